@@ -1,0 +1,126 @@
+// The whole state of one game program run.
+//
+// Field names are the game's own variable names: a trailing `$` (text)
+// becomes `_S` where a number of the same name exists, otherwise it is
+// dropped; `%` fields are int16_t, `&` fields int32_t, unmarked numbers are
+// single-precision floats. Every number starts at 0 and every text empty.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace grimewell::game {
+
+inline constexpr int kObjects = 52;  // 1..51 from the data block, 52 is the player
+inline constexpr int kPlayer = 52;
+inline constexpr int kRooms = 30;
+inline constexpr int kVerbs = 32;
+inline constexpr int kFlags = 48;
+inline constexpr float kCarried = -1;  // OBJLOC code: in the player's inventory
+inline constexpr float kNowhere = 0;   // OBJLOC code: not in play
+
+struct GameState {
+  // ---- World tables --------------------------------------------------------
+  std::array<std::string, kObjects + 1> OBJECT{};  // descriptions
+  std::array<std::string, kObjects + 1> OBJ{};     // noun keys (6 letters)
+  std::array<float, kObjects + 1> OBJLOC{};        // room, kCarried or kNowhere
+  std::array<float, kObjects + 1> VALUESTAT{};     // value class 1, -1 or 0
+  std::array<float, kObjects + 1> PTS{};           // point values
+  std::array<std::string, kRooms + 1> LO_S{};      // room descriptions
+  std::array<std::array<int16_t, 5>, kRooms + 1> LO{};  // exits [room][1..4 = N,S,E,W]
+  std::array<std::string, kVerbs + 1> CO{};        // canonical verbs
+  std::array<float, kFlags + 1> FLAG{};            // -1 set, 0 clear
+  std::array<int16_t, 7> FLAGDEC{};                // packed flags 1..6
+
+  // ---- Shared -------------------------------------------------------------
+  float CURRM = 0;
+  int16_t NXTRM = 0;
+  float CARRIEDOBJS = 0;
+  float RAT = 0;
+  int16_t RATDODGE = 0;
+  float SCRNCOLOR = 0;
+  float BONUS = 0;
+  std::string BONUS_S;
+  std::string FLAGSTR;
+  std::string SOUND;
+  float GAMESAVED = 0;
+  std::string A;
+  std::string X;
+  std::string V;
+  std::string V1;
+  float R = 0;
+  std::string PREVOBJ;
+  std::string PREVINPUT;
+  float CMDNUM = 0;
+  float Q = 0;
+  float R1 = 0;
+
+  // ---- World and the deal ---------------------------------------------------
+  float REMPNT = 0;
+  float PTSOPT = 0;
+
+  // ---- Start-up ------------------------------------------------------------
+  std::string PLAYERNAME;
+  std::string SAVEFILE;
+  float LN = 0;
+  std::string RELEASE;
+  float RELEASEPOS = 0;
+  int32_t FONT = 0;
+  bool font_loaded_once = false;  // SETFONT loads the file on its first call only
+  std::string K;
+
+  // ---- Parser ---------------------------------------------------------------
+  float M = 0;
+  float SPACES = 0;
+  float ROW = 0;
+  float C1 = 0;
+  std::string X2;
+
+  // ---- Vocabulary ------------------------------------------------------------
+  float OBJFAIL = 0;
+  float JUVINPUT = 0;
+  std::string BADOBJ;
+
+  // ---- Location display --------------------------------------------------------
+  float SCORE = 0;
+  float CURSCNROW = 0;
+  float MUGGED = 0;
+  float SIGN = 0;
+
+  // ---- Movement and carrying -----------------------------------------------------
+  float NOSTUFF = 0;
+  std::string PTFMT;
+  float Q1 = 0;
+  float FOUNDCLIP = 0;
+
+  // ---- The rat and the pests -------------------------------------------------------
+  std::string PEST;
+
+  // ---- Death -----------------------------------------------------------------------
+  int16_t DEAD = 0;
+  std::string RE;
+  std::string QT;
+
+  // ---- Saved-game file -----------------------------------------------------------
+  float OLDSAVE = 0;
+  std::string SAVEDVER;
+  std::string RS;
+  float FLAG12 = 0;
+  float FLAG27 = 0;
+  int16_t FLAG38 = 0;
+
+  // ---- Fighting ----------------------------------------------------------------------
+  int16_t TARGET = 0;
+  std::string SAVEDA;
+
+  // ---- Pulling, eating, drinking -----------------------------------------------------
+  float STALCTR = 0;
+  float COFFEECTR = 0;
+
+  // ---- Hints, quitting, the sound player ------------------------------------------------
+  int16_t HINTNO = 0;
+  std::string SP;
+};
+
+}  // namespace grimewell::game

@@ -1,0 +1,147 @@
+// Every service the game uses from outside itself, in one place.
+//
+// The game talks to this interface only: it never includes GL, GLUT,
+// FreeType or PortAudio headers. Two implementations exist: the desktop
+// window (src/platform/desktop) and the headless platform used by the
+// tests and by grimewell-replay (src/platform/headless.h).
+//
+// Conventions:
+//  * Rows and columns count from 1, as the game's screen layouts do.
+//  * Text is a byte string in code page 437.
+//  * Times are in seconds unless a name says otherwise; tone lengths are in
+//    clock ticks (18.2 a second).
+//  * Calls that block (line reads, key waits, delays, sound waits) may throw
+//    ProgramExit when the program is being closed (window closed, Break).
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace grimewell::platform {
+
+// Ticks of the PC clock per second: the unit of tone lengths and of timer().
+inline constexpr double kTicksPerSecond = 18.2;
+
+// Thrown by file operations; `code` is the error number the game's handlers
+// test (53 file not found, 62 input past end of file, 6 overflow, ...).
+struct FileError : std::runtime_error {
+  explicit FileError(int error_code);
+  int code = 0;
+};
+
+// Thrown to unwind the game thread when the program ends (after the end
+// message and its key, or at once when the window is closed).
+struct ProgramExit {
+  int status = 0;
+};
+
+// Well-known file error numbers.
+namespace file_errors {
+inline constexpr int kOverflow = 6;
+inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kInputPastEnd = 62;
+inline constexpr int kPathAccess = 75;
+inline constexpr int kDiskFull = 61;
+}  // namespace file_errors
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // ---- Window -----------------------------------------------------------
+  virtual void set_title(const std::string& title) = 0;
+  virtual void set_icon() = 0;                       // the program's own icon
+  virtual void set_smooth_scaling(bool smooth) = 0;  // how a resized window scales the grid
+  // Loads a TrueType font once; returns a handle > 0, or 0 or less on failure.
+  virtual int32_t load_font(const std::string& path, int height_px,
+                            const std::string& options) = 0;
+  // Selects a loaded font; the built-in font returns after every set_screen_size.
+  virtual void select_font(int32_t handle) = 0;
+
+  // ---- Text screen ------------------------------------------------------
+  // Sets the grid (40x25 or 80x50); clears it, removes the scroll band and
+  // restores the built-in font.
+  virtual void set_screen_size(int cols, int rows) = 0;
+  virtual void cls() = 0;  // clears the scroll band (or the whole screen)
+  virtual void color(int fg, int bg) = 0;
+  virtual void color_fg(int fg) = 0;
+  virtual void locate(int row, int col) = 0;
+  virtual int cursor_row() const = 0;
+  virtual int cursor_col() const = 0;
+  // Prints one item. An item that does not fit the rest of the line starts a
+  // new line unless the cursor is at column 1; longer items wrap.
+  virtual void print(const std::string& text) = 0;
+  virtual void newline() = 0;
+  // A number printed directly: leading blank when not negative, trailing blank.
+  virtual void print_number(double value) = 0;
+  // Moves right to a column (a new line when the cursor is already past it).
+  virtual void tab(int col) = 0;
+  // Prints a number through a picture such as "  (## points)"; a value that
+  // does not fit gets the overflow mark "%" before its digits.
+  virtual void print_using(const std::string& picture, double value) = 0;
+  // Limits scrolling to rows first_row..last_row; view_print_reset() makes the
+  // whole screen the text area again.
+  virtual void view_print(int first_row, int last_row) = 0;
+  virtual void view_print_reset() = 0;
+  virtual int screen_rows() const = 0;
+  virtual int screen_cols() const = 0;
+
+  // ---- Keyboard ---------------------------------------------------------
+  // One pending key without waiting: "" when none, one byte, or two bytes
+  // (0, scan code) for extended keys. Enter is "\r".
+  virtual std::string inkey() = 0;
+  // Reads a line, echoing at the cursor, with Backspace; Enter ends it and
+  // moves the cursor to the start of the next line. The result holds no CR.
+  virtual std::string read_line() = 0;
+
+  // ---- Time and pacing --------------------------------------------------
+  // Seconds since midnight, in steps of 1/18.2 s.
+  virtual double timer() = 0;
+  // Waits a fixed time.
+  virtual void delay(double seconds) = 0;
+  // Called once per pass of a polling loop: holds the loop to at most
+  // `passes_per_second` passes by sleeping, never by spinning.
+  virtual void pace(int passes_per_second) = 0;
+
+  // ---- Random numbers ---------------------------------------------------
+  // Seeds the generator from the clock (the replay driver may fix the seed).
+  virtual void randomize_from_clock() = 0;
+  // The next number in [0, 1) of the 24-bit generator.
+  virtual float rnd() = 0;
+
+  // ---- Sound ------------------------------------------------------------
+  // A tone of freq_hz for length_ticks (fractions allowed); queued, then the
+  // caller waits while more than about 0.25 s of sound lies ahead.
+  virtual void sound(double freq_hz, double length_ticks) = 0;
+  virtual void beep() = 0;  // 900 Hz for 5 ticks
+  // A music-macro string (T, O, L, notes, MB/MF); settings carry over.
+  virtual void play(const std::string& macro) = 0;
+
+  // ---- Files (names relative to the program's folder) -------------------
+  // All throw FileError. One file open for reading and one for writing.
+  virtual void open_for_input(const std::string& name) = 0;
+  virtual std::string input_text() = 0;     // next field as text
+  virtual double input_number() = 0;        // next field as a number
+  virtual int16_t input_int16() = 0;        // next field; error 6 if it doesn't fit
+  virtual void close_input() = 0;
+  virtual void open_for_output(const std::string& name) = 0;
+  virtual void write_line(const std::string& line) = 0;  // CR LF appended
+  virtual void close_output() = 0;
+  virtual void kill_file(const std::string& name) = 0;  // error 53 when missing
+  // Replaces `to` with `from` in one step (used to keep a save all-or-nothing).
+  virtual void rename_file(const std::string& from, const std::string& to) = 0;
+
+  // ---- Operating system ---------------------------------------------------
+  // Platform tags such as "[LINUX][64BIT]".
+  virtual std::string os_tags() const = 0;
+  virtual std::string environ_var(const std::string& name) const = 0;
+
+  // ---- Program end --------------------------------------------------------
+  // Prints "Press any key to continue", waits for a key and ends the program
+  // by throwing ProgramExit.
+  [[noreturn]] virtual void end_program() = 0;
+};
+
+}  // namespace grimewell::platform

@@ -1,0 +1,69 @@
+// Tones and music-macro strings: sample generation, the one playback queue
+// and the wait rule after queuing. Shared by both platforms; only the
+// AudioOutput differs (PortAudio on the desktop, a virtual device in tests).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace grimewell::platform {
+
+// Where generated samples go. Mono 16-bit samples; the output plays the same
+// signal on both stereo channels.
+class AudioOutput {
+ public:
+  virtual ~AudioOutput() = default;
+  // False when there is no working device: tones and strings are then
+  // dropped without any wait.
+  virtual bool working() const = 0;
+  virtual int sample_rate_hz() const = 0;
+  // Appends to the queue; plays after everything queued earlier, without gaps.
+  virtual void enqueue(std::vector<int16_t> samples) = 0;
+  // Seconds of sound queued and not yet played.
+  virtual double queued_seconds() const = 0;
+};
+
+// The platform's tone generator and music-macro player.
+class SoundSystem {
+ public:
+  // `wait` holds the caller for a number of seconds (a real sleep on the
+  // desktop, the virtual clock in tests).
+  SoundSystem(AudioOutput& output, std::function<void(double seconds)> wait);
+
+  // A tone of freq_hz for length_ticks clock ticks (18.2 a second).
+  void sound(double freq_hz, double length_ticks);
+  // The fixed beep: 900 Hz for 5 ticks.
+  void beep();
+  // A music-macro string; tempo, octave, length, articulation, background
+  // and volume carry over from one string to the next.
+  void play(const std::string& macro);
+
+ private:
+  struct MacroSettings {
+    int tempo = 120;
+    int octave = 4;
+    int length = 4;
+    double sounding_fraction = 7.0 / 8.0;  // normal articulation
+    bool background = false;
+    int volume = 50;
+  };
+  void queue_and_wait(std::vector<int16_t> samples, bool wait);
+
+  AudioOutput& output_;
+  std::function<void(double)> wait_;
+  MacroSettings macro_;
+};
+
+// Sample generation, exposed for tests.
+// A triangle wave of freq_hz, `amplitude` of full scale (32767), starting at 0
+// and rising, cut back to whole cycles (a single silent sample when shorter
+// than one cycle); 0 Hz and 20000 Hz or more are silence for the full length.
+std::vector<int16_t> make_tone_samples(double freq_hz, double length_ticks,
+                                       int sample_rate_hz, double amplitude = 1.0);
+// Seconds the caller waits after queuing, given the seconds of sound ahead
+// (this sound included): 0.95 q - 0.25, in whole milliseconds, 0 below 1 ms.
+double wait_after_queue_seconds(double queued_seconds);
+
+}  // namespace grimewell::platform

@@ -1,0 +1,3 @@
+#!/bin/sh
+# Runs every recorded session through the replay driver. Not built yet.
+exit 0
