@@ -1,15 +1,25 @@
 #!/bin/sh
-# Builds the libFuzzer targets with clang and runs each for a bounded time.
+# Builds the libFuzzer targets (tests/fuzz/*_fuzz.cpp) with clang and runs
+# each for a bounded time (FUZZ_SECONDS, default 60).
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
+jobs="${JOBS:-$(nproc)}"
+[ "$jobs" -gt 4 ] && jobs=4
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DGRIMEWELL_SANITIZE=ON \
   -DGRIMEWELL_FUZZ=ON -DGRIMEWELL_DESKTOP=OFF -DGRIMEWELL_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
-for f in build-fuzz/tests/fuzz/*_fuzz; do
-  [ -x "$f" ] || continue
-  echo "fuzzing $(basename "$f") for ${seconds}s"
-  corpus="build-fuzz/corpus/$(basename "$f")"
+targets=""
+for src in tests/fuzz/*_fuzz.cpp; do
+  [ -e "$src" ] || continue
+  targets="$targets $(basename "$src" .cpp)"
+done
+[ -n "$targets" ] || exit 0
+# shellcheck disable=SC2086
+cmake --build build-fuzz -j"$jobs" --target $targets
+for name in $targets; do
+  f="build-fuzz/tests/fuzz/$name"
+  echo "fuzzing $name for ${seconds}s"
+  corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   "$f" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -3
 done

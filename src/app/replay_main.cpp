@@ -1,3 +1,73 @@
 // grimewell-replay: runs the game on the headless platform with keys from
-// standard input. Not built yet.
-int main() { return 0; }
+// standard input and prints screen snapshots to standard output.
+//
+//   grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "game/game.h"
+#include "platform/headless.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS\n";
+  return 2;
+}
+
+bool parse_seed(const std::string& text, uint32_t* seed) {
+  if (text.empty() || text.size() > 8) return false;
+  uint32_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  if (value > 0xFFFFFFu) return false;
+  *seed = value;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  grimewell::platform::HeadlessOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--seed" && i + 1 < argc) {
+      uint32_t seed = 0;
+      if (!parse_seed(argv[++i], &seed)) return usage();
+      options.seed = seed;
+    } else if (arg == "--dir" && i + 1 < argc) {
+      options.folder = argv[++i];
+    } else if (arg == "--sound-log") {
+      options.sound_log = true;
+    } else {
+      return usage();
+    }
+  }
+  std::ios::sync_with_stdio(false);
+  std::cin >> std::noskipws;
+  options.keys.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  options.transcript = &std::cout;
+  // The virtual clock starts at the time of day, which seeds the generator
+  // unless --seed fixes it.
+  options.start_seconds_since_midnight = grimewell::platform::wall_clock_seconds_since_midnight();
+
+  grimewell::platform::HeadlessPlatform platform(std::move(options));
+  grimewell::game::Game game(platform);
+  try {
+    game.run();
+  } catch (const grimewell::platform::ProgramExit& exit) {
+    std::cout.flush();
+    return exit.status;
+  } catch (const grimewell::platform::FileError& error) {
+    std::cout.flush();
+    std::cerr << "grimewell-replay: unhandled " << error.what() << "\n";
+    return 1;
+  }
+  std::cout.flush();
+  return 0;
+}

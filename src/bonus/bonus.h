@@ -17,10 +17,12 @@ void BONUSPTS(GameState& s, Platform& p, float AMOUNT, float AWARDNO, const std:
 // The blinking banner, the sliding reason and the chirp.
 void BONUSNOTIFY(GameState& s, Platform& p, float AMOUNT, const std::string& REASON);
 
-// The bonus total as saved in the file, and back.
-std::string BONUSENCODE(float BONUS);
+// The bonus total as saved in the file, and back. The encoder draws ten
+// filler characters from the game's random generator; the decoder reads
+// anything it cannot make sense of as 0.
+std::string BONUSENCODE(Platform& p, float AMOUNT);
 float BONUSDECODE(const std::string& BONUS_S);
-// FLAG(1..48) -> FLAGSTR and FLAGDEC(1..6), and FLAGDEC(1..6) -> FLAGSTR.
+// FLAGSTR (48 characters "0"/"1") -> FLAGDEC(1..6), and FLAGDEC(1..6) -> FLAGSTR.
 void FLAGENCODE(GameState& s);
 void FLAGDECODE(GameState& s);
 

@@ -1,8 +1,72 @@
-// The paid hints. Not built yet.
+// The paid hints: the offer, the yes/no question, the charge and the texts.
+#include <array>
+#include <cctype>
+#include <initializer_list>
+
 #include "bonus/bonus.h"
 
 namespace grimewell::bonus {
 
-void THEHINTINATOR(GameState&, Platform&, int16_t) {}
+namespace {
+
+constexpr int kKeyPollsPerSecond = 30;
+
+// The lines of hints 1..14; index 0 is unused.
+const std::array<std::initializer_list<const char*>, 15> kHintLines = {{
+    {},
+    {"Have you looked in the briefcase?"},
+    {"Have you looked in the grocery bag?"},
+    {"Have you looked in the shoebox?"},
+    {"You need to get across that pit. Now, if that bridge construction ever got", "finished..."},
+    {"You would very much like for these guys to get back to work. Perhaps you can",
+     "make things unpleasant for them so that they leave the break room."},
+    {"You need to make those mice get dead somehow."},
+    {"Look for something that will take out those flies."},
+    {"There is an item for you to find (and read) that will give you a clue on",
+     "how to get the hobo out of your way."},
+    {"Sometimes a little vandalism is called for."},
+    {"If only there was some item you could use to unlock a door. Pity."},
+    {"You are about to die."},
+    {"What's your favorite music? Rock, maybe?"},
+    {"You seem stressed. Perhaps a hot beverage will help."},
+    {"You need to open that vault. The combination is around here someplace."},
+}};
+
+// Single keys, upper-cased, until Y or N. Keys pending from before count.
+std::string read_yes_no(Platform& p) {
+  for (;;) {
+    std::string key = p.inkey();
+    if (key.size() == 1) {
+      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      if (key == "Y" || key == "N") return key;
+    }
+    p.pace(kKeyPollsPerSecond);
+  }
+}
+
+}  // namespace
+
+void THEHINTINATOR(GameState& s, Platform& p, int16_t HINTNO) {
+  p.print("I can give you a hint here. It will cost you 5 bonus points. Such a deal!");
+  p.newline();
+  p.print("Are you sure you want it? I won't respect you any less than I do now.");
+  p.newline();
+  const std::string HI = read_yes_no(p);
+  if (HI == "N") {
+    p.newline();
+    p.print("All righty then.");
+    p.newline();
+    return;
+  }
+  BONUSPTS(s, p, -5, 0, "get a clue");
+  p.newline();
+  p.print("Okay, here's a hint.");
+  p.newline();
+  if (HINTNO < 1 || HINTNO > 14) return;
+  for (const char* line : kHintLines[static_cast<size_t>(HINTNO)]) {
+    p.print(line);
+    p.newline();
+  }
+}
 
 }  // namespace grimewell::bonus

@@ -1,14 +1,93 @@
-// The bonus ledger. Not built yet: awards are counted but not announced.
+// The bonus ledger: awards counted once per award number (every time for
+// number 0), each announced by a blinking banner and a sliding reason at the
+// right-hand edge of the text area.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "bonus/bonus.h"
 
 namespace grimewell::bonus {
 
+namespace {
+
+constexpr int kRedBackground = 4;
+constexpr int kBannerLastCol = 78;
+constexpr int kBlinks = 3;
+constexpr double kBlinkDelay_s = 0.1;
+constexpr double kSlideStepDelay_s = 0.02;
+constexpr double kChirpLowFreq_hz = 554;
+constexpr double kChirpHighFreq_hz = 1109;
+constexpr double kChirpToneLength_ticks = 2;
+
+bool rat_colours(const GameState& s) { return std::lround(s.SCRNCOLOR) == kRedBackground; }
+
+void print_banner(Platform& p, const std::string& head, float magnitude, int first_col) {
+  p.locate(p.cursor_row(), first_col);
+  p.print(head);
+  p.print_number(magnitude);
+  p.print("**");
+}
+
+}  // namespace
+
 void BONUSPTS(GameState& s, Platform& p, float AMOUNT, float AWARDNO, const std::string& REASON) {
+  const long award = std::lround(AWARDNO);
+  if (award == 0) {
+    s.BONUS += AMOUNT;
+    BONUSNOTIFY(s, p, AMOUNT, REASON);
+    return;
+  }
+  // Callers only pass 0 or 4..41; anything outside the record is ignored
+  // rather than written past it.
+  if (award < 1 || award > game::kFlags) return;
+  float& given = s.FLAG[static_cast<std::size_t>(award)];
+  if (std::lround(given) == -1) return;
   s.BONUS += AMOUNT;
-  (void)AWARDNO;
+  given = -1;
   BONUSNOTIFY(s, p, AMOUNT, REASON);
 }
 
-void BONUSNOTIFY(GameState&, Platform&, float, const std::string&) {}
+void BONUSNOTIFY(GameState& s, Platform& p, float AMOUNT, const std::string& REASON) {
+  const bool chirp = s.SOUND == "Y";
+  std::string BP;
+  if (AMOUNT > 0) {
+    BP = "** Bonus +";
+    if (chirp) {
+      p.sound(kChirpLowFreq_hz, kChirpToneLength_ticks);
+      p.sound(kChirpHighFreq_hz, kChirpToneLength_ticks);
+    }
+  } else {
+    BP = "** Bonus -";
+    if (chirp) {
+      p.sound(kChirpHighFreq_hz, kChirpToneLength_ticks);
+      p.sound(kChirpLowFreq_hz, kChirpToneLength_ticks);
+    }
+  }
+  const float magnitude = std::fabs(AMOUNT);
+  // A two-digit amount makes the banner one column wider; both end in 78.
+  const int DPOS = magnitude > 9 ? 63 : 64;
+  p.color_fg(rat_colours(s) ? 14 : 2);
+  p.newline();
+
+  for (int LP = 1; LP <= kBlinks; ++LP) {
+    print_banner(p, BP, magnitude, DPOS);
+    p.delay(kBlinkDelay_s);
+    p.locate(p.cursor_row(), DPOS);
+    p.print(std::string(16, ' '));
+    p.delay(kBlinkDelay_s);
+    print_banner(p, BP, magnitude, DPOS);
+  }
+  p.newline();
+
+  const int length = static_cast<int>(REASON.size());
+  for (int n = 1; n <= length; ++n) {
+    p.locate(p.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
+    p.print(REASON.substr(0, static_cast<std::size_t>(n)));
+    p.delay(kSlideStepDelay_s);
+  }
+  p.color_fg(rat_colours(s) ? 15 : 7);
+  p.newline();
+}
 
 }  // namespace grimewell::bonus

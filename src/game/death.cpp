@@ -1,19 +1,85 @@
-// Death and respawn.
-// Not built yet: each routine does the least that lets play go on.
+// Death and respawn: the price of dying, the report with its three
+// questions, and the random move shared with the game's other mishaps.
+#include <array>
+#include <cmath>
+#include <string>
 
 #include "game/game.h"
+#include "sound/cues.h"
 
 namespace grimewell::game {
 
+namespace {
+
+// Rooms a random move never lands in: the grassy knoll, the raw sewage, the
+// circular chamber, the warehouse, the steep hill and the storage room.
+constexpr std::array<int, 6> kNoLandingRooms{9, 10, 15, 16, 21, 22};
+
+bool may_land_in(const GameState& s, float room) {
+  if (room < 1 || room > kRooms || room == s.CURRM) return false;
+  for (int excluded : kNoLandingRooms) {
+    if (room == static_cast<float>(excluded)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 Next Game::DEATH() {
-  return Next::NextTurn;
+  s.DEAD = static_cast<int16_t>(s.DEAD + 1);
+  sound::DEADSOUND(p, s.SOUND);
+  BONUSPTS(-5, 0, "death penalty");
+  for (int object = 1; object <= kObjects - 1; ++object) {
+    if (s.OBJLOC[object] == kCarried) s.OBJLOC[object] = s.CURRM;
+  }
+  s.R = kObjects;
+  RATRESET();
+  WAITKEY();
+  return DEATHREPORT();
 }
 
 Next Game::DEATHREPORT() {
-  return Next::NextTurn;
+  for (;;) {
+    SHOWROOM();
+    p.newline();
+    p.print("It seems you have gotten yourself killed");
+    print_lines({s.DEAD == 1 ? "." : " again. Nice going."});
+    p.newline();
+    SCORECHECK();
+    p.newline();
+    print_lines({"Would you like to respawn?"});
+    s.RE = yes_no_key();
+    if (s.RE == "Y") {
+      p.newline();
+      print_lines({"Okay, here goes. But there's no telling where you'll end up..."});
+      p.delay(4);
+      return RANDOMROOM();
+    }
+    if (s.GAMESAVED != 0) {
+      if (s.SOUND == "Y") p.beep();
+      p.newline();
+      print_lines({"Would you like to restore your saved game?"});
+      s.RE = yes_no_key();
+      if (s.RE == "Y") {
+        READSAVE();
+        return Next::StartPlay;
+      }
+    }
+    if (s.SOUND == "Y") p.beep();
+    p.newline();
+    print_lines({"Do you want to quit?"});
+    s.QT = yes_no_key();
+    if (s.QT == "Y") FAREWELL();
+    // N: the whole report again, without counting another death.
+  }
 }
 
 Next Game::RANDOMROOM() {
+  do {
+    s.Q = std::floor(1 + p.rnd() * 30);
+  } while (!may_land_in(s, s.Q));
+  s.NXTRM = static_cast<int16_t>(idx(s.Q));
+  SHOWROOM();
   return Next::NextTurn;
 }
 

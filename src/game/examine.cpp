@@ -1,23 +1,436 @@
-// Examining and reading.
-// Not built yet: each routine does the least that lets play go on.
+// Examining and reading: EXAMIN and READ with a noun, the close-look and the
+// written texts of every object, the two reveals (the sandwich in the bag,
+// the Raid in the shoebox) and the two renames (the parrot, the flower).
+
+#include <string>
 
 #include "game/game.h"
+#include "game/objects.h"
+#include "platform/number_format.h"
 
 namespace grimewell::game {
 
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+namespace {
+
+constexpr int kBreakRoom = 7;
+constexpr int kScoringRoom = 30;
+
+}  // namespace
+
+bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
+
+bool Game::obj_carried(int obj) const { return idx(s.OBJLOC[obj]) == idx(kCarried); }
+
+void Game::print_lines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) {
+    p.print(std::string(line));
+    p.newline();
+  }
+}
+
 Next Game::EXAMIN() {
-  return Next::NextTurn;
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  return EXAMINEOBJECT();
 }
 
 Next Game::READ() {
-  return Next::NextTurn;
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  return READOBJECT();
 }
 
 Next Game::EXAMINEOBJECT() {
+  const int obj = idx(s.R);
+  switch (obj) {
+    case kBottle:
+    case kRaid:
+    case kClipping:
+    case kJar:
+    case kKey:
+      print_lines({"Something is written on it."});
+      return Next::NextTurn;
+    case kWhiskey:
+    case kWhiteSign:
+    case kGreenSign:
+    case kRedSign:
+    case kOrangeSign:
+      // Examining these is reading them.
+      return READOBJECT();
+    case kCrown:
+      print_lines({
+          "There is a rule (probably) that any self-respecting adventure game should have",
+          "a gold crown as a bonus object. This, however, is the sort of crown a dentist",
+          "cements over a tooth. It's not yours, which is both good news and bad news.",
+      });
+      return Next::NextTurn;
+    case kSandwich:
+      print_lines({
+          "Sure to delight the most discerning gourmet palate, this sandwich is made from",
+          "the finest flaked light tuna, harvested from dented cans in the Aldi clearance",
+          "bin, drizzled with off-brand mayonnaise from warm foil packets and aged to",
+          "full ripeness, served on post-code bakery outlet white bread, sun-dried and",
+          "dusted with something that looks kind of like black pepper, but isn't. Enjoy.",
+      });
+      return Next::NextTurn;
+    case kGun:
+      print_lines({
+          "This is just what you need to fulfill that Rambo fantasy of yours. Strip off",
+          "your shirt and oil up your chest for the full effect. Unless you happen to be",
+          "female, in which case the effect would be notably different.",
+      });
+      return Next::NextTurn;
+    case kMagazine:
+      print_lines(
+          {"Say, that woman on the cover looks a lot like your mom! Some coincidence, huh?"});
+      return Next::NextTurn;
+    case kCoffee:
+      print_lines({"It's a typical Bunn glass carafe like you'd find in practically any office."});
+      if (s.COFFEECTR < 4) {
+        print_lines({"You can see that it contains a small amount of coffee."});
+      } else {
+        print_lines({"Unfortunately, it's empty."});
+      }
+      return Next::NextTurn;
+    case kKnife:
+    case kChainsaw:
+      print_lines({"It's very sharp. Don't run with it."});
+      return Next::NextTurn;
+    case kBullets:
+      print_lines({
+          "These are clearly intended for use with a machine gun, in case you happen",
+          "to find one lying around.",
+      });
+      return Next::NextTurn;
+    case kMice:
+      print_lines({
+          "You don't know much about the social life of mice, but you are wondering if",
+          "they're planning to go to the club later tonight, since several of them appear",
+          "to be wearing red lipstick.",
+      });
+      return Next::NextTurn;
+    case kRat:
+      print_lines({"Let's see. He's gray, and furry, and really big, and about to kill you."});
+      return Next::NextTurn;
+    case kParrot:
+      print_lines({"It's dead."});
+      s.OBJECT[kParrot] = "a dead parrot";
+      s.FLAG[2] = -1;
+      BONUSPTS(5, 40, "pining for the fjords");
+      return Next::NextTurn;
+    case kFlies:
+      print_lines({
+          "Boy, that's an awful lot of flies. The droning sound is so intense that your",
+          "temples are beginning to throb. And the flies probably feel like they hit the",
+          "jackpot as they happily swarm over that enormous pile of doo-doo.",
+      });
+      return Next::NextTurn;
+    case kCheese:
+      print_lines({
+          "It's a rectangular loaf, about eight inches long, colored the same shade of",
+          "Harvest Gold that was popular on appliances in the 1970s. It has the rubbery",
+          "texture of a Super Ball and would probably bounce just as high.",
+      });
+      return Next::NextTurn;
+    case kPit:
+      print_lines({
+          "The pit is very wide and deep - a rather long drop, with lots of sharp rocks",
+          "along the sides. A large overhead crane, along with the loaders, graders, and",
+          "excavators, are positioned around the bridge construction site.",
+      });
+      return Next::NextTurn;
+    case kFinishedBridge:
+      print_lines({
+          "Impressive. Once these guys get down to business, they do nice work. The bridge",
+          "looks sturdy and solid, and extends all the way to the far side of the pit.",
+      });
+      return Next::NextTurn;
+    case kBag:
+      // The sandwich reveal.
+      if (idx(s.OBJLOC[kSandwich]) == idx(kNowhere)) {
+        s.OBJLOC[kSandwich] = s.CURRM;
+        SHOWROOM();
+        p.newline();
+        print_lines({"The hobo seems to have left his lunch behind for you."});
+        BONUSPTS(5, 0, "chow time");
+        if (idx(s.CURRM) == kScoringRoom) {
+          p.newline();
+          SCORECHECK();
+        }
+        return Next::CommandPrompt;
+      }
+      print_lines({"There's nothing else in the bag."});
+      return Next::NextTurn;
+    case kHobo:
+      print_lines({
+          "You see a man reduced to a sorry state by circumstances that may have been",
+          "well beyond his control. In his eyes you see indications of a deep wisdom",
+          "earned through hard experience. It tugs at your heartstrings and you feel you",
+          "want to do something to help this poor fellow. But, man, does he smell awful.",
+          "Unbelievably foul. You can actually see stink rays coming off him.",
+      });
+      return Next::NextTurn;
+    case kWorkmen:
+      if (idx(s.CURRM) == kBreakRoom) {
+        print_lines({
+            "You gaze upon the motley assortment of contruction workers, the blue-collar",
+            "engine that powers American commerce. These are men (and women, of course,",
+            "but in this case they are all men) who have paid their dues, literally and",
+            "figuratively, for years. They work hard, but by the clock, and consider break",
+            "time every bit as important as their labor. And while you respect them and",
+            "what they do, you are completely out of your element here, as a computer",
+            "game-playing goof. The workmen are all too aware of this, as indicated by",
+            "their annoyed expressions and the occasional upturned middle finger.",
+        });
+      } else {
+        print_lines({"The workmen are very busy and are completely ignoring you."});
+      }
+      return Next::NextTurn;
+    case kPassageRoom25:
+    case kPassageRoom6:
+      print_lines({
+          "It's a narrow tunnel a foot or so off the floor. You can't see exactly where",
+          "it leads. But it's not twisty. You can see light through it. It's also not",
+          "very secret. Kind of obvious, actually. But adventure games are supposed to",
+          "have secret passages, so there you go.",
+      });
+      return Next::NextTurn;
+    case kCup:
+      print_lines({
+          "The inside of the cup is stained, either from coffee or chewing tobacco.",
+          "Let's hope it was coffee.",
+      });
+      return Next::NextTurn;
+    case kFlower:
+      print_lines({"It's plastic."});
+      s.OBJECT[kFlower] = "a pretty plastic flower";
+      s.FLAG[3] = -1;
+      return Next::NextTurn;
+    case kCrap:
+      print_lines({
+          "You probably assumed you'd find something like this in here, but you didn't",
+      });
+      p.print("expect it to be worth");
+      p.print(platform::number_text(s.PTS[kCrap]) + " ");
+      p.print("points. Anyway, it's breathtaking, in both odor and");
+      p.newline();
+      print_lines({
+          "scale. You wonder if you've ever even seen a dog massive enough to offload",
+          "a dump of this magnitude. Maybe a Bullmastiff or something? At any rate,",
+          "somewhere, a giant dog is trotting along with a newfound spring in his step.",
+      });
+      return Next::NextTurn;
+    case kBrassiere:
+      print_lines({"Those tassels would indicate it wasn't purchased at Target."});
+      return Next::NextTurn;
+    case kBriefcase:
+      print_lines({
+          "The briefcase is embossed with the seal of the U.S. Senate within an outline",
+          "of the state of Oregon. The brown leather, obviously of high quality, is worn",
+          "to a rick dark patina, but unevenly, and there are marks on the side of the",
+          "case made with a ballpoint pen. It likely dates back to the 1970s and was not",
+      });
+      p.print("cared for over the years. ");
+      if (idx(s.OBJLOC[kBrassiere]) == idx(kNowhere)) {
+        p.print("How it ended up here is anyone's guess.");
+      } else {
+        p.print("The briefcase is empty.");
+      }
+      p.newline();
+      return Next::NextTurn;
+    case kTicket:
+      print_lines({
+          "You know how sometimes you hear stories about people finding winning lottery",
+          "tickets that have been missing for years? Yeah, well, this isn't one of those.",
+      });
+      p.print("But I'll give you");
+      p.print(platform::number_text(s.PTS[kTicket]) + " ");
+      p.print("points for it.");
+      p.newline();
+      return Next::NextTurn;
+    case kStalactite:
+      print_lines({
+          "It's about four feet long and maybe six inches wide at the base, positioned",
+          "just inches from the north wall of the tunnel. There is an impact divot at its",
+          "midpoint that looks like someone took a whack at it.",
+          "",
+          "Remember, stalactites come down from the ceiling. Stalagmites come up from the",
+          "floor. These facts have been thoroughly researched in the course of developing",
+          "this game.",
+      });
+      return Next::NextTurn;
+    case kThrone:
+      print_lines({
+          "It's in excellent condition, and is clearly a model sold before 1994, back when",
+          "you could just waste tremendous amounts of water instead of having to flush six",
+          "times to get the job done. Plus it has a nice cushy padded seat.",
+      });
+      return Next::NextTurn;
+    case kShoebox:
+      // The Raid reveal; unlike the sandwich, no score report follows.
+      if (idx(s.OBJLOC[kRaid]) == idx(kNowhere)) {
+        s.OBJLOC[kRaid] = s.CURRM;
+        SHOWROOM();
+        p.newline();
+        print_lines({"Apparently there was something inside the shoebox."});
+        BONUSPTS(5, 0, "pest control");
+        return Next::CommandPrompt;
+      }
+      print_lines({"There's nothing else inside the shoebox."});
+      return Next::NextTurn;
+    case kHandle:
+      print_lines({"It's a handle. In the wall. Looks...pullable."});
+      return Next::NextTurn;
+    case kRock:
+      print_lines({
+          "The rock is unremarkable, except that it's a slightly darker shade than the",
+          "others here.",
+      });
+      return Next::NextTurn;
+    case kRope:
+      print_lines({"It's a rope. Read the sign."});
+      return Next::NextTurn;
+    case kCard:
+      print_lines({"It's the four of diamonds, for what that's worth."});
+      return Next::NextTurn;
+    case kPartialBridge:
+      print_lines({
+          "The bridge is under construction and only extends part way across the pit.",
+          "No one is working on it at the moment.",
+      });
+      return Next::NextTurn;
+    case kHole:
+      print_lines({
+          "It's kind of important. See, that's where the game starts. You have to kind of",
+          "go down in there to play the game. That's why it's called 'Grimewell",
+          ".' I thought it would be pretty clear to everyone, but apparently you",
+          "have special requirements, if you get my drift.",
+      });
+      return Next::NextTurn;
+    case kDonuts:
+      if (idx(s.OBJLOC[kWorkmen]) == kBreakRoom) {
+        print_lines(
+            {"The box is closed but you can just tell there are a few donuts left in there."});
+        return Next::NextTurn;
+      }
+      return OPENOBJECT();
+    case kManhole:
+      print_lines({"It looks cold, damp, and dark down there, but there's nowhere else to go."});
+      return Next::NextTurn;
+    case kPlayer:
+      print_lines({
+          "Okay, listen, there aren't any mirrors here, and there are dangerous things",
+          "lurking about, and everything smells terrible. You really should be more",
+          "interested in finishing the game and getting the hell out of here, but if you",
+          "would rather gaze admiringly at your own face, you might be happier as a",
+          "social media celebrity instead of a retro gamer.",
+      });
+      return Next::NextTurn;
+    default:
+      break;
+  }
+  // The vault, the car and both doors.
+  p.print("There's nothing remarkable about ");
+  p.print(s.OBJECT[obj]);
+  p.print(".");
+  p.newline();
   return Next::NextTurn;
 }
 
 Next Game::READOBJECT() {
+  const int obj = idx(s.R);
+  switch (obj) {
+    case kBottle:
+    case kBriefcase:
+    case kTicket:
+    case kRaid:
+    case kClipping:
+    case kJar:
+    case kCard:
+    case kKey:
+      if (!obj_carried(obj)) {
+        print_lines({"The letters are too small to see from here. You'll have to get it first."});
+        return Next::NextTurn;
+      }
+      break;
+    default:
+      break;
+  }
+  switch (obj) {
+    case kMagazine:
+      print_lines({
+          "Oh, so you're the type who claims to 'just read it for the articles,' huh?",
+          "Sadly, this particular specimen is seriously lacking in literary value.",
+          "But it does feature a number of impressive gazongas.",
+      });
+      break;
+    case kBottle:
+      print_lines({
+          "It says: 'Summer's Eve Feminine Cleansing Wash - Sweet Floral Scent.' Hey,",
+          "looks like you're not the only douche down here after all! Ha ha!",
+      });
+      break;
+    case kWhiskey:
+      print_lines({"It says: 'Old Panther.' Just like in the cartoon."});
+      break;
+    case kWhiteSign:
+    case kGreenSign:
+    case kRedSign:
+    case kOrangeSign:
+      s.SIGN = s.R;
+      READSIGN();
+      break;
+    case kBriefcase:
+      print_lines({
+          "The handwritten scrawl reads: 'How much wood would a Tillerby pack if a",
+          "Tillerby could pack wood?'",
+      });
+      BONUSPTS(5, 41, "lumbertwister");
+      break;
+    case kTicket:
+      print_lines({"It's just a bunch of worthless numbers, like on your paycheck."});
+      break;
+    case kRaid:
+      print_lines({"It says: 'Kills bugs DEAD.' Seems like that could come in handy around here."});
+      break;
+    case kClipping:
+      print_lines({
+          "It's an article about the superstitions that are common among vagrants and",
+          "drifters. They often believe that the ghosts of homeless people haunt the",
+          "urban locations where they once lived, like public parks and shelters.",
+          "Kind of creepy.",
+      });
+      break;
+    case kJar:
+      print_lines({
+          "The label is smudged, but you can make out the words 'personal lubricant.'",
+          "Gross.",
+      });
+      break;
+    case kCard:
+      print_lines({
+          "The scribbles are hard to make out, but it looks like: 16R, 3L, 22R, 9L, 40R.",
+          "Must be some sort of secret code, huh?",
+      });
+      break;
+    case kKey:
+      print_lines({"It says 'SCHLAGE.' And you have no idea how to pronounce it."});
+      break;
+    case kPlayer:
+      print_lines({
+          "Read you what? A bedtime story? Okay. Once upon a time there was a goof who",
+          "was really bad at text adventure games. Before long the goof was attacked by",
+          "a great big rat and died. The End.",
+      });
+      // A bedtime story brings the rat closer: it arrives after the next timed command.
+      if (s.RAT > 2) s.RAT = 2;
+      break;
+    default:
+      print_lines({"There is nothing to read there."});
+      break;
+  }
   return Next::NextTurn;
 }
 

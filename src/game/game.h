@@ -10,7 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "game/state.h"
 #include "platform/platform.h"
@@ -112,12 +114,20 @@ class Game {
   void READSAVE();
   void FIXDESCRIPTIONS();
   [[noreturn]] void FILEERROR(int error_code);
+  // Polls single keys (no echo, at most 30 a second) until Y or N; returns it
+  // upper-cased. Used by the yes/no questions of the saved game and of death.
+  std::string yes_no_key();
 
   // ==== Examining and reading (examine.cpp) =================================
   Next EXAMIN();
   Next READ();
   Next EXAMINEOBJECT();
   Next READOBJECT();
+  // Helpers of the puzzle verbs: an object lying in the player's room, an
+  // object in the inventory, and fixed text printed one line per entry.
+  bool obj_here(int obj) const;
+  bool obj_carried(int obj) const;
+  void print_lines(std::initializer_list<std::string_view> lines);
 
   // ==== Fighting (fighting.cpp) =============================================
   Next KILL();
@@ -166,6 +176,9 @@ class Game {
   [[noreturn]] void FAREWELL();
   Next SOUND_CMD();
   [[noreturn]] void SOUNDPLAYER();
+  // "Sounds are on." and a beep, or "Sounds are off.", by SOUND: the reply of
+  // the SOUND command, and of the sound question at start-up.
+  void report_sound_switch();
 
   // ==== Shared helpers (helpers.cpp) =========================================
   // The bonus ledger with this game's state and platform.

@@ -1,12 +1,47 @@
-// Hint selection.
-// Not built yet: each routine does the least that lets play go on.
-
+// Hint selection: the first situation that holds picks the paid hint.
+#include "bonus/bonus.h"
 #include "game/game.h"
+#include "game/objects.h"
 
 namespace grimewell::game {
 
 Next Game::HINT() {
-  return Next::NextTurn;
+  auto present_or_carried = [this](int o) { return obj_here(o) || obj_carried(o); };
+  auto in_play = [this](int o) { return idx(s.OBJLOC[o]) != idx(kNowhere); };
+  auto room_is = [this](int room) { return idx(s.CURRM) == room; };
+  auto offer = [this](int16_t hint_no) {
+    s.HINTNO = hint_no;
+    bonus::THEHINTINATOR(s, p, s.HINTNO);
+    return Next::CommandPrompt;
+  };
+
+  if (obj_here(obj::kRat)) {
+    // The rat's hint is the only one that costs a turn: the rat attacks next.
+    offer(11);
+    p.delay(2);
+    return Next::NextTurn;
+  }
+  if (present_or_carried(obj::kBriefcase) && !in_play(obj::kBrassiere)) return offer(1);
+  if (present_or_carried(obj::kBag) && !in_play(obj::kSandwich)) return offer(2);
+  if (present_or_carried(obj::kShoebox) && !in_play(obj::kRaid)) return offer(3);
+  if (obj_here(obj::kVault) && !in_play(obj::kTicket)) return offer(14);
+  if (obj_here(obj::kLockedDoor)) return offer(10);
+  if (room_is(5) && !in_play(obj::kFinishedBridge)) return offer(4);
+  if (room_is(7) && obj_here(obj::kWorkmen)) return offer(5);
+  if (room_is(8) && !in_play(obj::kClipping)) return offer(12);
+  if (room_is(12) && obj_here(obj::kMice)) return offer(6);
+  if (room_is(19) && obj_here(obj::kFlies)) return offer(7);
+  if (room_is(24) && obj_here(obj::kHobo)) return offer(8);
+  if (room_is(26) && obj_here(obj::kStalactite)) return offer(9);
+  if (in_play(obj::kCup) && !in_play(obj::kCrown)) return offer(13);
+  if (obj_here(obj::kWhiteSign) || obj_here(obj::kGreenSign) || obj_here(obj::kRedSign) ||
+      obj_here(obj::kOrangeSign)) {
+    print_lines({"Signs can be a good source of free hints, you know."});
+    return Next::CommandPrompt;
+  }
+  print_lines({"Sorry, I don't have any specific hints for you here. Be sure to examine all",
+               "objects, even if they have no value. Try HELP for some additional tips."});
+  return Next::CommandPrompt;
 }
 
 }  // namespace grimewell::game

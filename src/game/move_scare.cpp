@@ -1,19 +1,98 @@
-// Moving and scaring.
-// Not built yet: each routine does the least that lets play go on.
+// Moving and scaring: MOVE and SCARE.
+//
+// MOVE never moves anything itself: it jokes, or hands the object on to the
+// verb whose work a push would really be. SCARE is the clumsy form of BOO.
 
 #include "game/game.h"
+#include "game/objects.h"
 
 namespace grimewell::game {
 
+namespace {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+constexpr float kBreakRoom = 7;
+
+}  // namespace
+
 Next Game::MOVE() {
-  return Next::NextTurn;
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (obj_carried(idx(s.R))) {
+    print_lines({"You're carrying it. Walk somewhere and it will move with you."});
+    return Next::NextTurn;
+  }
+  return MOVEOBJECT();
 }
 
 Next Game::MOVEOBJECT() {
-  return Next::NextTurn;
+  switch (idx(s.R)) {
+    case kRat:
+      print_lines({
+          "At first, the rat thinks that's a really nice offer, since he just got a lease",
+          "on a new loft apartment and needs help getting all his furniture there. But",
+          "then he realizes that's not what you meant, so he decides to kill you.",
+      });
+      BONUSPTS(10, 18, "relocation coordinator");
+      return Next::NextTurn;  // the rat, being here, attacks at the turn head
+
+    case kHobo:
+    case kWorkmen:
+      return KILLOBJECT();
+
+    case kCrap:
+      if (obj_here(kFlies)) return GETOBJECT();  // the guarding flies devour the player
+      print_lines({"Just pick it up."});
+      return Next::NextTurn;
+
+    case kStalactite:
+    case kHandle:
+    case kRock:
+      return PULLOBJECT();
+
+    case kThrone:
+      if (obj_here(kMice)) return GETOBJECT();  // the guarding mice devour the player
+      print_lines({"Just pick it up."});
+      return Next::NextTurn;
+
+    case kRope:
+      print_lines({"The rope swings gently back and forth. It's relaxing to watch."});
+      return Next::NextTurn;
+
+    case kPlayer:
+      print_lines({"Sorry, I'm not willing to make the emotional commitment."});
+      return Next::NextTurn;
+
+    default:
+      print_lines({"No."});
+      return Next::NextTurn;
+  }
 }
 
 Next Game::SCARE() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  const int object = idx(s.R);
+  if (object == kHobo) {
+    print_lines({"Hmmm. How might one do that?"});  // BOO frightens the hobo
+    return Next::NextTurn;
+  }
+  print_lines({"You bend your fingers into unconvincing claws and scream 'RAAARRR!'"});
+  if (object == kRat) return BOO();
+  if (object == kWorkmen) {
+    if (s.CURRM == kBreakRoom) return BOO();
+    return EXAMINEOBJECT();  // the workmen are too busy to notice
+  }
+  if (object == kPlayer) {
+    print_lines({
+        "It works. You run frantically in circles until you pass out. You regain",
+        "consciousness a few minutes later and dearly hope no one noticed.",
+    });
+    BONUSPTS(5, 19, "easily startled");
+    return Next::NextTurn;
+  }
+  print_lines({"The faint sound of distant crickets barely masks the awkward silence."});
   return Next::NextTurn;
 }
 

@@ -1,31 +1,386 @@
-// Command input and parser.
-// Not built yet: each routine does the least that lets play go on.
+// Command input and parser: the prompt, the line cleaning, the repeat words,
+// the word split, the joke replies, the noun rules and the verb dispatch.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/game.h"
+#include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
+namespace {
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// Replies to first words that are no verb. Rows with a special kind decide
+// their outcome by the situation instead of printing fixed lines.
+enum class JokeKind { kLines, kSelfAbuse, kListen };
+
+struct JokeRow {
+  std::vector<std::string_view> words;
+  std::vector<std::string_view> lines;
+  JokeKind kind = JokeKind::kLines;
+};
+
+const std::vector<JokeRow>& joke_rows() {
+  static const std::vector<JokeRow> rows{
+      {{"KISS", "LICK", "BLOW", "SUCK", "TOUCH", "FEEL", "RUB", "HUG", "HUMP", "LOVE", "TICKLE",
+        "CUDDLE", "SMOOCH"},
+       {"This is not that sort of adventure."}},
+      {{"XYZZY", "PLUGH", "ABRACA", "SHAZAM", "HOCUS", "POCUS"},
+       {"Boy, are you in the wrong game."}},
+      {{"WAIT", "Z"}, {"Why wait? Nothing's ever going to get any better."}},
+      {{"JUMP", "CLIMB", "LEAP"},
+       {"Chill out, Mario. There's no jumping or climbing in this game."}},
+      {{"DIE"}, {"Hang tight. You'll get your wish soon enough."}},
+      {{"TALK", "ASK", "TELL", "CALL"}, {"Talk is cheap. What have you got to say?"}},
+      {{"FIND", "SEARCH", "SEEK"},
+       {"You want to know how to find something here? Walk around and look for it.",
+        "Are you this lazy in real life?"}},
+      {{"FART", "BURP", "BELCH", "QUEEF", "VOMIT", "PEE", "CRAP", "TOOT", "SHART"},
+       {"Please don't. It smells bad enough here already."}},
+      {{"SMELL", "SNIFF"},
+       {"Let me save you some trouble. Everything smells terrible here. Including you."}},
+      {{"CRY", "WEEP", "SOB"}, {"There, there. It's only a game. Go pet a puppy or something."}},
+      {{"CLOSE", "LOCK", "COVER", "REMOVE", "SHUT"},
+       {"There's no need to clean up after yourself here. We have a lady comes in every",
+        "other week."}},
+      {{"WEAR"}, {"We are not here to play dress up."}},
+      {{"KNOCK"}, {"Knock-knock. Who's there? Nobody cares."}},
+      {{"DO"}, {"I can do all kinds of things. Try using a more specific verb."}},
+      {{"JERK", "WANK", "JACK", "WACK", "FAP"},
+       {"Is this game boring you? You sound like you'd rather be doing something else."},
+       JokeKind::kSelfAbuse},
+      {{"LISTEN", "HEAR"}, {"Hmmm. Sounds like impending doom."}, JokeKind::kListen},
+      {{"MAKE"},
+       {"There's nothing to make in this game. Everything is pre-assembled. Go to IKEA",
+        "if you're looking for a project."}},
+  };
+  return rows;
+}
+
+}  // namespace
+
+void Game::CLEANINPUT() {
+  if (s.X.empty()) return;
+  const std::string trimmed = ucase(trim_blanks(s.X));
+  s.X2.clear();
+  for (const char c : trimmed) {
+    if (c == ' ') {
+      if (s.X2.empty() || s.X2.back() != ' ') s.X2 += c;
+    } else if (c >= 'A' && c <= 'Z') {
+      s.X2 += c;
+    }
+  }
+  s.C1 = static_cast<float>(trimmed.size() + 1);
+  s.X = s.X2;
+}
+
 Next Game::COMMANDPROMPT() {
-  return Next::NextTurn;
+  FLUSHKEYS();
+  s.V1.clear();
+  do {
+    p.newline();
+    p.print("> What do you want to do");
+    p.print("? ");
+    s.A = p.read_line();
+    if (trim_blanks(s.A) == "?") s.A = "help";
+    s.X = s.A;
+    CLEANINPUT();
+  } while (s.X.empty());
+  p.newline();
+  return PARSECOMMAND();
 }
 
 Next Game::PARSECOMMAND() {
-  return Next::NextTurn;
+  if (is_one_of(s.X, {"G", "AGAIN", "REPEAT", "R"})) {
+    if (s.PREVINPUT.empty()) {
+      print_lines({"You have done nothing worth repeating."});
+      return Next::NextTurn;
+    }
+    s.X = s.PREVINPUT;
+    // Rewrite the echo: the prompt line is two rows up (the reader's line
+    // break and the blank line after it).
+    s.ROW = static_cast<float>(p.cursor_row() - 2);
+    const int row = std::max(idx(s.ROW), 1);
+    p.locate(row, 27);
+    p.print(s.X);
+    p.print("          ");
+    p.newline();
+    p.locate(row + 2, 1);
+  } else {
+    s.PREVINPUT = s.X;
+  }
+
+  if (s.X.size() > 3 && s.X.find("FUCK") != std::string::npos) {
+    print_lines({"Watch your language. Do you kiss your mother with that mouth?"});
+    BONUSPTS(5, 36, "drop the F-bomb");
+    s.PREVINPUT.clear();
+    return Next::NextTurn;
+  }
+
+  DIRSHORTCUTS();
+
+  const size_t first_blank = s.X.find(' ');
+  s.SPACES = static_cast<float>(std::count(s.X.begin(), s.X.end(), ' '));
+  if (first_blank != std::string::npos) s.M = static_cast<float>(first_blank + 1);
+
+  if (s.SPACES > 1) {
+    print_lines({"You're very talkative. Just use two words. I lose interest after that."});
+    s.PREVINPUT.clear();
+    return Next::CommandPrompt;
+  }
+
+  s.V = first_blank == std::string::npos ? s.X : s.X.substr(0, first_blank);
+  if (s.V.size() > 6) s.V.resize(6);
+  VERBSYNONYMS();
+
+  for (int v = 1; v <= kVerbs; ++v) {
+    if (s.V == s.CO[v]) {
+      s.CMDNUM = static_cast<float>(v);
+      return NOUNRULES();
+    }
+  }
+  return UNKNOWNVERB();
 }
 
 Next Game::UNKNOWNVERB() {
-  return Next::NextTurn;
+  s.PREVINPUT.clear();
+  for (const JokeRow& row : joke_rows()) {
+    if (std::find(row.words.begin(), row.words.end(), s.V) == row.words.end()) continue;
+    if (row.kind == JokeKind::kSelfAbuse && obj_carried(obj::kMagazine) && obj_carried(obj::kJar)) {
+      s.X = "USE JAR";
+      return Next::ParseCommand;
+    }
+    if (row.kind == JokeKind::kListen && s.RAT > 1) {
+      s.RAT = 1;  // the rat arrives as this turn ends
+      return Next::NextTurn;
+    }
+    for (std::string_view line : row.lines) {
+      p.print(std::string(line));
+      p.newline();
+    }
+    return Next::NextTurn;
+  }
+
+  s.V1 = s.V;
+  ANATOMYCHECK();
+  if (s.JUVINPUT != 0) return Next::NextTurn;
+
+  p.print("I don't know how to '");
+  p.print(trim_blanks(s.A));
+  p.print("'.");
+  p.newline();
+  p.print("Try the HELP command, or better yet, learn how to type.");
+  p.newline();
+  return Next::CommandPrompt;
 }
 
 Next Game::NOUNRULES() {
-  return Next::NextTurn;
+  if (s.SPACES == 0) {
+    if (is_one_of(s.V, {"SCORE", "INVENT", "SAY", "BOO", "SAVE", "HELP", "QUIT", "RESTOR", "HINT",
+                        "SOUND"})) {
+      return VERBDISPATCH();
+    }
+    if (s.V == "EXAMIN") {
+      SHOWROOM();
+      return Next::CommandPrompt;
+    }
+    // Echo the word as typed, capitalised: "Grab what? Use two words."
+    if (!s.A.empty()) s.A = ucase(s.A.substr(0, 1)) + lcase(s.A.substr(1));
+    s.A = rtrim_blanks(s.A);
+    p.print(s.A);
+    p.print(s.V == "GO" ? " where?" : " what?");
+    p.print(" Use two words.");
+    p.newline();
+    s.PREVINPUT.clear();
+    return Next::CommandPrompt;
+  }
+
+  const size_t noun_start = static_cast<size_t>(std::max(idx(s.M), 0));
+  s.V1 = noun_start < s.X.size() ? s.X.substr(noun_start, 6) : "";
+  NOUNSYNONYMS();
+
+  if (s.V1 == "HINT") {
+    s.X = "HINT";
+    return Next::ParseCommand;
+  }
+
+  // Special pairs, tried for the command's own verb only.
+  if (s.V == "DROP" && is_one_of(s.V1, {"ALL", "EVERYT"})) {
+    s.PREVOBJ.clear();
+    return VERBDISPATCH();
+  }
+  if (s.V == "GET" && is_one_of(s.V1, {"ALL", "EVERYT"})) {
+    print_lines({"Well, aren't we greedy? One thing at a time, please."});
+    s.PREVOBJ.clear();
+    return Next::NextTurn;
+  }
+  if (is_one_of(s.V, {"HELP", "QUIT", "HINT", "SAY", "SAVE", "RESTOR", "SOUND"})) {
+    s.PREVOBJ.clear();
+    return VERBDISPATCH();
+  }
+  if (s.V == "TAKE") {
+    if (s.V1 == "PEE") {
+      s.PREVOBJ.clear();
+      return VERBDISPATCH();
+    }
+    if (is_one_of(s.V1, {"LOOK", "PEEK"})) {
+      SHOWROOM();
+      s.PREVOBJ.clear();
+      return Next::CommandPrompt;
+    }
+    if (is_one_of(s.V1, {"DRIVE", "RIDE", "SPIN"})) {
+      print_lines({"Nope. Gotta get your steps in."});
+      if (obj_here(obj::kCar) || obj_carried(obj::kCar)) BONUSPTS(5, 9, "someday driver");
+      s.PREVOBJ.clear();
+      return Next::NextTurn;
+    }
+    if (s.V1 == "OFF") {
+      print_lines({"Hoser."});
+      s.PREVOBJ.clear();
+      return Next::NextTurn;
+    }
+  }
+  if (s.V == "USE" && is_one_of(s.V1, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
+    if (obj_here(obj::kRat)) {
+      s.V1 = s.OBJ[kPlayer];
+      s.PREVOBJ = s.V1;
+      return VERBDISPATCH();
+    }
+    print_lines({"Hey, check out Kung-Fu Master over here."});
+    s.PREVOBJ.clear();
+    return Next::NextTurn;
+  }
+  if (s.V == "GO") {
+    if (is_one_of(s.V1, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
+      print_lines({"Perspective is relative. Just use directions."});
+      s.PREVOBJ.clear();
+      return Next::CommandPrompt;
+    }
+    if (is_one_of(s.V1, {"N", "NORTH"})) s.V1 = "NORTH";
+    if (is_one_of(s.V1, {"S", "SOUTH"})) s.V1 = "SOUTH";
+    if (is_one_of(s.V1, {"E", "EAST"})) s.V1 = "EAST";
+    if (is_one_of(s.V1, {"W", "WEST"})) s.V1 = "WEST";
+    if (is_one_of(s.V1, {"NORTH", "SOUTH", "EAST", "WEST"})) return VERBDISPATCH();
+  }
+
+  // Pronouns.
+  if (is_one_of(s.V1, {"IT", "HER", "HIM", "THEM"})) {
+    if (obj_here(obj::kRat)) s.PREVOBJ = "RAT";
+    if (s.PREVOBJ.empty()) {
+      print_lines({"To be honest, I've lost track of " +
+                   std::string(s.V1 == "IT" ? "what" : "whom") +
+                   " you're referring to. Be specific."});
+      return Next::CommandPrompt;
+    }
+    const bool gendered_ok =
+        (s.V1 == "HIM" && is_one_of(s.PREVOBJ, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
+        (s.V1 == "THEM" && is_one_of(s.PREVOBJ, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
+    if (s.V1 == "HER" || (s.V1 == "HIM" && !gendered_ok)) {
+      print_lines({"No need to assign gender where it doesn't apply."});
+      return Next::CommandPrompt;
+    }
+    if (s.V1 == "THEM" && !gendered_ok) {
+      print_lines({"There's more than one?"});
+      return Next::CommandPrompt;
+    }
+    s.V1 = s.PREVOBJ;
+  }
+
+  // The noun must name some object, wherever it lies.
+  int found = 0;
+  for (int r = 1; r <= kObjects && found == 0; ++r) {
+    if (s.OBJ[r] == s.V1) found = r;
+  }
+  if (found == 0 && s.V1 == s.PLAYERNAME.substr(0, 6)) {
+    found = kPlayer;
+    s.V1 = s.OBJ[kPlayer];
+  }
+  if (found == 0) {
+    FINDOBJECT();
+    return Next::CommandPrompt;
+  }
+  s.R = static_cast<float>(found);
+  s.PREVOBJ = s.V1;
+  return VERBDISPATCH();
 }
 
 Next Game::VERBDISPATCH() {
-  return Next::NextTurn;
-}
-
-void Game::CLEANINPUT() {
+  switch (idx(s.CMDNUM)) {
+    case 1:
+      return GO();
+    case 2:
+      return GET();
+    case 3:
+      return DROP();
+    case 4:
+      return SCORE_CMD();
+    case 5:
+      return INVENT();
+    case 6:
+      return EXAMIN();
+    case 7:
+      return VALUE();
+    case 8:
+      return KILL();
+    case 9:
+      return SAVE();
+    case 10:
+      return PULL();
+    case 11:
+      return SPRAY();
+    case 12:
+      return EAT();
+    case 13:
+      return READ();
+    case 14:
+      return OPEN();
+    case 15:
+      return BOO();
+    case 16:
+      return DRINK();
+    case 17:
+      return SAY();
+    case 18:
+      return USE();
+    case 19:
+      return GIVE();
+    case 20:
+      return SHOOT();
+    case 21:
+      return HELP();
+    case 22:
+      return QUIT();
+    case 23:
+      return RESTOR();
+    case 24:
+      return HINT();
+    case 25:
+      return SOUND_CMD();
+    case 26:
+      return MOVE();
+    case 27:
+      return SCARE();
+    case 28:
+      return DRIVE();
+    case 29:
+      return HIT();
+    case 30:
+      return GRAB();
+    case 31:
+      return STAB();
+    case 32:
+      return TAKE();
+    default:
+      return Next::CommandPrompt;
+  }
 }
 
 }  // namespace grimewell::game

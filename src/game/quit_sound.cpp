@@ -1,24 +1,97 @@
-// Quitting, the sound switch and the sound player.
-// Not built yet: each routine does the least that lets play go on.
+// Quitting, the sound switch and the hidden sound player.
+#include <initializer_list>
+#include <string_view>
 
 #include "game/game.h"
+#include "game/objects.h"
+#include "sound/cues.h"
 
 namespace grimewell::game {
 
+namespace {
+
+constexpr int kKeyPollsPerSecond = 30;
+
+const std::initializer_list<std::string_view> kSoundPlayerMenu = {
+    "HIDDEN SOUND PLAYER!",
+    "",
+    "1. DeadSound",
+    "2. FallSound",
+    "3. Fanfare",
+    "4. RatSound",
+    "5. RatWarnSound",
+    "6. RunAwaySound",
+    "7. ThiefSound",
+    "8. WinSound",
+    "",
+    "9. QUIT",
+};
+
+}  // namespace
+
 Next Game::QUIT() {
-  return Next::NextTurn;
+  if (obj_here(obj::kRat)) {
+    print_lines({"Such valor. Future generations will tell tales of your legendary bravery.", ""});
+  }
+  // An exact 300 ends the game here as a win, before the question.
+  SCORECHECK();
+  if (s.SOUND == "Y") p.beep();
+  print_lines({"", "Are you sure you want to quit now?"});
+  s.QT = yes_no_key();
+  if (s.QT == "N") return Next::CommandPrompt;
+  FAREWELL();
 }
 
 void Game::FAREWELL() {
+  print_lines({"", "Thank you for playing Grimewell. Come back soon.", ""});
+  p.end_program();
+  // end_program never returns; the compiler cannot see that through the
+  // virtual call.
   throw platform::ProgramExit{};
 }
 
 Next Game::SOUND_CMD() {
-  return Next::NextTurn;
+  if (s.V1 == "ON") {
+    s.SOUND = "Y";
+  } else if (s.V1 == "OFF") {
+    s.SOUND = "N";
+  }
+  report_sound_switch();
+  return Next::CommandPrompt;
+}
+
+void Game::report_sound_switch() {
+  p.print("Sounds are ");
+  if (s.SOUND == "Y") {
+    p.print("on.");
+    p.newline();
+    p.beep();
+  } else {
+    p.print("off.");
+    p.newline();
+  }
 }
 
 void Game::SOUNDPLAYER() {
-  throw platform::ProgramExit{};
+  for (;;) {
+    s.SOUND = "Y";
+    p.cls();
+    print_lines(kSoundPlayerMenu);
+    for (;;) {
+      s.SP = p.inkey();
+      if (!s.SP.empty()) break;
+      p.pace(kKeyPollsPerSecond);
+    }
+    if (s.SP == "1") sound::DEADSOUND(p, s.SOUND);
+    if (s.SP == "2") sound::FALLSOUND(p, s.SOUND);
+    if (s.SP == "3") sound::FANFARE(p, s.SOUND);
+    if (s.SP == "4") sound::RATSOUND(p, s.SOUND);
+    if (s.SP == "5") sound::RATWARNSOUND(p, s.SOUND);
+    if (s.SP == "6") sound::RUNAWAYSOUND(p, s.SOUND);
+    if (s.SP == "7") sound::THIEFSOUND(p, s.SOUND);
+    if (s.SP == "8") sound::WINSOUND(p, s.SOUND);
+    if (s.SP == "9") p.end_program();
+  }
 }
 
 }  // namespace grimewell::game

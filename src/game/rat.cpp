@@ -1,32 +1,212 @@
-// The rat, the pests and the turn head.
-// Not built yet: each routine does the least that lets play go on.
+// The rat, the pests and the turn head: the clock of the game and the
+// menace it drives.
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
 
 #include "game/game.h"
+#include "game/objects.h"
+#include "sound/cues.h"
 
 namespace grimewell::game {
 
+namespace {
+
+using obj::kHobo;
+using obj::kMice;
+using obj::kRat;
+using obj::kWorkmen;
+constexpr int kBreakRoom = 7;
+constexpr float kBlue = 1;
+constexpr float kRed = 4;
+
+// How each object that drives the rat off does it, and what it earns.
+struct Victory {
+  std::string_view noun;
+  std::array<std::string_view, 4> text;
+  float points;
+  float award;
+  std::string_view reason;
+};
+
+constexpr std::array<Victory, 7> kVictories{{
+    {"GUN",
+     {"The gunshots caused the rat to have a post-traumatic flashback to his",
+      "upbringing in Detroit. He has raced off in search of his therapist."},
+     5,
+     24,
+     "target practice"},
+    {"BULLET",
+     {"The gunshots caused the rat to have a post-traumatic flashback to his",
+      "upbringing in Detroit. He has raced off in search of his therapist."},
+     5,
+     24,
+     "target practice"},
+    {"CHAINS",
+     {"You have converted the rat into ratatouille. Big mess. Watch your step."},
+     5,
+     25,
+     "chainsaw massacre"},
+    {"KNIFE",
+     {"The Ginsu is so sharp, it can cut through a tin can and still slice a tomato",
+      "like this! Not to mention a giant rat!"},
+     5,
+     26,
+     "slice and dice"},
+    {"ROCK",
+     {"You bashed the rat upside the head with the rock, causing severe brain damage.",
+      "He has staggered off in search of a red ball cap."},
+     10,
+     27,
+     "hey rocky"},
+    {"CHEESE",
+     {"The rat has taken a sniff of the cheese and scampered away. Feeling confused",
+      "and somewhat insulted, you return the cheese to your inventory."},
+     10,
+     28,
+     "cheese it"},
+    {"JAR",
+     {"You open the jar of lubricant and smear it on the rat's fur. The rat loses",
+      "his footing and goes sliding uncontrollably along the ground, up out of",
+      "the cave, and into the busy street where he is run over by a semi-trailer.",
+      "Smart thinking."},
+     25,
+     29,
+     "lube job"},
+}};
+
+}  // namespace
+
 Next Game::NEXTTURN() {
-  return Next::NextTurn;
+  s.RAT = s.RAT - 1;
+  if (s.RAT == 0) {
+    RATNOISE();
+    s.OBJLOC[kRat] = s.CURRM;
+    s.SCRNCOLOR = kRed;
+    SHOWROOM();
+    p.newline();
+    sound::RATSOUND(p, s.SOUND);
+    if (s.RATDODGE != 0) {
+      print_lines({"The giant rat is panting heavily from running to catch up with you. That",
+                   "seems to have made him angrier than usual."});
+    } else {
+      print_lines({"You find yourself face to face with " + s.OBJECT[kRat] + "!"});
+    }
+    if (s.CURRM == kBreakRoom && obj_here(kWorkmen)) {
+      p.newline();
+      print_lines({"The workmen seem unconcerned. 'Take it outside, you two,' says the foreman."});
+    }
+    if (obj_here(kHobo)) {
+      p.newline();
+      print_lines({"The rat and the hobo glance at each other and nod, almost imperceptibly. They",
+                   "are clearly well-acquainted."});
+    }
+    if (obj_here(kMice)) {
+      p.newline();
+      print_lines({"The mice start chattering angrily at the appearance of the rat. There seems to",
+                   "be some bad blood here. Despite the rat's size, the mice think he's an idiot",
+                   "and they could easily take him down if they cooperate. The result: an uneasy",
+                   "stalemate. The rat, for his part, ignores them and is focused only on you."});
+    }
+    return Next::CommandPrompt;
+  }
+  if (s.RAT < 0) {
+    // Only the count decides: the rat attacks wherever the player now is.
+    p.newline();
+    print_lines({"The rat rears up on its hind legs and attacks!"});
+    p.delay(1);
+    p.newline();
+    print_lines({"You battle back with all your might!"});
+    p.delay(1);
+    if (s.CARRIEDOBJS > 0) {
+      p.newline();
+      print_lines({"In the frenzy, your possessions are scattered all over the ground!"});
+      p.delay(1);
+    }
+    p.newline();
+    print_lines({"Despite your desperate struggle, the rat overpowers you and tears you to bits!"});
+    BONUSPTS(15, 21, "rat bastard");
+    return DEATH();
+  }
+  return Next::CommandPrompt;
 }
 
 void Game::RATNOISE() {
+  s.Q = std::floor(p.rnd() * 4 + 1);
+  p.newline();
+  sound::RATWARNSOUND(p, s.SOUND);
+  p.delay(1);
+  switch (idx(s.Q)) {
+    case 1:
+      print_lines({"What was that noise?"});
+      break;
+    case 2:
+      print_lines({"Did you hear something strange?"});
+      break;
+    case 3:
+      print_lines({"Uh-oh. That's a peculiar noise."});
+      break;
+    default:
+      print_lines({"Oh, dear. That doesn't sound good."});
+      break;
+  }
+  p.delay(3);
 }
 
 void Game::RATRESET() {
+  s.RAT = 25 + std::floor(p.rnd() * 30 + 1);
+  s.OBJLOC[kRat] = kNowhere;
+  s.SCRNCOLOR = kBlue;
+  s.RATDODGE = 0;
 }
 
 void Game::RATDODGED() {
+  if (!obj_here(kRat)) return;
+  BONUSPTS(20, 30, "the artful rat dodger");
+  p.delay(1);
+  // Out of play before the caller moves the player, so the rat stays behind
+  // and comes back panting five turn heads later.
+  s.OBJLOC[kRat] = kNowhere;
+  s.RAT = 5;
+  s.SCRNCOLOR = kBlue;
+  s.RATDODGE = -1;
 }
 
 Next Game::RATDEFEATED() {
+  RATRESET();
+  SHOWROOM();
+  p.newline();
+  for (const Victory& victory : kVictories) {
+    if (s.V1 != victory.noun) continue;
+    for (std::string_view text : victory.text) {
+      if (!text.empty()) print_lines({text});
+    }
+    if (victory.noun == "JAR" && s.SOUND == "Y") {
+      sound::RUNAWAYSOUND(p, s.SOUND);
+      p.delay(0.5);
+      sound::RATWARNSOUND(p, s.SOUND);
+      p.delay(1);
+    }
+    BONUSPTS(victory.points, victory.award, std::string(victory.reason));
+    break;
+  }
+  sound::FANFARE(p, s.SOUND);
+  s.PREVOBJ.clear();
   return Next::NextTurn;
 }
 
 Next Game::PESTATTACK() {
-  return Next::NextTurn;
+  p.delay(1);
+  p.newline();
+  print_lines({"They attack! Hundreds of them! They overwhelm you and devour you alive!"});
+  return DEATH();
 }
 
 Next Game::BRANDISH() {
+  s.PEST = obj_here(kMice) ? "mice" : "flies";
+  print_lines({"You brandish your weapon menacingly, despite its complete lack of",
+               "appropriateness for this task. The " + s.PEST + " pay you no heed."});
   return Next::NextTurn;
 }
 

@@ -1,31 +1,309 @@
-// Saved-game file.
-// Not built yet: each routine does the least that lets play go on.
+// The saved-game file: writing it, offering it at start-up, reading it back
+// in any of its three layouts, and what a file error means.
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
+#include "bonus/bonus.h"
 #include "game/game.h"
+#include "game/objects.h"
+#include "platform/number_format.h"
 
 namespace grimewell::game {
 
-Next Game::SAVE() {
-  return Next::NextTurn;
+namespace {
+
+namespace fe = platform::file_errors;
+
+constexpr float kFirstPackedVersion = 3.7F;  // files from here on pack their flags
+constexpr int kOldFlagCount = 32;            // single flag values of pre-3.7 files
+constexpr int kSavedObjects = 51;
+// Written under this suffix first and renamed over the old file only once
+// complete, so a failed save never costs the player the game saved before.
+constexpr const char* kTemporarySuffix = ".TMP";
+
+// A whole number as the file writes it: no leading blank.
+std::string field(double value) {
+  std::string text = platform::number_text(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
 }
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The number that a text begins with, as the game's VAL reads it: blanks
+// skipped, 0 when there is no number.
+float leading_number(const std::string& text) {
+  std::string number;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) number += text[i++];
+  const auto digits = [&] {
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) {
+      number += text[i++];
+    }
+  };
+  digits();
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    digits();
+  }
+  const float value = std::strtof(number.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0;
+}
+
+bool oldest_layout(const std::string& version) {
+  if (version.size() < 5) return true;
+  return version[0] != 'V' && version[2] != '.';
+}
+
+// ---- Reading fields ------------------------------------------------------
+// Every value is checked as it is read: a number too large for a single is
+// an overflow, and a value the game uses to index its tables must lie inside
+// them, or the file is treated as damaged.
+
+float read_single(platform::Platform& p) {
+  const double value = p.input_number();
+  if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw platform::FileError(fe::kOverflow);
+  return static_cast<float>(value);
+}
+
+bool whole_in(double value, int lowest, int highest) {
+  return value >= lowest && value <= highest && std::floor(value) == value;
+}
+
+float read_index(platform::Platform& p, int lowest, int highest) {
+  const float value = read_single(p);
+  if (!whole_in(value, lowest, highest)) throw platform::FileError(fe::kSubscriptOutOfRange);
+  return value;
+}
+
+int16_t read_room_int16(platform::Platform& p) {
+  const int16_t value = p.input_int16();
+  if (!whole_in(value, 1, kRooms)) throw platform::FileError(fe::kSubscriptOutOfRange);
+  return value;
+}
+
+void read_objects(platform::Platform& p, GameState& s) {
+  for (int i = 1; i <= kSavedObjects; ++i) {
+    s.R1 = static_cast<float>(i);
+    s.OBJLOC[i] = read_index(p, static_cast<int>(kCarried), kRooms);
+    s.PTS[i] = read_single(p);
+  }
+}
+
+}  // namespace
+
+// ---- SAVE -------------------------------------------------------------------
+
+Next Game::SAVE() {
+  if (s.OBJLOC[obj::kRat] == s.CURRM) {
+    print_lines({"Oh, dear. The rat seems to be standing in front of the floppy drive slot.",
+                 "I'm afraid I can't save your game just now. Sorry."});
+    return Next::CommandPrompt;
+  }
+  p.newline();
+  SCORECHECK();
+  p.newline();
+  print_lines({"Saving game..."});
+  s.BONUS_S = bonus::BONUSENCODE(p, s.BONUS);
+  s.FLAGSTR.clear();
+  for (int i = 1; i <= kFlags; ++i) s.FLAGSTR += s.FLAG[i] != 0 ? '1' : '0';
+  bonus::FLAGENCODE(s);
+
+  const std::string temporary = s.SAVEFILE + kTemporarySuffix;
+  try {
+    p.open_for_output(temporary);
+    p.write_line(quoted(std::string(kVersion)));
+    p.write_line(quoted(s.PLAYERNAME) + "," + field(s.CURRM) + "," + field(s.CARRIEDOBJS) + "," +
+                 field(s.NXTRM) + "," + field(s.RAT) + "," + field(s.DEAD));
+    p.write_line(field(s.RATDODGE) + "," + field(s.STALCTR) + "," + field(s.COFFEECTR) + "," +
+                 quoted(s.BONUS_S));
+    for (int k = 1; k <= 6; ++k) p.write_line(field(s.FLAGDEC[k]));
+    for (int i = 1; i <= kSavedObjects; ++i) {
+      s.R1 = static_cast<float>(i);
+      p.write_line(field(s.OBJLOC[i]) + "," + field(s.PTS[i]));
+    }
+    p.close_output();
+    p.rename_file(temporary, s.SAVEFILE);
+  } catch (const platform::FileError& error) {
+    // The old saved game stays as it was; the game in progress goes on.
+    try {
+      p.close_output();
+    } catch (const platform::FileError&) {
+    }
+    try {
+      p.kill_file(temporary);
+    } catch (const platform::FileError&) {
+    }
+    p.newline();
+    p.print("File I/O error");
+    p.print_number(error.code);
+    print_lines({"- the game was not saved."});
+    return Next::CommandPrompt;
+  }
+  s.GAMESAVED = -1;
+  p.newline();
+  print_lines({"Your game has been saved up to this point."});
+  if (s.SOUND == "Y") p.beep();
+  p.newline();
+  return Next::CommandPrompt;
+}
+
+// ---- The start-up offer --------------------------------------------------------
 
 Next Game::SAVEDGAMECHECK() {
-  return Next::NextTurn;
+  try {
+    p.open_for_input(s.SAVEFILE);
+    p.close_input();
+  } catch (const platform::FileError& error) {
+    if (error.code == fe::kFileNotFound) return NEWGAME();
+    FILEERROR(error.code);
+  }
+  p.cls();
+  print_lines({s.PLAYERNAME + ", you have a saved game on disk."});
+  s.GAMESAVED = -1;
+  if (s.SOUND == "Y") p.beep();
+  print_lines({"Would you like to restore it?"});
+  s.RS = yes_no_key();
+  if (s.RS == "Y") {
+    READSAVE();
+    return Next::StartPlay;
+  }
+  if (s.SOUND == "Y") p.beep();
+  print_lines({"Would you like to delete it?"});
+  s.RS = yes_no_key();
+  if (s.RS == "N") return NEWGAME();
+  try {
+    p.kill_file(s.SAVEFILE);
+  } catch (const platform::FileError& error) {
+    if (error.code == fe::kFileNotFound) return NEWGAME();
+    FILEERROR(error.code);
+  }
+  s.GAMESAVED = 0;
+  return NEWGAME();
 }
+
+// ---- RESTOR ---------------------------------------------------------------------
 
 Next Game::RESTOR() {
-  return Next::NextTurn;
+  if (s.GAMESAVED == 0) {
+    print_lines({"You have no saved game to restore."});
+    return Next::NextTurn;
+  }
+  if (s.SOUND == "Y") p.beep();
+  print_lines({"Are you sure you want to restore your saved game?"});
+  s.RE = yes_no_key();
+  if (s.RE == "N") return Next::NextTurn;
+  READSAVE();
+  return Next::StartPlay;
 }
 
+// ---- Reading -------------------------------------------------------------------
+
 void Game::READSAVE() {
+  p.newline();
+  print_lines({"Restoring game..."});
+  s.OLDSAVE = 0;
+  try {
+    p.open_for_input(s.SAVEFILE);
+    s.SAVEDVER = p.input_text();
+    if (oldest_layout(s.SAVEDVER)) {
+      // No version field: read the file again from its first field.
+      s.OLDSAVE = -1;
+      p.close_input();
+      p.open_for_input(s.SAVEFILE);
+      s.PLAYERNAME = p.input_text();
+      s.CURRM = read_index(p, 1, kRooms);
+      s.CARRIEDOBJS = read_single(p);
+      s.NXTRM = read_room_int16(p);
+      s.LO[26][1] = p.input_int16();  // closed again below
+      s.RAT = read_single(p);
+      s.DEAD = p.input_int16();
+      s.FLAG12 = read_single(p);
+      s.FLAG27 = read_single(p);
+      s.FLAG38 = p.input_int16();
+      s.FLAG[1] = s.FLAG38;
+      s.FLAG[2] = s.FLAG12;
+      s.FLAG[3] = s.FLAG27;
+      for (int i = 4; i <= kFlags; ++i) s.FLAG[i] = 0;
+    } else {
+      s.PLAYERNAME = p.input_text();
+      s.CURRM = read_index(p, 1, kRooms);
+      s.CARRIEDOBJS = read_single(p);
+      s.NXTRM = read_room_int16(p);
+      s.RAT = read_single(p);
+      s.DEAD = p.input_int16();
+      s.RATDODGE = p.input_int16();
+      s.STALCTR = read_single(p);
+      s.COFFEECTR = read_single(p);
+      s.BONUS_S = p.input_text();
+      const std::string& version = s.SAVEDVER;
+      if (leading_number(version.substr(version.size() - 4)) < kFirstPackedVersion) {
+        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = 0;
+        for (int i = 1; i <= kOldFlagCount; ++i) s.FLAG[i] = read_single(p);
+      } else {
+        for (int k = 1; k <= 6; ++k) s.FLAGDEC[k] = p.input_int16();
+        bonus::FLAGDECODE(s);
+        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = s.FLAGSTR[i - 1] == '1' ? -1 : 0;
+      }
+    }
+    read_objects(p, s);
+    p.close_input();
+  } catch (const platform::FileError& error) {
+    try {
+      p.close_input();
+    } catch (const platform::FileError&) {
+    }
+    FILEERROR(error.code);
+  }
+
+  if (s.OLDSAVE != 0) {
+    s.OBJLOC[obj::kCrown] = kNowhere;  // the crown did not exist in those days
+    s.RATDODGE = 0;
+    s.STALCTR = 0;
+    s.COFFEECTR = 0;
+    s.BONUS = 0;
+  } else {
+    s.BONUS = bonus::BONUSDECODE(s.BONUS_S);
+  }
+  // The bridge, the passage past the stalactite and the door: the location
+  // display opens each again when its condition holds.
+  s.LO[5][2] = 0;
+  s.LO[26][1] = 0;
+  s.LO[20][3] = 0;
+  FIXDESCRIPTIONS();
 }
 
 void Game::FIXDESCRIPTIONS() {
+  s.OBJECT[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
+  s.OBJECT[obj::kFlower] = "a pretty flower";
+  s.OBJECT[obj::kRock] = "a rock in the wall";
+  if (s.FLAG[2] != 0) s.OBJECT[obj::kParrot] = "a dead parrot";
+  if (s.FLAG[3] != 0) s.OBJECT[obj::kFlower] = "a pretty plastic flower";
+  if (s.FLAG[1] != 0) s.OBJECT[obj::kRock] = "a rock from the wall";
 }
 
 void Game::FILEERROR(int error_code) {
-  (void)error_code;
-  throw platform::ProgramExit{};
+  p.newline();
+  p.print("File I/O error");
+  p.print_number(error_code);
+  print_lines({" - aborting"});
+  p.end_program();
+  throw platform::ProgramExit{};  // end_program never returns; this keeps the promise visible
+}
+
+std::string Game::yes_no_key() {
+  for (;;) {
+    std::string key = p.inkey();
+    if (key.size() == 1) {
+      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+      if (key == "Y" || key == "N") return key;
+    }
+    p.pace(30);
+  }
 }
 
 }  // namespace grimewell::game

@@ -1,49 +1,261 @@
 // Start-up, new game and instructions.
-// Not built yet: each routine does the least that lets play go on.
+#include <string>
+#include <string_view>
 
 #include "game/game.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
-void Game::run() { turn_loop(Next::NextTurn); }
+namespace {
+
+bool has_tag(const std::string& tags, std::string_view tag) {
+  return tags.find(tag) != std::string::npos;
+}
+
+constexpr int kFontHeightPx = 18;
+constexpr const char* kFontOptions = "monospace, bold";
+
+}  // namespace
+
+void Game::run() {
+  p.set_icon();
+  // Each matching tag overrides the one before, so the last match decides
+  // (macOS reports both [LINUX] and [MACOSX]).
+  const std::string tags = p.os_tags();
+  if (has_tag(tags, "[LINUX]")) p.set_smooth_scaling(false);
+  if (has_tag(tags, "[WINDOWS]")) p.set_smooth_scaling(true);
+  if (has_tag(tags, "[MACOSX]")) p.set_smooth_scaling(true);
+  p.set_title("Grimewell " + std::string(kVersion));
+  p.randomize_from_clock();
+
+  TITLESCREEN_FIRST();
+  READWORLD();
+  DEALPOINTS();
+  TITLESCREEN_SECOND();
+
+  p.set_screen_size(80, 50);
+  p.color(7, idx(s.SCRNCOLOR));
+  p.cls();
+  SETFONT();
+
+  ASKSOUND();
+  ASKNAME();
+  turn_loop(SAVEDGAMECHECK());
+}
 
 void Game::TITLESCREEN_FIRST() {
+  s.SCRNCOLOR = 1;
+  p.set_screen_size(40, 25);
+  p.color(7, idx(s.SCRNCOLOR));
+  p.cls();
+  SETFONT();
+  p.locate(6, 10);
+  p.print("GRIMEWELL");
+  p.newline();
+  p.tab(12);
+  p.print("by Quenbrook");
+  p.newline();
+  p.locate(11, 4);
+  p.print("Original Halvorn version 9/4/1984");
+  p.newline();
+  p.tab(4);
+  p.print("Marrowick version 10/30/2002");
+  p.newline();
+  const std::string_view version = kVersion;
+  s.RELEASE =
+      "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
+  s.RELEASEPOS = (40.0f - static_cast<float>(s.RELEASE.size())) / 2.0f;
+  p.locate(14, idx(s.RELEASEPOS));
+  p.print(s.RELEASE);
+  p.newline();
 }
 
 void Game::TITLESCREEN_SECOND() {
+  p.color_fg(25);
+  p.locate(19, 7);
+  p.print("<press space bar or Enter>");
+  p.newline();
+  WAITKEY();
 }
 
 void Game::ASKSOUND() {
+  p.print("Sound (y/n)?");
+  p.newline();
+  for (;;) {
+    p.pace(30);
+    s.SOUND = ucase(p.inkey());
+    if (s.SOUND == "Y" || s.SOUND == "N") break;
+    if (s.SOUND == "X") SOUNDPLAYER();  // the hidden sound player; never returns
+  }
+  p.print("Sounds are ");
+  if (s.SOUND == "Y") {
+    p.print("on.");
+    p.newline();
+    p.beep();
+  } else {
+    p.print("off.");
+    p.newline();
+  }
+  p.print("Use the SOUND ON or SOUND OFF commands to change this during the game.");
+  p.newline();
 }
 
 void Game::ASKNAME() {
+  do {
+    p.newline();
+    p.print("> What is your first name");
+    p.print("? ");
+    s.X = p.read_line();
+    CLEANINPUT();
+  } while (s.X.empty());
+  s.PLAYERNAME = s.X.substr(0, 12);
+  s.LN = s.PLAYERNAME.size() < 8 ? static_cast<float>(s.PLAYERNAME.size()) : 8.0f;
+  s.GAMESAVED = 0;
+  s.SAVEFILE = s.PLAYERNAME.substr(0, static_cast<size_t>(idx(s.LN))) + ".GRW";
 }
 
 Next Game::NEWGAME() {
-  return Next::NextTurn;
+  s.CURRM = 30;
+  s.NXTRM = 30;
+  s.STALCTR = 0;
+  s.COFFEECTR = 0;
+  s.DEAD = 0;
+  s.BONUS = 0;
+  RATRESET();
+  return STARTPLAY();
 }
 
 Next Game::STARTPLAY() {
+  s.X.clear();
+  s.A.clear();
+  s.R = 0;
+  s.V1.clear();
+  s.PREVINPUT.clear();
+  s.OBJECT[kPlayer] = s.PLAYERNAME;
+  s.OBJ[kPlayer] = "ME ";
+  s.PTS[kPlayer] = 0;
+  WELCOME();
+  SHOWROOM();
   return Next::NextTurn;
 }
 
 void Game::WELCOME() {
+  p.cls();
+  p.view_print_reset();
+  s.SCRNCOLOR = 1;
+  p.color(15, idx(s.SCRNCOLOR));
+  p.cls();
+  p.print("Welcome to Grimewell, ");
+  p.print(s.PLAYERNAME);
+  p.print("! ");
+  p.newline();
+  p.newline();
+  p.color_fg(7);
+  SHOWHELP();
+  p.newline();
+  p.print("Use the HELP command to see these instructions again during play.");
+  p.newline();
+  p.newline();
+  p.color_fg(23);
+  p.tab(43);
+  p.print(" Press space bar or Enter to begin...");
+  WAITKEY();
 }
 
 void Game::SHOWHELP() {
+  auto line = [this](std::string_view text) {
+    p.print(std::string(text));
+    p.newline();
+  };
+  line("You seek to undertake an epic quest for fortune and adventure, in a cave of");
+  line("mystical wonders deep underground. Instead, what you will encounter here is a");
+  line("tedious slog through the dilapidated underbelly of a major metropolitan area");
+  line("(probably a sewer), as you gather discarded items of dubious value and face");
+  line("adversaries that are more annoying than lethal. Strap in for excitement!");
+  line("");
+  line("Explore the environment and unravel its secrets (such as they are) by typing");
+  line("commands of one or two words (TAKE GUN, KILL RAT, EAT DONUTS). To win the");
+  p.print("game, locate and collect all the items needed to score");
+  p.print_number(300);
+  line("points.");
+  line("");
+  line("Command shortcuts:");
+  line("N         S         E         W         X or L        G or R        I");
+  line("Go North  Go South  Go East   Go West   Examine/Look  Again/Repeat  Inventory");
+  line("");
+  line("Special commands:");
+  line("Quit   Save   Restore   Sound (on/off)");
+  line("");
+  line("The game understands over 150 commands, so there are lots of different ways to");
+  line("do what you need. Bonus points are awarded for accomplishing tasks, but also");
+  line("for cleverness. Do weird stuff and see what happens. You know you want to.");
+  line("");
+  line("EXAMINE objects to gather information, and be sure to READ signs or anything");
+  line("else with writing on it. GO can be used with some objects (GO HOLE, GO DOOR).");
+  line("EXAMINE/LOOK without specifying an object will refresh your location view.");
+  line("The USE command will determine the best use for an object, given your current");
+  line("circumstances. You'll find it rather...shall we say...useful.");
+  line("");
+  line("You are also an object! You can type 'ME' as the object of any command. It will");
+  line("definitely lead to insults, but can also score additional bonus points.");
+  line("");
+  line("You will die in the game. You can always respawn, as well as SAVE and RESTORE");
+  line("your progress. However, getting yourself killed can also score bonus points");
+  line("depending on how you do it, so you may prefer to respawn rather than restore.");
+  line("");
+  line("Item point values are randomly assigned at the start of a new game. Use the");
+  line("VALUE command to show an object's point value. The SCORE command will display");
+  line("your current score.");
 }
 
 Next Game::HELP() {
-  return Next::NextTurn;
+  p.cls();
+  p.view_print_reset();
+  p.cls();
+  p.newline();
+  SHOWHELP();
+  p.newline();
+  p.color_fg(23);
+  p.tab(40);
+  p.print(" Press space bar or Enter to continue...");
+  WAITKEY();
+  SHOWROOM();
+  return Next::CommandPrompt;
 }
 
 void Game::FLUSHKEYS() {
+  while (!p.inkey().empty()) {
+  }
 }
 
 void Game::WAITKEY() {
+  FLUSHKEYS();
+  for (;;) {
+    p.pace(30);
+    s.K = p.inkey();
+    if (!s.K.empty() && s.K[0] == '\r') return;
+    if (s.K == " ") return;
+  }
 }
 
 void Game::SETFONT() {
+  if (!s.font_loaded_once) {
+    s.font_loaded_once = true;
+    const std::string tags = p.os_tags();
+    if (has_tag(tags, "[WINDOWS]")) {
+      s.FONT = p.load_font(p.environ_var("SYSTEMROOT") + "\\fonts\\lucon.ttf", kFontHeightPx,
+                           kFontOptions);
+    }
+    if (has_tag(tags, "[LINUX]")) {
+      s.FONT = p.load_font("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+                           kFontHeightPx, kFontOptions);
+    }
+    if (has_tag(tags, "[MACOSX]")) {
+      s.FONT = p.load_font("/System/Library/Fonts/Menlo.ttc", kFontHeightPx, kFontOptions);
+    }
+  }
+  if (s.FONT > 0) p.select_font(s.FONT);
 }
 
 }  // namespace grimewell::game

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace grimewell::game {
 
@@ -19,6 +20,7 @@ inline constexpr int kVerbs = 32;
 inline constexpr int kFlags = 48;
 inline constexpr float kCarried = -1;  // OBJLOC code: in the player's inventory
 inline constexpr float kNowhere = 0;   // OBJLOC code: not in play
+inline constexpr std::string_view kVersion = "V3.82";  // title, saved-game files
 
 struct GameState {
   // ---- World tables --------------------------------------------------------

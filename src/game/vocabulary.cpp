@@ -1,23 +1,224 @@
-// Vocabulary and object lookup.
-// Not built yet: each routine does the least that lets play go on.
+// Vocabulary and object lookup: the word tables and FINDOBJECT.
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/game.h"
+#include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
+namespace {
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool is_one_of(std::string_view word, const std::vector<std::string_view>& words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+struct SynonymRow {
+  std::vector<std::string_view> words;
+  std::string_view becomes;
+};
+
+// First matching row wins; no word stands in two rows.
+const std::array<SynonymRow, 22> kVerbSynonyms{{
+    {{"WALK", "RUN", "SKIP", "BOOGIE", "STROLL", "MOSEY", "DANCE", "ENTER", "HEAD"}, "GO"},
+    {{"CARRY", "COLLEC", "GATHER", "HOLD", "STEAL", "SWIPE"}, "GET"},
+    {{"LIST", "INV", "I"}, "INVENT"},
+    {{"LOOK", "L", "X", "VIEW"}, "EXAMIN"},
+    {{"INFO"}, "HELP"},
+    {{"EXIT"}, "QUIT"},
+    {{"THROW", "TOSS", "LEAVE", "PUT", "DITCH", "LOSE", "DISCAR"}, "DROP"},
+    {{"BITE", "SWALLO", "CHEW", "GOBBLE", "MUNCH", "CHOMP", "NIBBLE"}, "EAT"},
+    {{"LOAD"}, "RESTOR"},
+    {{"UNLOCK"}, "OPEN"},
+    {{"KICK", "PUNCH", "BUST", "BEAT", "SMACK", "SHOVE", "PUSH", "POUND", "SLAP", "WHACK", "ATTACK",
+      "FIGHT", "SLAM"},
+     "HIT"},
+    {{"SHOUT", "YELL", "SCREAM", "HOLLER"}, "SAY"},
+    {{"SHOW", "TRADE", "WAVE", "OFFER"}, "GIVE"},
+    {{"BLAST"}, "SHOOT"},
+    {{"GARGLE", "SIP", "SLURP"}, "DRINK"},
+    {{"BEEP"}, "SOUND"},
+    {{"PUKE", "BARF", "RETCH", "HORK", "RALPH"}, "VOMIT"},
+    {{"PISS", "WHIZ", "WHIZZ", "LEAK"}, "PEE"},
+    {{"SHIT", "POOP", "DUMP", "POO"}, "CRAP"},
+    {{"CLUE"}, "HINT"},
+    {{"FRIGHT", "SPOOK"}, "SCARE"},
+    {{"SNATCH"}, "GRAB"},
+}};
+
+// Rows whose result depends on the situation. kAlways rows always apply.
+enum class NounCondition {
+  kAlways,
+  kBox,          // donuts, then shoebox, whichever is here or carried
+  kManholeHere,  // the manhole lies in this room
+  kNoPlasticBottle,
+  kRoom30,
+  kCrapPresent,
+  kPlayer,  // the player's own noun key
+};
+
+struct NounRow {
+  std::vector<std::string_view> words;
+  std::string_view becomes;
+  NounCondition condition = NounCondition::kAlways;
+};
+
+// First row that lists the word decides, even when its condition fails.
+const std::array<NounRow, 37> kNounSynonyms{{
+    {{"VW", "CAR", "VOLKS"}, "VOLKSW"},
+    {{"EQUIPM"}, "PIT"},
+    {{"POT", "CARAFE", "JAVA"}, "COFFEE"},
+    {{"MEN"}, "WORKME"},
+    {{"SAW"}, "CHAINS"},
+    {{"CAN"}, "RAID"},
+    {{"SCRAP", "NEWSPA", "ARTICL", "CLIP", "PAPER"}, "CLIPPI"},
+    {{"BOX"}, "", NounCondition::kBox},
+    {{"HOLE"}, "MANHOL", NounCondition::kManholeHere},
+    {{"PLAYIN"}, "CARD"},
+    {{"TOILET"}, "THRONE"},
+    {{"DOUCHE", "SUMMER", "WASH"}, "BOTTLE"},
+    {{"FIFTH"}, "WHISKE"},
+    {{"LOTTER"}, "TICKET"},
+    {{"BELT"}, "BULLET"},
+    {{"SLAB"}, "CHEESE"},
+    {{"SAFE", "SAFETY"}, "VAULT"},
+    {{"MACHIN"}, "GUN"},
+    {{"TOOTH"}, "CROWN"},
+    {{"SWARM"}, "FLIES"},
+    {{"GINSU"}, "KNIFE"},
+    {{"LUBE", "LUBRIC", "JELLY"}, "JAR"},
+    {{"SHIT", "DUMP", "POOP", "POO", "DOODOO", "POTTY", "TURD", "TURDS", "POOPOO", "POOPY", "FECES",
+      "DUNG", "STOOL", "DOODY"},
+     "CRAP"},
+    {{"GROCER"}, "BAG"},
+    {{"BRA"}, "BRASSI"},
+    {{"MAG"}, "MAGAZI"},
+    {{"CASE"}, "BRIEFC"},
+    {{"TUNA", "FISH"}, "SANDWI"},
+    {{"BUM"}, "HOBO"},
+    {{"BOTTLE"}, "WHISKE", NounCondition::kNoPlasticBottle},
+    {{"FIELD", "DIRT"}, "HOLE", NounCondition::kRoom30},
+    {{"BIRD", "NORWEG"}, "PARROT"},
+    {{"PISS", "WHIZ", "WHIZZ", "PEEPEE", "WEEWEE", "LEAK"}, "PEE"},
+    {{"PILE"}, "CRAP", NounCondition::kCrapPresent},
+    {{"DONUT"}, "DONUTS"},
+    {{"CLUE"}, "HINT"},
+    {{"ME"}, "", NounCondition::kPlayer},
+}};
+
+const std::vector<std::string_view> kAnatomyWords = {
+    "PENIS", "DICK",   "BOOBS",  "BOOB",   "WANG",   "DONG",   "BALLS", "COCK",  "NUTS",   "PUSSY",
+    "VAG",   "VAGINA", "BUTT",   "ASS",    "ASSHOL", "CUNT",   "ANUS",  "WILLY", "PEEPEE", "BONER",
+    "COOCH", "PRICK",  "WEINER", "WIENER", "CLIT",   "CLITOR", "FANNY", "PECKER"};
+
+}  // namespace
+
 void Game::DIRSHORTCUTS() {
+  if (s.X == "N" || s.X == "NORTH") {
+    s.X = "GO NORTH";
+  } else if (s.X == "S" || s.X == "SOUTH") {
+    s.X = "GO SOUTH";
+  } else if (s.X == "E" || s.X == "EAST") {
+    s.X = "GO EAST";
+  } else if (s.X == "W" || s.X == "WEST") {
+    s.X = "GO WEST";
+  }
 }
 
 void Game::VERBSYNONYMS() {
+  for (const SynonymRow& row : kVerbSynonyms) {
+    if (is_one_of(s.V, row.words)) {
+      s.V = std::string(row.becomes);
+      return;
+    }
+  }
 }
 
 void Game::NOUNSYNONYMS() {
+  const auto present = [this](int obj) { return obj_here(obj) || obj_carried(obj); };
+  for (const NounRow& row : kNounSynonyms) {
+    if (!is_one_of(s.V1, row.words)) continue;
+    switch (row.condition) {
+      case NounCondition::kAlways:
+        s.V1 = std::string(row.becomes);
+        break;
+      case NounCondition::kBox:
+        // Both tests run; with both present the shoebox wins.
+        if (present(obj::kDonuts)) s.V1 = "DONUTS";
+        if (present(obj::kShoebox)) s.V1 = "SHOEBO";
+        break;
+      case NounCondition::kManholeHere:
+        if (obj_here(obj::kManhole)) s.V1 = std::string(row.becomes);
+        break;
+      case NounCondition::kNoPlasticBottle:
+        if (!present(obj::kBottle)) s.V1 = std::string(row.becomes);
+        break;
+      case NounCondition::kRoom30:
+        if (idx(s.CURRM) == 30) s.V1 = std::string(row.becomes);
+        break;
+      case NounCondition::kCrapPresent:
+        if (present(obj::kCrap)) s.V1 = std::string(row.becomes);
+        break;
+      case NounCondition::kPlayer:
+        s.V1 = s.OBJ[kPlayer];
+        break;
+    }
+    return;
+  }
 }
 
 void Game::ANATOMYCHECK() {
+  s.JUVINPUT = 0;
+  if (is_one_of(s.V1, kAnatomyWords)) {
+    p.print("You seem to have an unhealthy obsession with anatomy.");
+    p.newline();
+    s.JUVINPUT = -1;
+  }
 }
 
 void Game::FINDOBJECT() {
+  s.OBJFAIL = 0;
+  NOUNSYNONYMS();
+  for (int r = 1; r <= kObjects; ++r) {
+    if (s.OBJ[r] == s.V1 && (obj_here(r) || obj_carried(r))) {
+      s.R = static_cast<float>(r);
+      return;
+    }
+  }
+  s.OBJFAIL = -1;
+  s.PREVOBJ.clear();
+  if (is_one_of(s.V1, {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE", "HILL",
+                       "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
+    print_lines({"Descriptions of your surroundings are provided for atmospheric purposes only."});
+    return;
+  }
+  if (is_one_of(s.V1, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
+    print_lines({"You're gross."});
+    return;
+  }
+  ANATOMYCHECK();
+  if (s.JUVINPUT != 0) return;
+  // The player's own words after the verb. M can point past the line when
+  // the command came from a repeat word; then nothing is quoted.
+  const int cut = std::max(idx(s.M), 0);
+  s.BADOBJ = static_cast<size_t>(cut) < s.A.size() ? s.A.substr(static_cast<size_t>(cut)) : "";
+  if (!s.BADOBJ.empty() && ucase(s.BADOBJ) != "IT") {
+    p.print("Sorry, but I don't see any '");
+    p.print(s.BADOBJ);
+    print_lines({"' here."});
+  } else {
+    print_lines({"Sorry, but I don't see that here."});
+    s.PREVINPUT.clear();
+  }
 }
 
 }  // namespace grimewell::game

@@ -40,10 +40,12 @@ struct ProgramExit {
 namespace file_errors {
 inline constexpr int kOverflow = 6;
 inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kBadFileNumber = 52;  // no file open for this operation
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kInputPastEnd = 62;
 inline constexpr int kPathAccess = 75;
 inline constexpr int kDiskFull = 61;
+inline constexpr int kBadFileName = 64;  // a name that leaves the program's folder
 }  // namespace file_errors
 
 class Platform {

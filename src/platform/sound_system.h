@@ -25,6 +25,28 @@ class AudioOutput {
   virtual double queued_seconds() const = 0;
 };
 
+// The music-macro player's settings; they last from one string to the next
+// for the whole run of the program.
+struct MacroSettings {
+  int tempo = 120;                       // quarter notes per minute
+  int octave = 4;                        // 0..6
+  int length = 4;                        // default note length: 1 whole, 4 quarter, ...
+  double sounding_fraction = 7.0 / 8.0;  // normal articulation
+  bool background = false;               // MB: the statement returns at once
+  int volume = 50;                       // percent of full amplitude
+};
+
+// One note of a music-macro string, before the sounding/silent split.
+struct MacroNote {
+  double freq_hz = 0;
+  double length_s = 0;
+};
+
+// Reads a music-macro string (T, O, L, A-G with # or +, MB, MF, blanks),
+// updating `settings` as it goes, and returns its notes in order. Commands
+// with a value out of range and unknown characters are skipped.
+std::vector<MacroNote> parse_macro(const std::string& macro, MacroSettings& settings);
+
 // The platform's tone generator and music-macro player.
 class SoundSystem {
  public:
@@ -40,15 +62,9 @@ class SoundSystem {
   // and volume carry over from one string to the next.
   void play(const std::string& macro);
 
+  const MacroSettings& macro_settings() const { return macro_; }
+
  private:
-  struct MacroSettings {
-    int tempo = 120;
-    int octave = 4;
-    int length = 4;
-    double sounding_fraction = 7.0 / 8.0;  // normal articulation
-    bool background = false;
-    int volume = 50;
-  };
   void queue_and_wait(std::vector<int16_t> samples, bool wait);
 
   AudioOutput& output_;
@@ -60,8 +76,15 @@ class SoundSystem {
 // A triangle wave of freq_hz, `amplitude` of full scale (32767), starting at 0
 // and rising, cut back to whole cycles (a single silent sample when shorter
 // than one cycle); 0 Hz and 20000 Hz or more are silence for the full length.
-std::vector<int16_t> make_tone_samples(double freq_hz, double length_ticks,
-                                       int sample_rate_hz, double amplitude = 1.0);
+std::vector<int16_t> make_tone_samples(double freq_hz, double length_ticks, int sample_rate_hz,
+                                       double amplitude = 1.0);
+// The same for a length given in samples (0 gives nothing).
+std::vector<int16_t> make_wave_samples(double freq_hz, int64_t length_samples, int sample_rate_hz,
+                                       double amplitude = 1.0);
+// The samples of one macro note: the sounding part (cut to whole cycles)
+// followed by the silent rest of the note, not cut.
+std::vector<int16_t> make_note_samples(const MacroNote& note, const MacroSettings& settings,
+                                       int sample_rate_hz);
 // Seconds the caller waits after queuing, given the seconds of sound ahead
 // (this sound included): 0.95 q - 0.25, in whole milliseconds, 0 below 1 ms.
 double wait_after_queue_seconds(double queued_seconds);

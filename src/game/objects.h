@@ -1,0 +1,59 @@
+// Object numbers of the world table, by what the object is. The player is
+// kPlayer (state.h).
+#pragma once
+
+namespace grimewell::game::obj {
+
+inline constexpr int kCrown = 1;
+inline constexpr int kSandwich = 2;
+inline constexpr int kGun = 3;
+inline constexpr int kMagazine = 4;
+inline constexpr int kBottle = 5;  // the plastic bottle of perfume
+inline constexpr int kCoffee = 6;  // the coffeepot
+inline constexpr int kKnife = 7;
+inline constexpr int kBullets = 8;
+inline constexpr int kChainsaw = 9;
+inline constexpr int kMice = 10;
+inline constexpr int kRat = 11;
+inline constexpr int kParrot = 12;
+inline constexpr int kFlies = 13;
+inline constexpr int kCheese = 14;
+inline constexpr int kPit = 15;
+inline constexpr int kFinishedBridge = 16;
+inline constexpr int kWhiskey = 17;
+inline constexpr int kBag = 18;
+inline constexpr int kHobo = 19;
+inline constexpr int kWorkmen = 20;
+inline constexpr int kPassageRoom25 = 21;
+inline constexpr int kCup = 22;
+inline constexpr int kWhiteSign = 23;
+inline constexpr int kGreenSign = 24;
+inline constexpr int kVault = 25;
+inline constexpr int kRedSign = 26;
+inline constexpr int kFlower = 27;
+inline constexpr int kCrap = 28;
+inline constexpr int kBrassiere = 29;
+inline constexpr int kBriefcase = 30;
+inline constexpr int kTicket = 31;
+inline constexpr int kStalactite = 32;
+inline constexpr int kThrone = 33;
+inline constexpr int kCar = 34;
+inline constexpr int kShoebox = 35;
+inline constexpr int kRaid = 36;
+inline constexpr int kHandle = 37;
+inline constexpr int kRock = 38;
+inline constexpr int kClipping = 39;
+inline constexpr int kRope = 40;
+inline constexpr int kJar = 41;
+inline constexpr int kCard = 42;
+inline constexpr int kKey = 43;
+inline constexpr int kOrangeSign = 44;
+inline constexpr int kPassageRoom6 = 45;
+inline constexpr int kPartialBridge = 46;
+inline constexpr int kLockedDoor = 47;
+inline constexpr int kOpenDoor = 48;
+inline constexpr int kHole = 49;
+inline constexpr int kDonuts = 50;
+inline constexpr int kManhole = 51;
+
+}  // namespace grimewell::game::obj

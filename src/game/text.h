@@ -1,0 +1,40 @@
+// Text operations on the game's byte strings. Only the ASCII letters change
+// case; every other byte (code page 437 above 127 included) passes untouched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace grimewell::game {
+
+inline std::string ucase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return out;
+}
+
+inline std::string lcase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// Removes leading and trailing blanks (code 32 only, not tabs).
+inline std::string trim_blanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+inline std::string rtrim_blanks(std::string_view text) {
+  const size_t last = text.find_last_not_of(' ');
+  if (last == std::string_view::npos) return {};
+  return std::string(text.substr(0, last + 1));
+}
+
+}  // namespace grimewell::game

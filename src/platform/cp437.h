@@ -1,0 +1,19 @@
+// Code page 437, the character set of the text screen, to Unicode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace grimewell::platform {
+
+// The Unicode code point shown for a code page 437 byte. Byte 0 shows as a
+// blank and 255 as a no-break space; 1..31 and 127 are the PC's glyphs.
+char32_t cp437_to_unicode(uint8_t byte);
+
+// Appends the UTF-8 form of a code point.
+void append_utf8(std::string& out, char32_t code_point);
+
+// A code page 437 byte string in UTF-8 (character 196 becomes "─").
+std::string cp437_to_utf8(const std::string& bytes);
+
+}  // namespace grimewell::platform

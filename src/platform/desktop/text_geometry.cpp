@@ -1,0 +1,108 @@
+#include "platform/desktop/text_geometry.h"
+
+#include <algorithm>
+
+namespace grimewell::platform::desktop {
+
+Rgb palette_color(int index) {
+  static constexpr std::array<Rgb, 16> kPalette = {{
+      {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+  }};
+  return kPalette[static_cast<std::size_t>(index) & 15];
+}
+
+bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas) {
+  return std::any_of(frame.cells.begin(), frame.cells.end(), [&](const Cell& cell) {
+    return (cell.fg & kBlinkFlag) != 0 && atlas.has_ink[cell.ch];
+  });
+}
+
+GlyphAtlas make_atlas(const GlyphSet& glyphs) {
+  GlyphAtlas atlas;
+  atlas.cell_width_px = glyphs.cell_width_px;
+  atlas.cell_height_px = glyphs.cell_height_px;
+  const int tile_w = glyphs.cell_width_px + 2 * GlyphAtlas::kPaddingPx;
+  const int tile_h = glyphs.cell_height_px + 2 * GlyphAtlas::kPaddingPx;
+  atlas.width_px = tile_w * GlyphAtlas::kTilesPerRow;
+  atlas.height_px = tile_h * GlyphAtlas::kTilesPerRow;
+  atlas.coverage.assign(static_cast<std::size_t>(atlas.width_px) * atlas.height_px, 0);
+  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    const int left = (code % GlyphAtlas::kTilesPerRow) * tile_w + GlyphAtlas::kPaddingPx;
+    const int top = (code / GlyphAtlas::kTilesPerRow) * tile_h + GlyphAtlas::kPaddingPx;
+    bool ink = false;
+    for (int y = 0; y < glyphs.cell_height_px; ++y) {
+      for (int x = 0; x < glyphs.cell_width_px; ++x) {
+        const uint8_t value = glyphs.at(code, x, y);
+        atlas.coverage[static_cast<std::size_t>(top + y) * atlas.width_px + left + x] = value;
+        ink = ink || value != 0;
+      }
+    }
+    atlas.has_ink[static_cast<std::size_t>(code)] = ink;
+  }
+  return atlas;
+}
+
+std::array<float, 4> GlyphAtlas::uv(int code) const {
+  const int tile_w = cell_width_px + 2 * kPaddingPx;
+  const int tile_h = cell_height_px + 2 * kPaddingPx;
+  const float left = static_cast<float>((code % kTilesPerRow) * tile_w + kPaddingPx);
+  const float top = static_cast<float>((code / kTilesPerRow) * tile_h + kPaddingPx);
+  const auto w = static_cast<float>(width_px);
+  const auto h = static_cast<float>(height_px);
+  return {left / w, top / h, (left + static_cast<float>(cell_width_px)) / w,
+          (top + static_cast<float>(cell_height_px)) / h};
+}
+
+namespace {
+
+template <typename Vertex, typename MakeVertex>
+void push_quad(std::vector<Vertex>& out, float x0, float y0, float x1, float y1,
+               MakeVertex make) {
+  // (x, y, corner) with corner bits: 1 = right, 2 = bottom.
+  out.push_back(make(x0, y0, 0));
+  out.push_back(make(x1, y0, 1));
+  out.push_back(make(x1, y1, 3));
+  out.push_back(make(x0, y0, 0));
+  out.push_back(make(x1, y1, 3));
+  out.push_back(make(x0, y1, 2));
+}
+
+}  // namespace
+
+void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
+                    TextGeometry& out) {
+  out.backgrounds.clear();
+  out.glyphs.clear();
+  const auto cw = static_cast<float>(atlas.cell_width_px);
+  const auto ch = static_cast<float>(atlas.cell_height_px);
+  for (int row = 0; row < frame.rows; ++row) {
+    const float y0 = static_cast<float>(row) * ch;
+    const float y1 = y0 + ch;
+    int run_start = 0;
+    for (int col = 1; col <= frame.cols; ++col) {
+      if (col < frame.cols && frame.at(row, col).bg == frame.at(row, run_start).bg) continue;
+      const Rgb color = palette_color(frame.at(row, run_start).bg & 7);
+      push_quad(out.backgrounds, static_cast<float>(run_start) * cw, y0,
+                static_cast<float>(col) * cw, y1,
+                [&](float x, float y, int) { return ColorVertex{x, y, color}; });
+      run_start = col;
+    }
+    for (int col = 0; col < frame.cols; ++col) {
+      const Cell& cell = frame.at(row, col);
+      if (!atlas.has_ink[cell.ch]) continue;
+      if ((cell.fg & kBlinkFlag) != 0 && !blink_visible) continue;
+      const Rgb color = palette_color(cell.fg);
+      const std::array<float, 4> uv = atlas.uv(cell.ch);
+      const float x0 = static_cast<float>(col) * cw;
+      push_quad(out.glyphs, x0, y0, x0 + cw, y1, [&](float x, float y, int corner) {
+        return GlyphVertex{x, y, (corner & 1) != 0 ? uv[2] : uv[0],
+                           (corner & 2) != 0 ? uv[3] : uv[1], color};
+      });
+    }
+  }
+}
+
+}  // namespace grimewell::platform::desktop

@@ -1,0 +1,84 @@
+// What one frame of the window draws, worked out without touching OpenGL:
+// a copy of the character grid, the glyph atlas, and the vertex lists of the
+// two draw calls (background runs, then glyphs).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/glyph_set.h"
+#include "platform/screen_model.h"
+
+namespace grimewell::platform::desktop {
+
+// Foreground codes 16..31 are colours 0..15, blinking.
+inline constexpr int kBlinkFlag = 16;
+
+struct Rgb {
+  uint8_t r = 0;
+  uint8_t g = 0;
+  uint8_t b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The 16 text-mode colours (0 black .. 15 white); indices wrap at 16.
+Rgb palette_color(int index);
+
+// A snapshot of the grid taken under the screen's lock.
+struct TextFrame {
+  int cols = 0;
+  int rows = 0;
+  std::vector<Cell> cells;  // row after row
+
+  const Cell& at(int row0, int col0) const { return cells[row0 * cols + col0]; }
+};
+
+// All 256 glyphs in a 16 by 16 grid of tiles, each with a blank border of one
+// pixel so that smoothed scaling does not bleed between neighbours.
+struct GlyphAtlas {
+  static constexpr int kTilesPerRow = 16;
+  static constexpr int kPaddingPx = 1;
+
+  int cell_width_px = 0;
+  int cell_height_px = 0;
+  int width_px = 0;
+  int height_px = 0;
+  std::vector<uint8_t> coverage;   // width_px * height_px, row after row
+  std::array<bool, 256> has_ink{};  // blank glyphs get no quad
+
+  // Texture coordinates of a glyph's cell: left, top, right, bottom.
+  std::array<float, 4> uv(int code) const;
+};
+
+GlyphAtlas make_atlas(const GlyphSet& glyphs);
+
+// True when some glyph with ink blinks, so the blink phase changes the picture.
+bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas);
+
+struct ColorVertex {
+  float x = 0;
+  float y = 0;
+  Rgb color;
+};
+
+struct GlyphVertex {
+  float x = 0;
+  float y = 0;
+  float u = 0;
+  float v = 0;
+  Rgb color;
+};
+
+// Two triangles per quad, in grid pixels (origin top left).
+struct TextGeometry {
+  std::vector<ColorVertex> backgrounds;  // one quad per run of equal background in a row
+  std::vector<GlyphVertex> glyphs;       // one quad per visible, non-blank glyph
+};
+
+// Fills `out` (reusing its storage) for a frame; blinking glyphs are left out
+// while `blink_visible` is false.
+void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
+                    TextGeometry& out);
+
+}  // namespace grimewell::platform::desktop

@@ -1,0 +1,144 @@
+#include "platform/screen_model.h"
+
+#include <algorithm>
+
+#include "platform/number_format.h"
+
+namespace grimewell::platform {
+
+ScreenModel::ScreenModel() { set_size(80, 25); }
+
+Cell ScreenModel::blank() const {
+  return Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+}
+
+void ScreenModel::set_size(int cols, int rows) {
+  cols_ = std::max(1, cols);
+  rows_ = std::max(1, rows);
+  cells_.assign(static_cast<std::size_t>(cols_ * rows_), blank());
+  band_top_ = 1;
+  band_bottom_ = rows_;
+  row_ = 1;
+  col_ = 1;
+  font_ = 0;
+  touch();
+}
+
+void ScreenModel::clear_rows(int first_row, int last_row) {
+  const auto begin = cells_.begin() + (first_row - 1) * cols_;
+  const auto end = cells_.begin() + last_row * cols_;
+  std::fill(begin, end, blank());
+}
+
+void ScreenModel::cls() {
+  clear_rows(band_top_, band_bottom_);
+  row_ = band_top_;
+  col_ = 1;
+  touch();
+}
+
+void ScreenModel::color(int fg, int bg) {
+  fg_ = std::clamp(fg, 0, 31);
+  bg_ = std::clamp(bg, 0, 7);
+  touch();
+}
+
+void ScreenModel::color_fg(int fg) {
+  fg_ = std::clamp(fg, 0, 31);
+  touch();
+}
+
+void ScreenModel::locate(int row, int col) {
+  row_ = std::clamp(row, 1, rows_);
+  col_ = std::clamp(col, 1, cols_);
+  touch();
+}
+
+void ScreenModel::scroll_band() {
+  const auto top = cells_.begin() + (band_top_ - 1) * cols_;
+  const auto end = cells_.begin() + band_bottom_ * cols_;
+  std::copy(top + cols_, end, top);
+  clear_rows(band_bottom_, band_bottom_);
+}
+
+void ScreenModel::newline() {
+  col_ = 1;
+  if (row_ == band_bottom_) {
+    scroll_band();
+  } else if (row_ < rows_) {
+    ++row_;
+  }
+  touch();
+}
+
+void ScreenModel::put_char(uint8_t ch) {
+  if (col_ > cols_) newline();
+  cells_[static_cast<std::size_t>((row_ - 1) * cols_ + (col_ - 1))] =
+      Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  ++col_;
+}
+
+void ScreenModel::print(const std::string& text) {
+  if (text.empty()) return;
+  const int room = cols_ - col_ + 1;
+  if (static_cast<int>(text.size()) > room && col_ > 1) newline();
+  for (const char c : text) put_char(static_cast<uint8_t>(c));
+  touch();
+}
+
+void ScreenModel::print_number(double value) { print(number_print(value)); }
+
+void ScreenModel::print_using(const std::string& picture, double value) {
+  print(number_picture(picture, value));
+}
+
+void ScreenModel::tab(int col) {
+  col = std::clamp(col, 1, cols_);
+  if (col_ > col) newline();
+  while (col_ < col) put_char(' ');
+  touch();
+}
+
+void ScreenModel::backspace() {
+  if (col_ > 1) {
+    --col_;
+  } else if (row_ > band_top_) {
+    --row_;
+    col_ = cols_;
+  } else {
+    return;
+  }
+  cells_[static_cast<std::size_t>((row_ - 1) * cols_ + (col_ - 1))] = blank();
+  touch();
+}
+
+void ScreenModel::view_print(int first_row, int last_row) {
+  first_row = std::clamp(first_row, 1, rows_);
+  last_row = std::clamp(last_row, first_row, rows_);
+  band_top_ = first_row;
+  band_bottom_ = last_row;
+  row_ = band_top_;
+  col_ = 1;
+  touch();
+}
+
+void ScreenModel::view_print_reset() {
+  band_top_ = 1;
+  band_bottom_ = rows_;
+  touch();
+}
+
+void ScreenModel::select_font(int32_t handle) {
+  font_ = handle;
+  touch();
+}
+
+std::string ScreenModel::row_text(int row) const {
+  std::string text(static_cast<std::size_t>(cols_), ' ');
+  if (row < 1 || row > rows_) return text;
+  for (int c = 1; c <= cols_; ++c)
+    text[static_cast<std::size_t>(c - 1)] = static_cast<char>(cell(row, c).ch);
+  return text;
+}
+
+}  // namespace grimewell::platform

@@ -1,0 +1,205 @@
+// The tone generator and music-macro player.
+#include "platform/sound_system.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "platform/platform.h"
+
+namespace grimewell::platform {
+
+namespace {
+
+constexpr double kFullScale = 32767.0;
+constexpr double kSilentFromHz = 20000.0;
+constexpr double kBeepHz = 900.0;
+constexpr double kBeepTicks = 5.0;
+// Guards the whole-part computations against values like 4409.9999999 that
+// are meant to be whole.
+constexpr double kEpsilon = 1e-7;
+
+int64_t whole_part(double value) { return static_cast<int64_t>(std::floor(value + kEpsilon)); }
+
+// One point of a triangle wave of amplitude 1 that starts at 0 and rises.
+double triangle(double cycle_fraction) {
+  if (cycle_fraction < 0.25) return 4.0 * cycle_fraction;
+  if (cycle_fraction < 0.75) return 2.0 - 4.0 * cycle_fraction;
+  return 4.0 * cycle_fraction - 4.0;
+}
+
+// Semitones of C, D, E, F, G, A, B above C.
+int semitone_of(char note) {
+  switch (note) {
+    case 'C':
+      return 0;
+    case 'D':
+      return 2;
+    case 'E':
+      return 4;
+    case 'F':
+      return 5;
+    case 'G':
+      return 7;
+    case 'A':
+      return 9;
+    default:
+      return 11;  // 'B'
+  }
+}
+
+}  // namespace
+
+std::vector<int16_t> make_wave_samples(double freq_hz, int64_t length_samples, int sample_rate_hz,
+                                       double amplitude) {
+  if (length_samples <= 0 || sample_rate_hz <= 0) return {};
+  if (freq_hz <= 0.0 || freq_hz >= kSilentFromHz) {
+    return std::vector<int16_t>(static_cast<size_t>(length_samples), 0);
+  }
+  const double rate_hz = sample_rate_hz;
+  // Whole cycles that fit; the tone ends just before the upward zero
+  // crossing that closes the last of them.
+  const auto cycles = static_cast<int64_t>(
+      std::floor(static_cast<double>(length_samples) * freq_hz / rate_hz + kEpsilon));
+  if (cycles == 0) return {0};
+  int64_t kept =
+      static_cast<int64_t>(std::ceil(static_cast<double>(cycles) * rate_hz / freq_hz - kEpsilon));
+  kept = std::clamp<int64_t>(kept, 1, length_samples);
+
+  std::vector<int16_t> samples(static_cast<size_t>(kept));
+  const double peak = kFullScale * amplitude;
+  for (int64_t i = 0; i < kept; ++i) {
+    const double phase = static_cast<double>(i) * freq_hz / rate_hz;
+    const double fraction = phase - std::floor(phase);
+    samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(peak * triangle(fraction)));
+  }
+  return samples;
+}
+
+std::vector<int16_t> make_tone_samples(double freq_hz, double length_ticks, int sample_rate_hz,
+                                       double amplitude) {
+  if (!(length_ticks > 0.0)) return {};
+  const int64_t length_samples = std::max<int64_t>(
+      1, whole_part(static_cast<double>(sample_rate_hz) * length_ticks / kTicksPerSecond));
+  return make_wave_samples(freq_hz, length_samples, sample_rate_hz, amplitude);
+}
+
+std::vector<int16_t> make_note_samples(const MacroNote& note, const MacroSettings& settings,
+                                       int sample_rate_hz) {
+  const double rate_hz = sample_rate_hz;
+  const int64_t total = whole_part(rate_hz * note.length_s);
+  const int64_t sounding =
+      std::min(total, whole_part(rate_hz * note.length_s * settings.sounding_fraction));
+  std::vector<int16_t> samples =
+      make_wave_samples(note.freq_hz, sounding, sample_rate_hz, settings.volume / 100.0);
+  samples.resize(samples.size() + static_cast<size_t>(total - sounding), 0);
+  return samples;
+}
+
+double wait_after_queue_seconds(double queued_seconds) {
+  const double wait_ms = std::floor((0.95 * queued_seconds - 0.25) * 1000.0 + kEpsilon);
+  if (wait_ms < 1.0) return 0.0;
+  return wait_ms / 1000.0;
+}
+
+std::vector<MacroNote> parse_macro(const std::string& macro, MacroSettings& settings) {
+  std::vector<MacroNote> notes;
+  const size_t size = macro.size();
+  size_t i = 0;
+  auto upper_at = [&](size_t at) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(macro[at])));
+  };
+  // Reads the digits after a command; false when there are none.
+  auto read_number = [&](int& value) {
+    const size_t start = i;
+    int64_t number = 0;
+    while (i < size && std::isdigit(static_cast<unsigned char>(macro[i]))) {
+      number = std::min<int64_t>(number * 10 + (macro[i] - '0'), 1000000);
+      ++i;
+    }
+    value = static_cast<int>(number);
+    return i > start;
+  };
+
+  while (i < size) {
+    const char command = upper_at(i++);
+    int value = 0;
+    switch (command) {
+      case 'T':
+        if (read_number(value)) settings.tempo = (value >= 32 && value <= 255) ? value : 120;
+        break;
+      case 'O':
+        if (read_number(value) && value <= 6) settings.octave = value;
+        break;
+      case 'L':
+        if (read_number(value) && value >= 1 && value <= 64) settings.length = value;
+        break;
+      case 'M':
+        if (i < size) {
+          const char mode = upper_at(i);
+          if (mode == 'B' || mode == 'F') {
+            settings.background = (mode == 'B');
+            ++i;
+          }
+        }
+        break;
+      case 'A':
+      case 'B':
+      case 'C':
+      case 'D':
+      case 'E':
+      case 'F':
+      case 'G': {
+        int semitone = semitone_of(command);
+        if (i < size && (macro[i] == '#' || macro[i] == '+')) {
+          ++semitone;
+          ++i;
+        }
+        const int number = semitone + 12 * settings.octave - 33;
+        MacroNote note;
+        note.freq_hz = 440.0 * std::pow(2.0, number / 12.0);
+        note.length_s = (60.0 / settings.tempo) * (4.0 / settings.length);
+        notes.push_back(note);
+        break;
+      }
+      default:
+        break;  // blanks and anything unknown
+    }
+  }
+  return notes;
+}
+
+SoundSystem::SoundSystem(AudioOutput& output, std::function<void(double seconds)> wait)
+    : output_(output), wait_(std::move(wait)) {}
+
+void SoundSystem::sound(double freq_hz, double length_ticks) {
+  if (!output_.working()) return;
+  queue_and_wait(make_tone_samples(freq_hz, length_ticks, output_.sample_rate_hz()), true);
+}
+
+void SoundSystem::beep() { sound(kBeepHz, kBeepTicks); }
+
+void SoundSystem::play(const std::string& macro) {
+  // The settings change even when nothing can be heard, so that later
+  // strings behave the same with or without a device.
+  const std::vector<MacroNote> notes = parse_macro(macro, macro_);
+  if (!output_.working()) return;
+  const int rate_hz = output_.sample_rate_hz();
+  std::vector<int16_t> block;
+  for (const MacroNote& note : notes) {
+    const std::vector<int16_t> samples = make_note_samples(note, macro_, rate_hz);
+    block.insert(block.end(), samples.begin(), samples.end());
+  }
+  queue_and_wait(std::move(block), !macro_.background);
+}
+
+void SoundSystem::queue_and_wait(std::vector<int16_t> samples, bool wait) {
+  if (samples.empty()) return;
+  output_.enqueue(std::move(samples));
+  if (!wait) return;
+  const double wait_s = wait_after_queue_seconds(output_.queued_seconds());
+  if (wait_s > 0.0 && wait_) wait_(wait_s);
+}
+
+}  // namespace grimewell::platform

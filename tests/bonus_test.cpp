@@ -1,0 +1,152 @@
+// The bonus ledger: once-only awards, the notice's place, colours, chirp and
+// timing on the screen model.
+#include "bonus/bonus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+namespace {
+
+using grimewell::bonus::BONUSPTS;
+using grimewell::game::GameState;
+using grimewell::platform::HeadlessPlatform;
+using grimewell::platform::ToneCall;
+
+constexpr int kBlue = 1;
+constexpr int kRed = 4;
+
+// An 80 by 50 screen in the ordinary colours of the chosen background, one
+// line of the caller's text already printed.
+struct Ledger {
+  explicit Ledger(int background = kBlue, const std::string& sound = "N") {
+    s.SCRNCOLOR = static_cast<float>(background);
+    s.SOUND = sound;
+    p.set_screen_size(80, 50);
+    p.color(background == kRed ? 15 : 7, background);
+    p.print("You did something clever.");
+    p.newline();
+  }
+  // The text of columns first..last of a row.
+  std::string columns(int row, int first, int last) const {
+    std::string text;
+    for (int col = first; col <= last; ++col) text += static_cast<char>(p.cell(row, col).ch);
+    return text;
+  }
+  GameState s;
+  HeadlessPlatform p;
+};
+
+TEST(BonusNotice, BannerAndReasonEndInColumn78BelowABlankLine) {
+  struct Case {
+    float amount;
+    std::string banner;
+    int first_col;
+  };
+  const Case cases[] = {
+      {5, "** Bonus + 5 **", 64},
+      {25, "** Bonus + 25 **", 63},
+      {-5, "** Bonus - 5 **", 64},
+  };
+  for (const Case& c : cases) {
+    Ledger l;
+    BONUSPTS(l.s, l.p, c.amount, 0, "suicide attempt");
+    // Row 1 holds the caller's text, row 2 stays blank.
+    EXPECT_EQ(l.p.row_text(2), "");
+    EXPECT_EQ(l.p.row_text(3),
+              std::string(static_cast<std::size_t>(c.first_col - 1), ' ') + c.banner)
+        << c.amount;
+    EXPECT_EQ(l.columns(3, c.first_col, 78), c.banner);
+    EXPECT_EQ(l.p.row_text(4), std::string(63, ' ') + "suicide attempt");
+    // The cursor waits at the start of the next line.
+    EXPECT_EQ(l.p.cursor_row(), 5);
+    EXPECT_EQ(l.p.cursor_col(), 1);
+    EXPECT_EQ(l.s.BONUS, c.amount);
+  }
+}
+
+TEST(BonusNotice, ColoursFollowTheBackground) {
+  struct Case {
+    int background;
+    int notice_fg;
+    int after_fg;
+  };
+  for (const Case& c : {Case{kBlue, 2, 7}, Case{kRed, 14, 15}}) {
+    Ledger l(c.background);
+    BONUSPTS(l.s, l.p, 10, 0, "hey rocky");
+    for (int col = 63; col <= 78; ++col) {
+      EXPECT_EQ(l.p.cell(3, col).fg, c.notice_fg) << col;
+      EXPECT_EQ(l.p.cell(3, col).bg, c.background) << col;
+    }
+    EXPECT_EQ(l.p.cell(4, 78).fg, c.notice_fg);
+    EXPECT_EQ(l.p.cell(4, 70).bg, c.background);
+    l.p.print("x");
+    EXPECT_EQ(l.p.cell(5, 1).fg, c.after_fg);
+  }
+}
+
+TEST(BonusNotice, ChirpRisesForAnAwardAndFallsForAPenaltyOnlyWithSound) {
+  Ledger award(kBlue, "Y");
+  BONUSPTS(award.s, award.p, 5, 0, "chow time");
+  EXPECT_EQ(award.p.tones(), (std::vector<ToneCall>{{554, 2}, {1109, 2}}));
+
+  Ledger penalty(kBlue, "Y");
+  BONUSPTS(penalty.s, penalty.p, -5, 0, "death penalty");
+  EXPECT_EQ(penalty.p.tones(), (std::vector<ToneCall>{{1109, 2}, {554, 2}}));
+
+  Ledger silent(kBlue, "y");  // only exactly "Y" means sound on
+  BONUSPTS(silent.s, silent.p, 5, 0, "chow time");
+  EXPECT_TRUE(silent.p.tones().empty());
+}
+
+TEST(BonusNotice, TakesSixTenthsOfASecondPlusTwoHundredthsPerCharacter) {
+  Ledger l;
+  const double before_s = l.p.virtual_seconds();
+  BONUSPTS(l.s, l.p, 5, 0, "keymaster");
+  EXPECT_NEAR(l.p.virtual_seconds() - before_s, 0.6 + 0.02 * 9, 1e-9);
+}
+
+TEST(BonusLedger, NumberedAwardsCountOnceAndNumberZeroEveryTime) {
+  Ledger l;
+  BONUSPTS(l.s, l.p, 10, 5, "no fear here");
+  EXPECT_EQ(l.s.BONUS, 10);
+  EXPECT_EQ(l.s.FLAG[5], -1);
+
+  // Already given: nothing shown, nothing heard, no time, no points.
+  l.s.SOUND = "Y";
+  const std::string screen = l.p.screen_text();
+  const double before_s = l.p.virtual_seconds();
+  BONUSPTS(l.s, l.p, 10, 5, "no fear here");
+  EXPECT_EQ(l.s.BONUS, 10);
+  EXPECT_EQ(l.p.screen_text(), screen);
+  EXPECT_EQ(l.p.virtual_seconds(), before_s);
+  EXPECT_TRUE(l.p.tones().empty());
+
+  // Number 0 is never recorded: four sips, four awards.
+  for (int sip = 0; sip < 4; ++sip) BONUSPTS(l.s, l.p, 5, 0, "coffee achiever");
+  EXPECT_EQ(l.s.BONUS, 30);
+  EXPECT_EQ(l.s.FLAG[0], 0);
+}
+
+TEST(BonusLedger, PenaltiesAreNeverRefused) {
+  Ledger l;
+  BONUSPTS(l.s, l.p, -5, 0, "get a clue");
+  BONUSPTS(l.s, l.p, -5, 0, "death penalty");
+  EXPECT_EQ(l.s.BONUS, -10);
+}
+
+TEST(BonusNotice, TwoNoticesInOneCommandFollowEachOther) {
+  Ledger l;
+  BONUSPTS(l.s, l.p, 5, 32, "wanderlust");
+  BONUSPTS(l.s, l.p, 20, 30, "the artful rat dodger");
+  EXPECT_EQ(l.p.row_text(3), std::string(63, ' ') + "** Bonus + 5 **");
+  EXPECT_EQ(l.p.row_text(4), std::string(68, ' ') + "wanderlust");
+  EXPECT_EQ(l.p.row_text(5), "");
+  EXPECT_EQ(l.p.row_text(6), std::string(62, ' ') + "** Bonus + 20 **");
+  EXPECT_EQ(l.p.row_text(7), std::string(57, ' ') + "the artful rat dodger");
+}
+
+}  // namespace

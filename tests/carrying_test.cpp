@@ -1,0 +1,355 @@
+// Movement, carrying, the location display and the score.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/objects.h"
+#include "game_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using testing::GameHarness;
+
+class CarryingTest : public ::testing::Test, public GameHarness {
+ protected:
+  // Runs a handler with its noun as the parser would hand it over.
+  Next run(Next (Game::*handler)(), const std::string& noun) {
+    s.V1 = noun;
+    s.A = "x " + noun;
+    s.M = 2;
+    clear_screen();
+    return (game.*handler)();
+  }
+};
+
+TEST_F(CarryingTest, GoByDirectionAndThroughObjects) {
+  struct Case {
+    int room;
+    std::string noun;
+    Next next;
+    int room_after;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {30, "NORTH", Next::NextTurn, 28, "MARY, you are in a rocky central corridor."},
+      {30, "SOUTH", Next::CommandPrompt, 30,
+       "You won't get far in this game by wandering aimlessly."},
+      {15, "KNIFE", Next::CommandPrompt, 15, "are listed up above."},
+      {3, "KNIFE", Next::NextTurn, 3, "Sorry, but I don't see any 'KNIFE' here."},
+      {1, "MANHOL", Next::NextTurn, 3, "MARY, you are in a muddy central corridor."},
+      {30, "HOLE", Next::NextTurn, 28, "MARY, you are in a rocky central corridor."},
+      {25, "PASSAG", Next::NextTurn, 6, "alcove with a low ceiling."},
+      {6, "PASSAG", Next::NextTurn, 25, "alcove with a high ceiling."},
+      {20, "DOOR", Next::NextTurn, 20, "The door is locked."},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    h.place_player(c.room);
+    h.s.V1 = c.noun;
+    h.s.A = "go " + c.noun;
+    h.s.M = 3;
+    const Next next = h.game.GO();
+    EXPECT_EQ(next, c.next) << c.noun;
+    EXPECT_EQ(h.s.CURRM, c.room_after) << c.noun;
+    EXPECT_TRUE(h.screen_has(c.shown)) << c.noun << "\n" << h.platform.screen_text();
+  }
+}
+
+TEST_F(CarryingTest, GoVaultSaysLockedUntilTheTicketIsOut) {
+  place_player(13);
+  EXPECT_EQ(run(&Game::GO, "VAULT"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You wouldn't fit. Besides, it's locked."));
+  s.OBJLOC[obj::kTicket] = 13;
+  EXPECT_EQ(run(&Game::GO, "VAULT"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You wouldn't fit.\n"));
+}
+
+TEST_F(CarryingTest, FinishedBridgeOpensTheWayToTheKnoll) {
+  place_player(5);
+  s.OBJLOC[obj::kPartialBridge] = kNowhere;
+  s.OBJLOC[obj::kFinishedBridge] = 5;
+  game.SHOWROOM();
+  EXPECT_TRUE(screen_has("You may go: South  West"));
+  EXPECT_EQ(run(&Game::GO, "SOUTH"), Next::NextTurn);
+  EXPECT_EQ(s.CURRM, 9);
+}
+
+TEST_F(CarryingTest, GetRefusals) {
+  struct Case {
+    std::string name;
+    int room;
+    int object;
+    std::string reply;
+    float carried;
+  };
+  const Case cases[] = {
+      {"fixture", 1, obj::kManhole, "Don't bother. It's just fine where it is.", 0},
+      {"creature", 12, obj::kMice, "Yeah, that's not gonna happen.", 0},
+      {"stalactite", 26, obj::kStalactite, "Yeah, that's not gonna happen.", 0},
+      {"hobo's bottle", 24, obj::kBottle, "The hobo will not let you take the bottle.", 0},
+      {"coffee", 7, obj::kCoffee, "leave the coffee alone if I were you.", 0},
+      {"donuts", 7, obj::kDonuts, "to perform an impossible sexual act", 0},
+      {"player", 7, kPlayer, "Oh, please. Nobody wants you.", 0},
+      {"full hands before fixture", 1, obj::kManhole, "Sorry, you can't carry any more.", 5},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    h.place_player(c.room);
+    h.s.CARRIEDOBJS = c.carried;
+    h.s.V1 = h.s.OBJ[c.object];
+    EXPECT_EQ(h.game.GET(), Next::NextTurn) << c.name;
+    EXPECT_TRUE(h.screen_has(c.reply)) << c.name << "\n" << h.platform.screen_text();
+    EXPECT_NE(h.s.OBJLOC[c.object], kCarried) << c.name;
+  }
+}
+
+TEST_F(CarryingTest, AlreadyCarryingWinsOverTheLimit) {
+  carry({3, 4, 5, 6, 7});
+  EXPECT_EQ(run(&Game::GET, "KNIFE"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You're already carrying it."));
+}
+
+TEST_F(CarryingTest, GuardsAbsentMeansAnOrdinaryPickUp) {
+  s.OBJLOC[obj::kWorkmen] = 5;  // the workmen left the break room
+  place_player(7);
+  EXPECT_EQ(run(&Game::GET, "COFFEE"), Next::NextTurn);
+  EXPECT_EQ(s.OBJLOC[obj::kCoffee], kCarried);
+  EXPECT_EQ(run(&Game::GET, "DONUTS"), Next::NextTurn);
+  EXPECT_EQ(s.OBJLOC[obj::kDonuts], kCarried);
+  EXPECT_EQ(s.CARRIEDOBJS, 2);
+}
+
+TEST_F(CarryingTest, CarDropsEverythingAndIsCarriedAlone) {
+  place_player(16);
+  carry({3, 7, 12, 41});
+  EXPECT_EQ(run(&Game::GET, "VOLKSW"), Next::NextTurn);
+  const std::string text = platform.screen_text();
+  const size_t gun = text.find("You have dropped a machine gun.");
+  const size_t jar = text.find("You have dropped a small plastic jar.");
+  ASSERT_NE(gun, std::string::npos);
+  ASSERT_NE(jar, std::string::npos);
+  EXPECT_LT(gun, jar);  // index order
+  EXPECT_TRUE(screen_has("You are now carrying a lemon yellow 1964 Volkswagen."));
+  EXPECT_TRUE(screen_has("The Volkswagen is kind of heavy so it's the only thing you can carry."));
+  EXPECT_EQ(s.CARRIEDOBJS, 1);
+  EXPECT_EQ(s.OBJLOC[3], 16);
+  EXPECT_EQ(run(&Game::GET, "GUN"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("Sorry, you can't carry any more."));
+}
+
+TEST_F(CarryingTest, CarCannotBeTakenWithFullHands) {
+  place_player(16);
+  carry({3, 4, 5, 6, 7});
+  EXPECT_EQ(run(&Game::GET, "VOLKSW"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("Sorry, you can't carry any more."));
+  EXPECT_EQ(s.OBJLOC[obj::kCar], 16);
+}
+
+TEST_F(CarryingTest, FirstRockFreesTheClippingWithoutATurn) {
+  place_player(8);
+  EXPECT_EQ(run(&Game::GET, "ROCK"), Next::CommandPrompt);
+  EXPECT_TRUE(screen_has("You can see an old, yellowed newspaper clipping."));
+  EXPECT_FALSE(screen_has("You can see a rock in the wall."));
+  EXPECT_TRUE(screen_has("You are now carrying a rock from the wall."));
+  EXPECT_TRUE(screen_has("A scrap of old newsprint fell out of the wall!"));
+  EXPECT_EQ(s.OBJLOC[obj::kRock], kCarried);
+  EXPECT_EQ(s.OBJLOC[obj::kClipping], 8);
+  EXPECT_EQ(s.FLAG[1], -1);
+  EXPECT_EQ(s.FOUNDCLIP, 0);
+  EXPECT_EQ(s.BONUS, 5);
+  EXPECT_EQ(s.CARRIEDOBJS, 1);
+  // Dropped and taken again: an ordinary pick-up.
+  EXPECT_EQ(run(&Game::DROP, "ROCK"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::GET, "ROCK"), Next::NextTurn);
+  EXPECT_EQ(s.BONUS, 5);
+}
+
+TEST_F(CarryingTest, ScoreReportedInRoom30OnlyForValuables) {
+  s.PTS[obj::kKnife] = 25;
+  s.PTS[obj::kKey] = 0;
+  carry({obj::kKnife, obj::kKey});
+  EXPECT_EQ(run(&Game::DROP, "KEY"), Next::NextTurn);
+  EXPECT_FALSE(screen_has("You currently have"));
+  EXPECT_EQ(run(&Game::DROP, "KNIFE"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You have dropped a Ginsu knife that slices, dices, and kills rats."));
+  EXPECT_TRUE(screen_has("You currently have 25 out of 300 points."));
+  EXPECT_EQ(run(&Game::GET, "KNIFE"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You currently have 0 out of 300 points."));
+  // DROP ALL in room 30 always reports.
+  s.PTS[obj::kKnife] = 0;
+  EXPECT_EQ(run(&Game::DROP, "ALL"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You currently have 0 out of 300 points."));
+  EXPECT_EQ(s.CARRIEDOBJS, 0);
+}
+
+TEST_F(CarryingTest, DropReplies) {
+  EXPECT_EQ(run(&Game::DROP, "ME "), Next::NextTurn);
+  EXPECT_TRUE(screen_has("We're not dating."));
+  EXPECT_EQ(run(&Game::DROP, "KNIFE"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You're not carrying anything."));
+  EXPECT_EQ(run(&Game::DROP, "ALL"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You're not carrying anything."));
+  carry({obj::kKey});
+  EXPECT_EQ(run(&Game::DROP, "KNIFE"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You're not carrying it."));
+}
+
+TEST_F(CarryingTest, CheeseToTheMice) {
+  place_player(12);
+  carry({obj::kCheese});
+  platform.add_keys(" ");  // the pause after the scene
+  EXPECT_EQ(run(&Game::DROP, "CHEESE"), Next::NextTurn);
+  EXPECT_EQ(s.OBJLOC[obj::kMice], kNowhere);
+  EXPECT_EQ(s.OBJLOC[obj::kCheese], kNowhere);
+  EXPECT_EQ(s.BONUS, 10);
+  EXPECT_FALSE(screen_has("several cute little white mice"));  // the location again
+  EXPECT_TRUE(screen_has("in an interior chamber with white ceramic-tiled walls"));
+}
+
+TEST_F(CarryingTest, InventoryPicturesAndEmptyWords) {
+  s.PTS[obj::kKnife] = 25;
+  s.PTS[obj::kKey] = 5;
+  s.PTS[obj::kGun] = 125;
+  s.PTS[obj::kRock] = 0;
+  carry({obj::kGun, obj::kKnife, obj::kRock, obj::kKey});
+  EXPECT_EQ(game.INVENT(), Next::CommandPrompt);
+  EXPECT_TRUE(
+      screen_has("You are currently carrying the following:\n"
+                 "  a machine gun  (%125 points)\n"
+                 "  a Ginsu knife that slices, dices, and kills rats  (25 points)\n"
+                 "  a rock in the wall  (0 points)\n"
+                 "  a key  (5 points)\n"));
+  const std::pair<float, std::string> words[] = {{0.0f, "  Nada."},
+                                                 {0.2f, "  Diddly-squat."},
+                                                 {0.4f, "  Bupkis."},
+                                                 {0.6f, "  Zilch."},
+                                                 {0.99f, "  Nothing."}};
+  for (const auto& [r, word] : words) {
+    GameHarness h;
+    h.platform.random_script = {r};
+    EXPECT_EQ(h.game.INVENT(), Next::CommandPrompt);
+    EXPECT_TRUE(h.screen_has("You are currently carrying the following:\n" + word + "\n")) << word;
+  }
+}
+
+TEST_F(CarryingTest, ValueOfObjectsAndOfThePlayer) {
+  place_player(8);
+  s.PTS[obj::kRock] = 0;
+  EXPECT_EQ(run(&Game::VALUE, "ROCK"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("A rock in the wall has no point value."));
+  s.OBJLOC[obj::kCrown] = 8;
+  s.PTS[obj::kCrown] = 25;
+  EXPECT_EQ(run(&Game::VALUE, "CROWN"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("A shiny gold crown is worth 25 points."));
+  EXPECT_EQ(run(&Game::VALUE, "ME "), Next::NextTurn);
+  EXPECT_TRUE(screen_has("You're worthless."));
+  EXPECT_EQ(run(&Game::VALUE, "ME "), Next::NextTurn);
+  EXPECT_EQ(s.BONUS, 5);  // award 38 once
+}
+
+TEST_F(CarryingTest, MuggerTakesOnlyValuables) {
+  s.PTS[obj::kKnife] = 10;
+  s.PTS[obj::kKey] = 15;
+  s.PTS[obj::kRock] = 0;
+  carry({obj::kKnife, obj::kKey, obj::kRock});
+  s.RAT = 1;
+  s.NXTRM = 1;
+  game.SHOWROOM();
+  EXPECT_EQ(s.OBJLOC[obj::kKnife], 16);
+  EXPECT_EQ(s.OBJLOC[obj::kKey], 16);
+  EXPECT_EQ(s.OBJLOC[obj::kRock], kCarried);
+  EXPECT_EQ(s.CARRIEDOBJS, 1);
+  EXPECT_EQ(s.RAT, 2);
+  EXPECT_EQ(platform.row_text(2), "This looks like a great place to get mugged.");
+  EXPECT_TRUE(screen_has("────\n\nA man in a stocking mask tackles you"));
+  // Nothing of value left: the warning, no mugging, the countdown alone.
+  clear_screen();
+  game.SHOWROOM();
+  EXPECT_FALSE(screen_has("stocking mask"));
+  EXPECT_EQ(s.RAT, 2);
+}
+
+TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
+  place_player(3);
+  game.SHOWROOM();
+  EXPECT_EQ(platform.row_text(1), "MARY, you are in a muddy central corridor.");
+  EXPECT_EQ(platform.row_text(4), "You may go: North  South  East  West");
+  EXPECT_EQ(s.CURSCNROW, 6);
+  EXPECT_EQ(s.R, 52);
+  // Walking into room 4 with the rat: it follows and is listed before the
+  // cheese; the crown stays behind in room 3.
+  s.OBJLOC[obj::kRat] = 3;
+  s.OBJLOC[obj::kCrown] = 3;
+  s.SCRNCOLOR = 4;
+  s.NXTRM = 4;
+  game.SHOWROOM();
+  EXPECT_EQ(s.OBJLOC[obj::kRat], 4);  // it followed
+  EXPECT_EQ(platform.row_text(3), "You can see an enormous, snarling, ferocious sewer rat.");
+  EXPECT_EQ(platform.row_text(4), "You can see a slab of government-issue surplus cheese.");
+  EXPECT_EQ(platform.cell(3, 1).fg, 15);  // white on red
+  EXPECT_EQ(s.CURSCNROW, 9);
+}
+
+TEST_F(CarryingTest, ScoreReportAndBonusLine) {
+  s.PTS.fill(0);
+  s.PTS[obj::kCrown] = 45;
+  s.OBJLOC[obj::kCrown] = 30;
+  s.BONUS = 20;
+  game.SCORECHECK();
+  EXPECT_TRUE(
+      screen_has("You currently have 45 out of 300 points.\n"
+                 "You have also accumulated 20 out of a possible 435 bonus points."));
+  clear_screen();
+  s.BONUS = 0;
+  game.SCORECHECK();
+  EXPECT_FALSE(screen_has("accumulated"));
+}
+
+TEST_F(CarryingTest, ThreeHundredInRoom30Wins) {
+  s.PTS.fill(0);
+  s.PTS[obj::kCrown] = 295;
+  s.PTS[obj::kKey] = 5;
+  s.OBJLOC[obj::kCrown] = 30;
+  s.OBJLOC[obj::kKey] = kCarried;
+  game.SCORECHECK();
+  EXPECT_TRUE(screen_has("You currently have 295 out of 300 points."));
+  s.OBJLOC[obj::kKey] = 30;
+  s.BONUS = 20;
+  s.OBJECT[obj::kFlower] = "a pretty plastic flower";
+  // The sale draw passes over object 4 (not always valuable), then takes the
+  // flower (27) with its current description.
+  platform.random_script = {3.5f / 52, 26.5f / 52};
+  platform.add_keys(" ");  // the end message's key
+  EXPECT_THROW(game.SCORECHECK(), platform::ProgramExit);
+  EXPECT_TRUE(platform.program_ended());
+  EXPECT_TRUE(
+      screen_has("Congratulations, MARY! You have 300 points!\n"
+                 "You also earned 20 bonus points for a total score of 320 points!"));
+  EXPECT_TRUE(
+      screen_has("items you gathered during the game. Right now we're having a special sale on\n"
+                 "a pretty plastic flower!"));
+}
+
+TEST_F(CarryingTest, GreenSignBreaksBetweenWords) {
+  struct Case {
+    std::string name;
+    std::string second_line;
+  };
+  const Case cases[] = {
+      {"AL", "them at this sign."},  // the first line ends after "drop "
+      {"ALEXANDRA", "drop them at this sign."},
+      {"MARYELIZABET", "and drop them at this sign."},
+  };
+  for (const Case& c : cases) {
+    GameHarness h;
+    h.s.PLAYERNAME = c.name;
+    h.s.SIGN = obj::kGreenSign;
+    h.platform.locate(10, 1);
+    h.game.READSIGN();
+    EXPECT_EQ(h.platform.row_text(11), c.second_line) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace grimewell::game

@@ -1,0 +1,144 @@
+// Death, the death report with its three questions, and the random move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/objects.h"
+#include "game_harness.h"
+#include "puzzle_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using testing::GameHarness;
+using testing::PuzzleGame;
+
+constexpr const char* kFirstDeath = "It seems you have gotten yourself killed.";
+constexpr const char* kLaterDeath = "It seems you have gotten yourself killed again. Nice going.";
+const std::vector<int> kNoLandingRooms = {9, 10, 15, 16, 21, 22};
+
+bool excluded(float room) {
+  return std::find(kNoLandingRooms.begin(), kNoLandingRooms.end(), static_cast<int>(room)) !=
+         kNoLandingRooms.end();
+}
+
+// The rat is here; the next command that takes time brings its attack.
+void die_by_the_rat(PuzzleGame& g, const std::string& answers) {
+  g.remove({obj::kGun});
+  g.rat_arrives();
+  g.type("get gun\n " + answers);
+}
+
+TEST(Death, DropsEverythingAndRespawnsElsewhereEmptyHanded) {
+  PuzzleGame g(30);
+  g.carry({obj::kKnife, obj::kJar});
+  die_by_the_rat(g, "y");
+  EXPECT_TRUE(g.shown(kFirstDeath));
+  EXPECT_TRUE(g.shown("Would you like to respawn?"));
+  EXPECT_TRUE(g.shown("Okay, here goes. But there's no telling where you'll end up..."));
+  EXPECT_EQ(g.s.DEAD, 1);
+  EXPECT_EQ(g.s.OBJLOC[obj::kKnife], 30);
+  EXPECT_EQ(g.s.OBJLOC[obj::kJar], 30);
+  EXPECT_EQ(g.s.CARRIEDOBJS, 0);
+  EXPECT_NE(g.s.CURRM, 30);
+  EXPECT_FALSE(excluded(g.s.CURRM));
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+  EXPECT_EQ(g.s.SCRNCOLOR, 1);
+  // A fresh countdown of 26..55 that has already lost the respawn's turn head.
+  EXPECT_GE(g.s.RAT, 25);
+  EXPECT_LE(g.s.RAT, 54);
+}
+
+TEST(Death, TheSecondDeathHasItsOwnLineAndNoSecondRatBonus) {
+  PuzzleGame g(30);
+  die_by_the_rat(g, "y");
+  EXPECT_EQ(g.s.BONUS, 15 - 5);
+  EXPECT_FALSE(g.shown(kLaterDeath));
+  die_by_the_rat(g, "y");
+  EXPECT_TRUE(g.shown(kLaterDeath));
+  EXPECT_EQ(g.s.DEAD, 2);
+  EXPECT_EQ(g.s.BONUS, 15 - 5 - 5);
+}
+
+TEST(DeathReport, WithoutASavedGameNoGoesStraightToTheQuitQuestion) {
+  PuzzleGame g(30);
+  g.s.GAMESAVED = 0;
+  // N to respawn, N to quit: the whole report again, no second death; then
+  // stray keys are ignored and a lower-case y respawns.
+  die_by_the_rat(g, "nnx \ry");
+  EXPECT_FALSE(g.shown("Would you like to restore your saved game?"));
+  EXPECT_TRUE(g.shown("Do you want to quit?"));
+  EXPECT_TRUE(g.shown_after("Do you want to quit?", kFirstDeath));
+  EXPECT_FALSE(g.shown(kLaterDeath));
+  EXPECT_EQ(g.s.DEAD, 1);
+  EXPECT_EQ(g.s.BONUS, 15 - 5);
+  EXPECT_NE(g.s.CURRM, 30);
+}
+
+TEST(DeathReport, QuittingEndsTheProgram) {
+  PuzzleGame g(30);
+  die_by_the_rat(g, "nY");
+  EXPECT_TRUE(g.shown("Thank you for playing Grimewell. Come back soon."));
+}
+
+TEST(DeathReport, TheRestoreAndQuitQuestionsBeepOnlyWithSound) {
+  struct Case {
+    std::string sound;
+    float gamesaved;
+    std::string keys;
+    std::size_t beeps;
+  };
+  const Case cases[] = {
+      {"Y", -1, "nny", 2},  // restore and quit questions
+      {"Y", 0, "ny", 1},    // only the quit question
+      {"N", -1, "nny", 0},
+  };
+  for (const Case& c : cases) {
+    PuzzleGame g(30);
+    g.s.SOUND = c.sound;
+    g.s.GAMESAVED = c.gamesaved;
+    g.s.DEAD = 1;
+    g.platform.add_keys(c.keys);
+    try {
+      g.game.DEATHREPORT();
+    } catch (const platform::ProgramExit&) {
+    }
+    EXPECT_TRUE(g.shown("Thank you for playing Grimewell. Come back soon."));
+    const auto& tones = g.platform.tones();
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::count(tones.begin(), tones.end(), platform::ToneCall{900, 5})),
+              c.beeps)
+        << c.sound << c.gamesaved;
+    EXPECT_EQ(tones.size(), c.beeps);
+  }
+}
+
+TEST(RandomRoom, NeverLandsInTheExcludedRoomsOrWhereThePlayerStands) {
+  GameHarness h;
+  h.place_player(12);
+  // Draws for room 12 itself and for each excluded room, then room 3.
+  const auto draw_for = [](int room) { return (static_cast<float>(room) - 0.5F) / 30.0F; };
+  h.platform.random_script.push_back(draw_for(12));
+  for (int room : kNoLandingRooms) h.platform.random_script.push_back(draw_for(room));
+  h.platform.random_script.push_back(draw_for(3));
+  EXPECT_EQ(h.game.RANDOMROOM(), Next::NextTurn);
+  EXPECT_EQ(h.s.CURRM, 3);
+  EXPECT_EQ(h.s.NXTRM, 3);
+}
+
+TEST(RandomRoom, EveryDrawLandsInAnAllowedRoom) {
+  PuzzleGame g(30);
+  for (int i = 0; i < 300; ++i) {
+    const float before = g.s.CURRM;
+    g.game.RANDOMROOM();
+    ASSERT_NE(g.s.CURRM, before);
+    ASSERT_FALSE(excluded(g.s.CURRM)) << g.s.CURRM;
+    ASSERT_GE(g.s.CURRM, 1);
+    ASSERT_LE(g.s.CURRM, 30);
+  }
+}
+
+}  // namespace
+}  // namespace grimewell::game

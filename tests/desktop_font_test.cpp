@@ -1,0 +1,207 @@
+// The window's fonts and what a frame draws: the built-in font covers code
+// page 437, a TrueType font renders from memory, and the vertex lists follow
+// the grid's colours and the blink phase.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/desktop/glyph_set.h"
+#include "platform/desktop/icon.h"
+#include "platform/desktop/keys.h"
+#include "platform/desktop/text_geometry.h"
+
+namespace grimewell::platform::desktop {
+namespace {
+
+constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+
+std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Rows of a glyph that have ink, as a mask over its height.
+std::vector<bool> inked_rows(const GlyphSet& set, int code) {
+  std::vector<bool> rows(static_cast<std::size_t>(set.cell_height_px), false);
+  for (int y = 0; y < set.cell_height_px; ++y) {
+    for (int x = 0; x < set.cell_width_px; ++x) rows[y] = rows[y] || set.at(code, x, y) != 0;
+  }
+  return rows;
+}
+
+void expect_code_page_437_coverage(const GlyphSet& set) {
+  EXPECT_EQ(set.ink_px(0), 0);
+  EXPECT_EQ(set.ink_px(' '), 0);
+  for (int code = 1; code < 256; ++code) {
+    if (code == ' ' || code == 255) continue;  // 255 is a no-break space
+    EXPECT_GT(set.ink_px(code), 0) << "byte " << code;
+  }
+  // 196 is the separator line: one horizontal stroke across the whole cell.
+  int full_rows = 0;
+  for (int y = 0; y < set.cell_height_px; ++y) {
+    bool full = true;
+    for (int x = 0; x < set.cell_width_px; ++x) full = full && set.at(196, x, y) != 0;
+    full_rows += full ? 1 : 0;
+  }
+  EXPECT_GE(full_rows, 1);
+  // 219 (full block) covers more than any letter; 'g' reaches below 'a'.
+  EXPECT_GT(set.ink_px(219), set.ink_px('W'));
+  const std::vector<bool> a = inked_rows(set, 'a');
+  const std::vector<bool> g = inked_rows(set, 'g');
+  int lowest_a = 0;
+  int lowest_g = 0;
+  for (int y = 0; y < set.cell_height_px; ++y) {
+    if (a[y]) lowest_a = y;
+    if (g[y]) lowest_g = y;
+  }
+  EXPECT_GT(lowest_g, lowest_a);
+}
+
+TEST(BuiltinFontTest, CoversCodePage437In9By18Cells) {
+  const GlyphSet set = builtin_glyphs();
+  EXPECT_EQ(set.cell_width_px, 9);
+  EXPECT_EQ(set.cell_height_px, 18);
+  expect_code_page_437_coverage(set);
+  // Glyphs differ where the code page differs: smiley, heart, box corner.
+  EXPECT_NE(set.ink_px(1), set.ink_px(2));
+  EXPECT_NE(set.ink_px(3), set.ink_px(218));
+}
+
+TEST(TrueTypeFontTest, RendersTheGameFontFromMemoryAt18Pixels) {
+  const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
+  ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;
+  const std::optional<GlyphSet> set = truetype_glyphs(bytes, 18, "monospace, bold");
+  ASSERT_TRUE(set.has_value());
+  EXPECT_GE(set->cell_height_px, 18);
+  EXPECT_GE(set->cell_width_px, 9);
+  EXPECT_LT(set->cell_width_px, set->cell_height_px);
+  expect_code_page_437_coverage(*set);
+}
+
+TEST(TrueTypeFontTest, BoldOptionThickensARegularFace) {
+  const std::vector<uint8_t> bytes =
+      read_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+  if (bytes.empty()) GTEST_SKIP() << "regular DejaVu Sans Mono not installed";
+  const std::optional<GlyphSet> plain = truetype_glyphs(bytes, 18, "monospace");
+  const std::optional<GlyphSet> bold = truetype_glyphs(bytes, 18, "monospace, bold");
+  ASSERT_TRUE(plain && bold);
+  EXPECT_GT(bold->ink_px('l'), plain->ink_px('l'));
+}
+
+TEST(TrueTypeFontTest, UnreadableDataGivesNoFont) {
+  const std::vector<uint8_t> garbage(1000, 0x5A);
+  EXPECT_FALSE(truetype_glyphs(garbage, 18, "").has_value());
+  EXPECT_FALSE(truetype_glyphs({}, 18, "").has_value());
+}
+
+// A small grid: "AB" over a blue/red background split, the B blinking.
+TextFrame sample_frame() {
+  TextFrame frame;
+  frame.cols = 3;
+  frame.rows = 2;
+  frame.cells.assign(6, Cell{' ', 7, 1});
+  frame.cells[0] = Cell{'A', 15, 1};
+  frame.cells[1] = Cell{'B', 16 + 14, 1};
+  frame.cells[2] = Cell{' ', 7, 4};
+  return frame;
+}
+
+TEST(TextGeometryTest, BackgroundRunsGlyphQuadsAndBlinkPhase) {
+  const GlyphAtlas atlas = make_atlas(builtin_glyphs());
+  const TextFrame frame = sample_frame();
+  TextGeometry geometry;
+  build_geometry(frame, atlas, /*blink_visible=*/true, geometry);
+  // Row 1: blue run of two cells, red cell; row 2: one blue run.
+  ASSERT_EQ(geometry.backgrounds.size(), 3u * 6u);
+  EXPECT_EQ(geometry.backgrounds[0].color, palette_color(1));
+  EXPECT_FLOAT_EQ(geometry.backgrounds[1].x, 2.0f * 9.0f);
+  EXPECT_EQ(geometry.backgrounds[6].color, palette_color(4));
+  EXPECT_FLOAT_EQ(geometry.backgrounds[17].y, 2.0f * 18.0f);
+  // Two glyphs, A in white, B in yellow (blink bit dropped from the colour).
+  ASSERT_EQ(geometry.glyphs.size(), 2u * 6u);
+  EXPECT_EQ(geometry.glyphs[0].color, (Rgb{0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(geometry.glyphs[6].color, (Rgb{0xFF, 0xFF, 0x55}));
+  const std::array<float, 4> uv_b = atlas.uv('B');
+  EXPECT_FLOAT_EQ(geometry.glyphs[6].u, uv_b[0]);
+  EXPECT_FLOAT_EQ(geometry.glyphs[8].v, uv_b[3]);
+  EXPECT_TRUE(has_blinking_ink(frame, atlas));
+
+  build_geometry(frame, atlas, /*blink_visible=*/false, geometry);
+  EXPECT_EQ(geometry.glyphs.size(), 6u);  // B hidden in the off phase
+}
+
+TEST(TextGeometryTest, BlinkingBlanksDoNotCountAsBlinking) {
+  const GlyphAtlas atlas = make_atlas(builtin_glyphs());
+  TextFrame frame = sample_frame();
+  frame.cells[1] = Cell{' ', 16 + 7, 1};
+  EXPECT_FALSE(has_blinking_ink(frame, atlas));
+}
+
+TEST(GlyphAtlasTest, TilesHoldTheGlyphsWithBlankBorders) {
+  const GlyphSet set = builtin_glyphs();
+  const GlyphAtlas atlas = make_atlas(set);
+  EXPECT_EQ(atlas.width_px, 16 * (set.cell_width_px + 2));
+  const int code = 219;  // full block: ink to every edge of its cell
+  const std::array<float, 4> uv = atlas.uv(code);
+  const int left = static_cast<int>(uv[0] * atlas.width_px + 0.5f);
+  const int top = static_cast<int>(uv[1] * atlas.height_px + 0.5f);
+  const auto px = [&](int x, int y) { return atlas.coverage[y * atlas.width_px + x]; };
+  for (int y = 0; y < set.cell_height_px; ++y) {
+    for (int x = 0; x < set.cell_width_px; ++x)
+      ASSERT_EQ(px(left + x, top + y), set.at(code, x, y));
+  }
+  EXPECT_EQ(px(left - 1, top), 0);
+  EXPECT_EQ(px(left + set.cell_width_px, top), 0);
+  EXPECT_EQ(px(left, top - 1), 0);
+  EXPECT_EQ(px(left, top + set.cell_height_px), 0);
+  EXPECT_FALSE(atlas.has_ink[' ']);
+  EXPECT_TRUE(atlas.has_ink[code]);
+}
+
+TEST(KeysTest, CharactersAndSpecialKeysBecomeRingBytes) {
+  struct Case {
+    KeyEvent event;
+    KeyAction action;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {key_from_char('a'), KeyAction::Push, "a"},
+      {key_from_char('\r'), KeyAction::Push, "\r"},
+      {key_from_char(8), KeyAction::Push, "\b"},
+      {key_from_char(27), KeyAction::Push, "\x1b"},
+      {key_from_char(9), KeyAction::Push, "\t"},
+      {key_from_char(127), KeyAction::Push, std::string{'\0', 83}},
+      {key_from_char(3), KeyAction::Break, ""},
+      {key_from_special(101), KeyAction::Push, std::string{'\0', 72}},     // up
+      {key_from_special(103), KeyAction::Push, std::string{'\0', 80}},     // down
+      {key_from_special(100), KeyAction::Push, std::string{'\0', 75}},     // left
+      {key_from_special(102), KeyAction::Push, std::string{'\0', 77}},     // right
+      {key_from_special(1), KeyAction::Push, std::string{'\0', 59}},       // F1
+      {key_from_special(10), KeyAction::Push, std::string{'\0', 68}},      // F10
+      {key_from_special(12), KeyAction::Push, std::string{'\0', '\x86'}},  // F12
+      {key_from_special(0x70), KeyAction::Ignore, ""},                     // shift alone
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.event.action, c.action) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(c.event.bytes, c.bytes);
+  }
+}
+
+TEST(IconTest, YellowLetterOnBlueInsideAFrame) {
+  const std::vector<uint32_t> icon = icon_pixels();
+  ASSERT_EQ(icon.size(), static_cast<std::size_t>(kIconSizePx * kIconSizePx));
+  EXPECT_EQ(icon[0], 0xFFAAAAAAu);
+  int yellow = 0;
+  int blue = 0;
+  for (const uint32_t px : icon) {
+    yellow += px == 0xFFFFFF55u ? 1 : 0;
+    blue += px == 0xFF0000AAu ? 1 : 0;
+  }
+  EXPECT_GT(yellow, 30);
+  EXPECT_GT(blue, yellow);
+}
+
+}  // namespace
+}  // namespace grimewell::platform::desktop

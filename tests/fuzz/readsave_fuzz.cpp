@@ -1,0 +1,70 @@
+// READSAVE over arbitrary file contents: every input ends in a restored game
+// whose table indices are in range, or in the file error message. Anything
+// else (a crash, a sanitizer report, a third outcome) is a finding.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/game.h"
+#include "platform/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using grimewell::game::GameState;
+
+constexpr const char* kSaveFile = "FUZZ.GRW";
+
+const fs::path& folder() {
+  static const fs::path path = [] {
+    fs::path p =
+        fs::temp_directory_path() / ("grimewell-readsave-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(p);
+    return p;
+  }();
+  return path;
+}
+
+bool whole_in(float value, int lowest, int highest) {
+  return value >= static_cast<float>(lowest) && value <= static_cast<float>(highest) &&
+         static_cast<float>(static_cast<int>(value)) == value;
+}
+
+void check_restored(const GameState& s) {
+  bool sound = whole_in(s.CURRM, 1, grimewell::game::kRooms) && s.NXTRM >= 1 &&
+               s.NXTRM <= grimewell::game::kRooms;
+  for (int i = 1; i <= 51; ++i) sound = sound && whole_in(s.OBJLOC[i], -1, grimewell::game::kRooms);
+  sound = sound && s.LO[5][2] == 0 && s.LO[26][1] == 0 && s.LO[20][3] == 0;
+  if (!sound) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  {
+    std::ofstream out(folder() / kSaveFile, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  grimewell::platform::HeadlessOptions options;
+  options.seed = 1;
+  options.folder = folder();
+  options.fonts_load = false;
+  grimewell::platform::HeadlessPlatform platform(options);
+  platform.set_screen_size(80, 50);
+  grimewell::game::Game game(platform);
+  game.READWORLD();
+  game.state().SAVEFILE = kSaveFile;
+  try {
+    game.READSAVE();
+  } catch (const grimewell::platform::ProgramExit&) {
+    if (platform.screen_text().find("File I/O error") == std::string::npos) std::abort();
+    return 0;
+  }
+  check_restored(game.state());
+  return 0;
+}

@@ -1,0 +1,191 @@
+// HINT: the first situation that holds picks the hint; only the rat's hint
+// costs a turn; every purchase costs 5 bonus points and a refusal nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "puzzle_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using testing::PuzzleGame;
+
+constexpr const char* kSigns = "Signs can be a good source of free hints, you know.";
+constexpr const char* kNothing =
+    "Sorry, I don't have any specific hints for you here. Be sure to examine all";
+
+// A game in `room` where no hint's situation holds by accident: the objects
+// that start hints elsewhere are out of play.
+struct HintGame : PuzzleGame {
+  explicit HintGame(int room) : PuzzleGame(room) {
+    remove({obj::kBriefcase, obj::kBag, obj::kShoebox, obj::kVault, obj::kLockedDoor, obj::kCup,
+            obj::kWhiteSign, obj::kGreenSign, obj::kRedSign, obj::kOrangeSign});
+  }
+  void lay(int object, int room) { s.OBJLOC[object] = static_cast<float>(room); }
+  // Runs HINT on its own, answering the question (if one comes) with `answer`.
+  Next hint(const std::string& answer) {
+    platform.add_keys(answer);
+    return game.HINT();
+  }
+  int count_on_screen(const std::string& text) const {
+    const std::string screen = platform.screen_text();
+    int count = 0;
+    for (auto at = screen.find(text); at != std::string::npos; at = screen.find(text, at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+};
+
+struct HintCase {
+  const char* situation;
+  int room;
+  std::function<void(HintGame&)> setup;
+  const char* first_line;  // of the hint, or of the free reply
+  bool paid;
+};
+
+const std::vector<HintCase>& hint_cases() {
+  static const std::vector<HintCase> cases = {
+      {"briefcase carried, before the pit's own hint", 5,
+       [](HintGame& g) { g.carry({obj::kBriefcase}); }, "Have you looked in the briefcase?", true},
+      {"briefcase lying here", 2, [](HintGame& g) { g.put_here({obj::kBriefcase}); },
+       "Have you looked in the briefcase?", true},
+      {"briefcase opened: the bag, before the shoebox", 2,
+       [](HintGame& g) {
+         g.carry({obj::kBriefcase, obj::kBag});
+         g.put_here({obj::kShoebox});
+         g.lay(obj::kBrassiere, 3);
+       },
+       "Have you looked in the grocery bag?", true},
+      {"bag searched: the shoebox, before the vault", 13,
+       [](HintGame& g) {
+         g.carry({obj::kBag});
+         g.put_here({obj::kShoebox, obj::kVault});
+         g.lay(obj::kSandwich, 3);
+       },
+       "Have you looked in the shoebox?", true},
+      {"the vault, before the door", 13,
+       [](HintGame& g) {
+         g.put_here({obj::kVault, obj::kLockedDoor});
+       },
+       "You need to open that vault. The combination is around here someplace.", true},
+      {"vault opened: the door", 13,
+       [](HintGame& g) {
+         g.put_here({obj::kVault, obj::kLockedDoor});
+         g.lay(obj::kTicket, 3);
+       },
+       "If only there was some item you could use to unlock a door. Pity.", true},
+      {"the door, before the pit", 5, [](HintGame& g) { g.put_here({obj::kLockedDoor}); },
+       "If only there was some item you could use to unlock a door. Pity.", true},
+      {"the pit, before the coffee", 5, [](HintGame& g) { g.lay(obj::kCup, 9); },
+       "You need to get across that pit. Now, if that bridge construction ever got", true},
+      {"bridge built: the coffee", 5,
+       [](HintGame& g) {
+         g.lay(obj::kFinishedBridge, 5);
+         g.lay(obj::kCup, 9);
+       },
+       "You seem stressed. Perhaps a hot beverage will help.", true},
+      {"bridge built, crown found: nothing", 5,
+       [](HintGame& g) {
+         g.lay(obj::kFinishedBridge, 5);
+         g.lay(obj::kCup, 9);
+         g.lay(obj::kCrown, 30);
+       },
+       kNothing, false},
+      {"the workmen, before the coffee", 7, [](HintGame& g) { g.carry({obj::kCup}); },
+       "You would very much like for these guys to get back to work. Perhaps you can", true},
+      {"workmen gone: the coffee", 7,
+       [](HintGame& g) {
+         g.remove({obj::kWorkmen});
+         g.carry({obj::kCup});
+       },
+       "You seem stressed. Perhaps a hot beverage will help.", true},
+      {"the rock in the wall", 8, [](HintGame&) {}, "What's your favorite music? Rock, maybe?",
+       true},
+      {"clipping found: nothing", 8, [](HintGame& g) { g.carry({obj::kClipping}); }, kNothing,
+       false},
+      {"the mice", 12, [](HintGame&) {}, "You need to make those mice get dead somehow.", true},
+      {"the flies", 19, [](HintGame&) {}, "Look for something that will take out those flies.",
+       true},
+      {"the hobo", 24, [](HintGame&) {},
+       "There is an item for you to find (and read) that will give you a clue on", true},
+      {"the stalactite", 26, [](HintGame&) {}, "Sometimes a little vandalism is called for.", true},
+      {"the coffee, before the sign", 30,
+       [](HintGame& g) {
+         g.put_here({obj::kGreenSign});
+         g.lay(obj::kCup, 12);
+       },
+       "You seem stressed. Perhaps a hot beverage will help.", true},
+      {"the green sign", 30, [](HintGame& g) { g.put_here({obj::kGreenSign}); }, kSigns, false},
+      {"the orange sign", 11, [](HintGame& g) { g.put_here({obj::kOrangeSign}); }, kSigns, false},
+      {"nothing at all", 2, [](HintGame&) {}, kNothing, false},
+  };
+  return cases;
+}
+
+TEST(Hint, FirstSituationThatHoldsDecides) {
+  for (const HintCase& c : hint_cases()) {
+    SCOPED_TRACE(c.situation);
+    HintGame g(c.room);
+    c.setup(g);
+    EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
+    EXPECT_TRUE(g.shown(c.first_line)) << g.platform.screen_text();
+    EXPECT_EQ(g.shown("Okay, here's a hint."), c.paid);
+    EXPECT_EQ(g.s.BONUS, c.paid ? -5 : 0);
+    // A free reply asks nothing, so the answer key is still waiting.
+    EXPECT_EQ(g.platform.keys_left(), c.paid ? 0u : 1u);
+  }
+}
+
+TEST(Hint, RatHintComesFirstAndEndsTheTurnWhateverTheAnswer) {
+  for (const char* answer : {"y", "n"}) {
+    SCOPED_TRACE(answer);
+    HintGame g(5);
+    g.carry({obj::kBriefcase});
+    g.rat_arrives();
+    const double before_s = g.platform.virtual_seconds();
+    EXPECT_EQ(g.hint(answer), Next::NextTurn);
+    EXPECT_EQ(g.shown("You are about to die."), std::string(answer) == "y");
+    EXPECT_FALSE(g.shown("Have you looked in the briefcase?"));
+    EXPECT_TRUE(g.shown_after("Are you sure you want it?", "@@ delay 2"));
+    EXPECT_GE(g.platform.virtual_seconds() - before_s, 2.0);
+  }
+}
+
+TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
+  HintGame g(12);
+  EXPECT_EQ(g.hint("xQ \rn"), Next::CommandPrompt);  // other keys are ignored
+  EXPECT_EQ(g.s.BONUS, 0);
+  EXPECT_TRUE(g.shown("All righty then."));
+  EXPECT_FALSE(g.shown("mice"));
+  const std::vector<std::string> rows = g.platform.screen_rows_text();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0], "I can give you a hint here. It will cost you 5 bonus points. Such a deal!");
+  EXPECT_EQ(rows[1], "Are you sure you want it? I won't respect you any less than I do now.");
+  EXPECT_EQ(rows[2], "");
+  EXPECT_EQ(rows[3], "All righty then.");
+}
+
+TEST(Hint, BuyingTwiceCostsTwiceAndShowsTheHintTwice) {
+  HintGame g(26);
+  EXPECT_EQ(g.hint("Y"), Next::CommandPrompt);
+  EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
+  EXPECT_EQ(g.s.BONUS, -10);
+  EXPECT_EQ(g.count_on_screen("Sometimes a little vandalism is called for."), 2);
+}
+
+TEST(Hint, ThroughTheTurnLoopNoTimePasses) {
+  HintGame g(19);
+  g.type("hint\ny");
+  g.command("clue");
+  EXPECT_EQ(g.turns_passed(), 0);
+  EXPECT_EQ(g.s.BONUS, -5);  // the second offer is still waiting for its answer
+  EXPECT_TRUE(g.shown("Look for something that will take out those flies."));
+}
+
+}  // namespace
+}  // namespace grimewell::game

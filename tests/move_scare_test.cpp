@@ -1,0 +1,171 @@
+// MOVE and SCARE, typed through the turn loop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle_harness.h"
+
+namespace grimewell::game::testing {
+namespace {
+
+constexpr char kClaws[] = "You bend your fingers into unconvincing claws and scream 'RAAARRR!'";
+constexpr char kDevoured[] =
+    "They attack! Hundreds of them! They overwhelm you and devour you alive!";
+
+TEST(Move, CarriedThingsMoveWithThePlayer) {
+  for (const int object : {obj::kRock, obj::kKnife}) {
+    PuzzleGame g(8);
+    g.s.OBJLOC[obj::kRock] = kNowhere;
+    g.carry({object});
+    g.command("MOVE " + g.s.OBJ[object]);
+    EXPECT_TRUE(g.shown("You're carrying it. Walk somewhere and it will move with you."));
+    EXPECT_EQ(g.s.OBJLOC[object], kCarried);
+    EXPECT_EQ(g.s.OBJLOC[obj::kClipping], kNowhere);  // a carried rock is not pulled
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+TEST(Move, PushingWhatShouldBePulledPullsIt) {
+  PuzzleGame rock(8);
+  rock.command("MOVE ROCK");
+  EXPECT_EQ(rock.s.OBJLOC[obj::kClipping], 8);
+  EXPECT_EQ(rock.s.FLAG[1], -1);
+
+  PuzzleGame stalactite(26);
+  for (int push = 1; push <= 3; ++push) stalactite.command("MOVE STALAC");
+  stalactite.type("MOVE STALAC\n ");  // the space answers the key wait after the fanfare
+  EXPECT_EQ(stalactite.s.STALCTR, 4);
+  EXPECT_EQ(stalactite.s.OBJLOC[obj::kStalactite], kNowhere);
+}
+
+TEST(Move, TheGuardedTreasuresAreJustPickedUpOnceTheGuardsAreDead) {
+  struct Case {
+    int room;
+    int object;
+    int guard;
+  };
+  const std::vector<Case> cases = {{19, obj::kCrap, obj::kFlies}, {12, obj::kThrone, obj::kMice}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    PuzzleGame g(c.room);
+    g.remove({c.guard});
+    g.command("MOVE " + g.s.OBJ[c.object]);
+    EXPECT_TRUE(g.shown("Just pick it up."));
+    EXPECT_EQ(g.s.OBJLOC[c.object], c.room);
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+TEST(Move, TheGuardsDevourWhoeverPushesTheirTreasureEvenWithFullHands) {
+  struct Case {
+    int room;
+    int object;
+  };
+  for (const Case& c : {Case{19, obj::kCrap}, Case{12, obj::kThrone}}) {
+    SCOPED_TRACE(c.room);
+    PuzzleGame g(c.room);
+    g.carry({obj::kGun, obj::kKnife, obj::kBullets, obj::kChainsaw, obj::kCard});
+    g.command("MOVE " + g.s.OBJ[c.object]);
+    EXPECT_FALSE(g.shown("Sorry, you can't carry any more."));
+    EXPECT_TRUE(g.shown(kDevoured));
+  }
+}
+
+TEST(Move, MovingTheRatIsAnOfferHeMisunderstands) {
+  PuzzleGame g(30);
+  g.rat_arrives();
+  g.command("MOVE RAT");
+  EXPECT_TRUE(
+      g.shown("At first, the rat thinks that's a really nice offer, since he just got a lease"));
+  EXPECT_TRUE(
+      g.shown_after("then he realizes that's not what you meant, so he decides to kill you.",
+                    "relocation coordinator"));
+  EXPECT_EQ(g.s.FLAG[18], -1);
+  EXPECT_TRUE(g.shown("The rat rears up on its hind legs and attacks!"));
+}
+
+TEST(Move, FixedReplies) {
+  struct Case {
+    int room;
+    const char* line;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {11, "MOVE ROPE", "The rope swings gently back and forth. It's relaxing to watch."},
+      {11, "HIT ROPE", "The rope swings gently back and forth. It's relaxing to watch."},
+      {16, "MOVE VOLKSW", "No."},
+      {30, "MOVE SIGN", "No."},
+      {2, "MOVE KEY", "No."},
+      {30, "MOVE ME", "Sorry, I'm not willing to make the emotional commitment."},
+      {5, "MOVE WORKME", "The workmen ignore your idle threats. They are on the clock now."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    PuzzleGame g(c.room);
+    if (c.room == 5) g.s.OBJLOC[obj::kWorkmen] = 5;
+    g.command(c.line);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+TEST(Move, MovingTheHoboIsAnAttack) {
+  PuzzleGame g(24);
+  g.command("MOVE HOBO");
+  EXPECT_EQ(g.s.FLAG[22], -1);
+}
+
+TEST(Scare, TheHoboNeedsABoo) {
+  PuzzleGame g(24);
+  g.command("SCARE HOBO");
+  EXPECT_TRUE(g.shown("Hmmm. How might one do that?"));
+  EXPECT_FALSE(g.shown(kClaws));
+  EXPECT_EQ(g.s.OBJLOC[obj::kHobo], 24);
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+TEST(Scare, ClawsThenWhatever) {
+  struct Case {
+    int room;
+    const char* line;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {5, "SCARE WORKME", "The workmen are very busy and are completely ignoring you."},
+      {7, "SPOOK WORKME",
+       "The workmen look at you with disdain. They are extremely not terrified."},
+      {15, "FRIGHT KNIFE", "The faint sound of distant crickets barely masks the awkward silence."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    PuzzleGame g(c.room);
+    if (c.room == 5) g.s.OBJLOC[obj::kWorkmen] = 5;
+    g.command(c.line);
+    EXPECT_TRUE(g.shown_after(kClaws, c.reply));
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+TEST(Scare, ScaringTheRatIsBooingIt) {
+  PuzzleGame g(30);
+  g.rat_arrives();
+  g.command("SCARE RAT");
+  EXPECT_TRUE(g.shown_after(kClaws, "He is clearly thinking, 'Seriously?'"));
+  EXPECT_EQ(g.s.FLAG[5], -1);
+}
+
+TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
+  PuzzleGame g(30);
+  g.command("SCARE ME");
+  g.command("SCARE ME");
+  EXPECT_TRUE(g.shown_after(
+      kClaws, "It works. You run frantically in circles until you pass out. You regain"));
+  EXPECT_EQ(g.s.FLAG[19], -1);
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.turns_passed(), 2);
+}
+
+}  // namespace
+}  // namespace grimewell::game::testing

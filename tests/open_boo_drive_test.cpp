@@ -1,0 +1,341 @@
+// OPEN, BOO, SAY and DRIVE, typed through the turn loop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle_harness.h"
+
+namespace grimewell::game::testing {
+namespace {
+
+constexpr char kFloral[] =
+    "You temporarily mask the surrounding stench with a sickly sweet floral scent.";
+constexpr char kVaultLocked[] =
+    "That's definitely a combination lock. And unfortunately, you left your";
+constexpr char kVaultOpens[] = "You dial the combination and open the vault. Something falls out.";
+constexpr char kHeckler[] =
+    "Look, maybe this isn't the greatest adventure game, but that attitude is";
+constexpr char kBriefcaseOpens[] =
+    "Something falls out of the leather briefcase. Something lacy and racy.";
+
+// ---- The workmen and the bridge ------------------------------------------
+
+TEST(WorkmenAndBridge, OpeningTheBottleDrivesTheWorkmenOutAndFinishesTheBridge) {
+  PuzzleGame g(7);
+  g.carry({obj::kBottle});
+  g.type("OPEN BOTTLE\n ");  // the space answers the key wait after the fanfare
+
+  EXPECT_TRUE(g.shown("The workmen choke and gag as the overpowering scent of lavender and lilac"));
+  EXPECT_TRUE(g.shown_after("fills the break room. They scramble out the door, leaving",
+                            "break time is over"));
+  EXPECT_EQ(g.s.OBJLOC[obj::kWorkmen], 5);
+  EXPECT_EQ(g.s.OBJLOC[obj::kFinishedBridge], 5);
+  EXPECT_EQ(g.s.OBJLOC[obj::kPartialBridge], kNowhere);
+  EXPECT_EQ(g.s.OBJLOC[obj::kCup], 7);
+  EXPECT_EQ(g.s.BONUS, 20);
+  EXPECT_EQ(g.turns_passed(), 0);
+  // The break room is drawn again, the cup left behind.
+  EXPECT_NE(g.platform.screen_text().find("a stained styrofoam cup"), std::string::npos);
+  EXPECT_EQ(g.platform.screen_text().find("several strong, husky workmen"), std::string::npos);
+
+  // The pit room now holds the crew and their bridge, and the way south.
+  g.command("N");
+  g.command("E");
+  g.command("E");
+  const std::string pit = g.platform.screen_text();
+  EXPECT_NE(pit.find("several strong, husky workmen"), std::string::npos);
+  EXPECT_NE(pit.find("a gleaming solid steel bridge over the pit"), std::string::npos);
+  EXPECT_NE(pit.find("You may go: South  West"), std::string::npos);
+}
+
+TEST(WorkmenAndBridge, SprayingTheWorkmenWithTheBottleWorksLikeOpeningIt) {
+  PuzzleGame g(7);
+  g.carry({obj::kBottle});
+  g.type("SPRAY WORKME\n ");
+  EXPECT_EQ(g.s.OBJLOC[obj::kWorkmen], 5);
+  EXPECT_EQ(g.s.OBJLOC[obj::kCup], 7);
+  EXPECT_EQ(g.turns_passed(), 0);
+}
+
+TEST(WorkmenAndBridge, TheBottleOnlyPerfumesTheAirElsewhere) {
+  struct Case {
+    const char* name;
+    int room;
+    bool carried;
+    float workmen_room;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {"carried in another room", 30, true, 7, kFloral},
+      {"carried after the workmen left", 7, true, 5, kFloral},
+      {"lying here", 30, false, 7, "You're not carrying it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleGame g(c.room);
+    g.s.OBJLOC[obj::kWorkmen] = c.workmen_room;
+    if (c.carried) {
+      g.carry({obj::kBottle});
+    } else {
+      g.put_here({obj::kBottle});
+    }
+    g.command("OPEN BOTTLE");
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.s.OBJLOC[obj::kWorkmen], c.workmen_room);
+    EXPECT_EQ(g.s.OBJLOC[obj::kCup], kNowhere);
+    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+TEST(WorkmenAndBridge, TheDonutsAreGuardedWhileTheWorkmenHoldTheBreakRoom) {
+  PuzzleGame g(7);
+  g.command("OPEN DONUTS");
+  EXPECT_TRUE(
+      g.shown("As you reach for the donuts, the workmen get annoyed. One of them advises you"));
+  EXPECT_EQ(g.turns_passed(), 1);
+
+  g.s.OBJLOC[obj::kWorkmen] = 5;
+  g.command("OPEN DONUTS");
+  EXPECT_TRUE(g.shown("You lift the box lid. Oooh! There's a chocolate frosted, and a jelly"));
+  EXPECT_TRUE(g.shown("bismarck, and is that a red velvet? Jackpot!"));
+  EXPECT_EQ(g.s.OBJLOC[obj::kDonuts], 7);
+  EXPECT_EQ(g.turns_passed(), 2);
+}
+
+// ---- The vault, the briefcase and the door -----------------------------------
+
+TEST(VaultBriefcaseDoor, TheVaultOpensOnlyWhileTheCardIsCarried) {
+  struct Case {
+    const char* line;
+    bool card_carried;
+    const char* reply;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {"OPEN VAULT", false, kVaultLocked, false},
+      {"OPEN VAULT", true, kVaultOpens, true},
+      {"USE CARD", true, kVaultOpens, true},
+      {"USE CARD", false, kVaultLocked, false},  // the card lies here: OPEN still wants it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line + std::string(c.card_carried ? " with the card" : " without it"));
+    PuzzleGame g(13);
+    if (c.card_carried) {
+      g.carry({obj::kCard});
+    } else if (std::string(c.line) == "USE CARD") {
+      g.put_here({obj::kCard});
+    }
+    g.command(c.line);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.s.OBJLOC[obj::kTicket], c.opens ? 13 : kNowhere);
+    EXPECT_EQ(g.s.BONUS, c.opens ? 10 : 0);
+    EXPECT_EQ(g.turns_passed(), c.opens ? 0 : 1);
+    if (c.opens) {
+      EXPECT_NE(g.platform.screen_text().find("a vintage lottery ticket"), std::string::npos);
+    }
+  }
+}
+
+TEST(VaultBriefcaseDoor, TheVaultStaysOpenWhereverTheTicketWent) {
+  PuzzleGame g(13);
+  g.carry({obj::kCard});
+  g.command("OPEN VAULT");
+  g.s.OBJLOC[obj::kTicket] = 30;  // carried off and dropped at the sign
+  g.command("OPEN VAULT");
+  EXPECT_TRUE(g.shown("The vault is already open."));
+  EXPECT_EQ(g.s.BONUS, 10);
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+TEST(VaultBriefcaseDoor, TheBriefcaseGivesUpTheBrassiereOnce) {
+  PuzzleGame g(18);
+  g.command("OPEN BRIEFC");
+  EXPECT_TRUE(g.shown(kBriefcaseOpens));
+  EXPECT_EQ(g.s.OBJLOC[obj::kBrassiere], 18);
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.turns_passed(), 0);
+
+  g.s.OBJLOC[obj::kBrassiere] = kCarried;
+  g.command("OPEN CASE");
+  EXPECT_TRUE(g.shown("The briefcase is empty."));
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+// Lays every valuable but the brassiere at the green sign.
+void all_but_the_brassiere_in_room_30(PuzzleGame& g) {
+  for (int object = 1; object <= 51; ++object) {
+    if (g.s.PTS[object] > 0 && object != obj::kBrassiere) g.s.OBJLOC[object] = 30;
+  }
+}
+
+TEST(VaultBriefcaseDoor, OpeningTheBriefcaseAtTheSignReportsTheScore) {
+  PuzzleGame g(30);
+  g.carry({obj::kBriefcase});
+  g.command("OPEN BRIEFC");
+  EXPECT_EQ(g.s.OBJLOC[obj::kBrassiere], 30);
+  EXPECT_TRUE(g.shown_after(kBriefcaseOpens, "You currently have"));
+  EXPECT_FALSE(g.platform.program_ended());
+}
+
+TEST(VaultBriefcaseDoor, OpeningTheBriefcaseAtTheSignCanWinTheGame) {
+  PuzzleGame g(30);
+  all_but_the_brassiere_in_room_30(g);
+  g.s.OBJLOC[obj::kBriefcase] = 30;  // it may hold points of its own
+  g.type("OPEN BRIEFC\n  ");         // keys for the waits at the end of the program
+  EXPECT_TRUE(g.shown("Congratulations, MARY! You have 300 points!"));
+  EXPECT_TRUE(g.platform.program_ended());
+}
+
+TEST(VaultBriefcaseDoor, TheSteelDoorOpensWithTheKey) {
+  PuzzleGame g(20);
+  g.command("OPEN DOOR");
+  EXPECT_TRUE(g.shown("You can't open the door. It's locked."));
+  EXPECT_EQ(g.turns_passed(), 1);
+
+  g.carry({obj::kKey});
+  g.command("OPEN DOOR");
+  EXPECT_TRUE(g.shown("The door is open."));
+  EXPECT_EQ(g.s.OBJLOC[obj::kOpenDoor], 20);
+  EXPECT_EQ(g.s.OBJLOC[obj::kLockedDoor], kNowhere);
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.turns_passed(), 1);
+  EXPECT_NE(g.platform.screen_text().find("East"), std::string::npos);
+
+  for (const char* line : {"OPEN DOOR", "USE KEY"}) {
+    SCOPED_TRACE(line);
+    g.command(line);
+    EXPECT_TRUE(g.shown("The door is already open."));
+  }
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.turns_passed(), 3);
+}
+
+// ---- Hand-overs to other verbs ---------------------------------------------------
+
+TEST(OpenHandOvers, TheCarIsDrivenAndPaysItsAwardOnce) {
+  PuzzleGame g(16);
+  g.command("OPEN VOLKSW");
+  EXPECT_TRUE(g.shown("This is no time for a joyride. Besides, the keys aren't in it."));
+  g.command("DRIVE CAR");
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.FLAG[9], -1);
+  EXPECT_EQ(g.turns_passed(), 2);
+}
+
+TEST(OpenHandOvers, TheWhiskeyIsDrunkBeforeTheRatOnly) {
+  PuzzleGame g(22);
+  g.carry({obj::kWhiskey});
+  g.command("OPEN WHISKE");
+  EXPECT_TRUE(
+      g.shown("You twist off the cap. The whiskey smells like stale sourdough bread soaked in"));
+  EXPECT_EQ(g.s.FLAG[39], 0);
+
+  PuzzleGame r(22);
+  r.carry({obj::kWhiskey});
+  r.rat_arrives();
+  r.command("OPEN WHISKE");
+  EXPECT_EQ(r.s.FLAG[39], -1);  // "mud in your eye"
+}
+
+TEST(OpenHandOvers, TheRaidOpenedAmongTheFliesKillsThem) {
+  PuzzleGame g(19);
+  g.carry({obj::kRaid});
+  g.command("OPEN RAID");
+  EXPECT_EQ(g.s.OBJLOC[obj::kFlies], kNowhere);
+}
+
+TEST(OpenHandOvers, OtherThingsDoNotOpen) {
+  PuzzleGame g(30);
+  g.command("OPEN SIGN");
+  EXPECT_TRUE(g.shown("You can't do that. Quit goofing around."));
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+// ---- BOO and SAY ------------------------------------------------------------------
+
+TEST(HoboAndBag, BooFrightensTheHoboAwayFromHisBag) {
+  PuzzleGame g(24);
+  g.type("BOO\n ");
+  EXPECT_TRUE(
+      g.shown("The hobo's eyes pop like saucers, and you can see his face turn stark white"));
+  EXPECT_TRUE(g.shown_after("feet don't fail me now",
+                            "In his haste to escape, the hobo has left his meager possessions "
+                            "behind."));
+  EXPECT_EQ(g.s.OBJLOC[obj::kHobo], kNowhere);
+  EXPECT_EQ(g.s.OBJLOC[obj::kBag], 24);
+  EXPECT_EQ(g.s.BONUS, 20);
+  EXPECT_EQ(g.turns_passed(), 0);
+  EXPECT_NE(g.platform.screen_text().find("the hobo's grocery bag"), std::string::npos);
+}
+
+TEST(HoboAndBag, TheRatAnswersBooBeforeTheHobo) {
+  PuzzleGame g(24);
+  g.rat_arrives();
+  g.command("BOO");
+  EXPECT_TRUE(g.shown("The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"));
+  EXPECT_EQ(g.s.FLAG[5], -1);
+  EXPECT_EQ(g.s.OBJLOC[obj::kHobo], 24);
+  EXPECT_EQ(g.s.OBJLOC[obj::kBag], kNowhere);
+  // The turn ends, so the rat attacks.
+  EXPECT_TRUE(g.shown("The rat rears up on its hind legs and attacks!"));
+}
+
+TEST(Boo, TheNounPlaysNoPart) {
+  PuzzleGame g(7);
+  g.command("BOO HOBO");
+  EXPECT_TRUE(g.shown("The workmen look at you with disdain. They are extremely not terrified."));
+  EXPECT_EQ(g.s.FLAG[6], -1);
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+TEST(Boo, TheHecklerIsPaidOnce) {
+  PuzzleGame g(30);
+  g.command("BOO");
+  g.command("BOO");
+  EXPECT_TRUE(g.shown(kHeckler));
+  EXPECT_TRUE(g.shown("unnecessary."));
+  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.FLAG[7], -1);
+  EXPECT_EQ(g.turns_passed(), 2);
+}
+
+TEST(Say, SayingBooIsBooAndOtherWordsDoNothing) {
+  struct Case {
+    const char* line;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {"SAY BOO", kHeckler},
+      {"YELL BOO", kHeckler},
+      {"SHOUT BOO", kHeckler},
+      {"SAY", "Anything in particular you'd like to say?"},
+      {"SAY HELLO", "Okay, I said it. Nothing happened."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    PuzzleGame g(30);
+    g.command(c.line);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+TEST(Drive, OtherObjectsCannotBeDriven) {
+  PuzzleGame g(30);
+  g.carry({obj::kKnife});
+  g.command("DRIVE KNIFE");
+  EXPECT_TRUE(g.shown("To do what? You don't seem like the influential type."));
+  EXPECT_EQ(g.s.FLAG[9], 0);
+  EXPECT_EQ(g.turns_passed(), 1);
+
+  g.command("DRIVE VOLKSW");  // the car is not here
+  EXPECT_TRUE(g.shown("Sorry, but I don't see any 'VOLKSW' here."));
+  EXPECT_EQ(g.turns_passed(), 2);
+}
+
+}  // namespace
+}  // namespace grimewell::game::testing

@@ -1,0 +1,258 @@
+// The prompt, the line cleaning and the parser's outcomes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/objects.h"
+#include "game_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using testing::GameHarness;
+
+class ParserTest : public ::testing::Test, public GameHarness {};
+
+TEST_F(ParserTest, CleanInput) {
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"get knife", "GET KNIFE"},
+      {"  Get   Knife  ", "GET KNIFE"},
+      {"get Foo!", "GET FOO"},
+      {"1 get", " GET"},              // dropped digit before a blank leaves a leading blank
+      {"get knife 5", "GET KNIFE "},  // ... and after one a trailing blank
+      {"R2-D2", "RD"},
+      {"f.u.c.k", "FUCK"},
+      {"123 !?", " "},
+      {"\t\x01get\x7f\xe9knife", "GETKNIFE"},
+      {"mary ann smithson", "MARY ANN SMITHSON"},
+      {"", ""},
+      {"     ", ""},
+  };
+  for (const Case& c : cases) {
+    s.X = c.in;
+    game.CLEANINPUT();
+    EXPECT_EQ(s.X, c.out) << "'" << c.in << "'";
+  }
+}
+
+// One typed line: what the parser prints, where play goes on, and what it
+// remembers for REPEAT and IT.
+struct Outcome {
+  std::string name;
+  std::function<void(GameHarness&)> setup;
+  std::string line;
+  Next next;
+  std::string shown;  // a text that must be on the screen ("" = none checked)
+  std::string previnput;
+  std::string prevobj;
+};
+
+TEST_F(ParserTest, Outcomes) {
+  const auto nothing = [](GameHarness&) {};
+  const auto in_room = [](int room) { return [room](GameHarness& h) { h.place_player(room); }; };
+  const auto rat_here = [](GameHarness& h) {
+    h.place_player(3);
+    h.s.OBJLOC[obj::kRat] = 3;
+    h.s.PREVOBJ = "KNIFE";
+  };
+  const Outcome cases[] = {
+      {"get knife", in_room(15), "get knife", Next::NextTurn,
+       "You are now carrying a Ginsu knife that slices, dices, and kills rats.", "GET KNIFE",
+       "KNIFE"},
+      {"known object elsewhere", in_room(3), "get knife", Next::NextTurn,
+       "Sorry, but I don't see any 'knife' here.", "GET KNIFE", ""},
+      {"no such object", in_room(3), "get unicorn", Next::CommandPrompt,
+       "Sorry, but I don't see any 'unicorn' here.", "GET UNICORN", ""},
+      {"nothing to repeat", nothing, "g", Next::NextTurn, "You have done nothing worth repeating.",
+       "", ""},
+      {"profanity", nothing, "f.u.c.k", Next::NextTurn,
+       "Watch your language. Do you kiss your mother with that mouth?", "", ""},
+      {"profanity inside a word", nothing, "get xfuckx", Next::NextTurn, "Watch your language.", "",
+       ""},
+      {"spelled apart", nothing, "f u c k", Next::CommandPrompt, "You're very talkative.", "", ""},
+      {"three words", nothing, "get knife 5", Next::CommandPrompt,
+       "You're very talkative. Just use two words. I lose interest after that.", "", ""},
+      {"empty first word", nothing, "? get", Next::CommandPrompt, "I don't know how to '? get'.",
+       "", ""},
+      {"again please", nothing, "again please", Next::CommandPrompt,
+       "I don't know how to 'again please'.", "", ""},
+      {"unknown", nothing, "  Frobnicate it  ", Next::CommandPrompt,
+       "I don't know how to 'Frobnicate it'.", "", ""},
+      {"kissing", nothing, "smooching", Next::NextTurn, "This is not that sort of adventure.", "",
+       ""},
+      {"synonym of a joke", nothing, "barf", Next::NextTurn,
+       "Please don't. It smells bad enough here already.", "", ""},
+      {"two-line joke", nothing, "close door", Next::NextTurn, "other week.", "", ""},
+      {"anatomy as verb", nothing, "peepee", Next::NextTurn,
+       "You seem to have an unhealthy obsession with anatomy.", "", ""},
+      {"jerk, nothing carried", nothing, "jerk off", Next::NextTurn, "Is this game boring you?", "",
+       ""},
+      {"verb alone", nothing, "kill", Next::CommandPrompt, "Kill what? Use two words.", "", ""},
+      {"go alone", nothing, "GO", Next::CommandPrompt, "Go where? Use two words.", "", ""},
+      {"walk alone", nothing, "walk", Next::CommandPrompt, "Walk where? Use two words.", "", ""},
+      {"noun hint", nothing, "get clue", Next::ParseCommand, "", "GET CLUE", ""},
+      {"get all", nothing, "get everything", Next::NextTurn,
+       "Well, aren't we greedy? One thing at a time, please.", "GET EVERYTHING", ""},
+      {"take off", nothing, "take off", Next::NextTurn, "Hoser.", "TAKE OFF", ""},
+      {"kung fu", nothing, "use fists", Next::NextTurn, "Hey, check out Kung-Fu Master over here.",
+       "USE FISTS", ""},
+      {"go up", nothing, "go up", Next::CommandPrompt,
+       "Perspective is relative. Just use directions.", "GO UP", ""},
+      {"lost track, it", nothing, "get it", Next::CommandPrompt,
+       "To be honest, I've lost track of what you're referring to. Be specific.", "GET IT", ""},
+      {"lost track, him", nothing, "get him", Next::CommandPrompt,
+       "To be honest, I've lost track of whom you're referring to. Be specific.", "GET HIM", ""},
+      {"her with the rat", rat_here, "kill her", Next::CommandPrompt,
+       "No need to assign gender where it doesn't apply.", "KILL HER", "RAT"},
+      {"them with the rat", rat_here, "kill them", Next::CommandPrompt, "There's more than one?",
+       "KILL THEM", "RAT"},
+      {"him after the knife", in_room(3), "get him", Next::CommandPrompt, "", "GET HIM", ""},
+      {"player's name", nothing, "value mary", Next::NextTurn, "You're worthless.", "VALUE MARY",
+       "ME "},
+      {"score with a known noun", nothing, "score knife", Next::CommandPrompt, "You currently have",
+       "SCORE KNIFE", "KNIFE"},
+      {"score with no object", nothing, "score unicorn", Next::CommandPrompt,
+       "Sorry, but I don't see any 'unicorn' here.", "SCORE UNICORN", ""},
+      {"direction shortcut", in_room(3), "n", Next::NextTurn, "MARY, you are in a dark", "N", ""},
+      {"go n", in_room(3), "go n", Next::NextTurn, "MARY, you are in a dark", "GO N", ""},
+      {"blocked", in_room(30), "s", Next::CommandPrompt,
+       "You won't get far in this game by wandering aimlessly.", "S", ""},
+      {"inventory by one letter", nothing, "i", Next::CommandPrompt,
+       "You are currently carrying the following:", "I", ""},
+      {"verb cut to 6 letters", in_room(15), "examine knife", Next::NextTurn, "", "EXAMINE KNIFE",
+       "KNIFE"},
+  };
+  for (const Outcome& c : cases) {
+    GameHarness h;
+    c.setup(h);
+    const Next next = h.command(c.line);
+    EXPECT_EQ(next, c.next) << c.name;
+    if (!c.shown.empty())
+      EXPECT_TRUE(h.screen_has(c.shown)) << c.name << "\n" << h.platform.screen_text();
+    EXPECT_EQ(h.s.PREVINPUT, c.previnput) << c.name;
+    EXPECT_EQ(h.s.PREVOBJ, c.prevobj) << c.name;
+  }
+}
+
+TEST_F(ParserTest, EmptyLinePromptsAgainWithoutTime) {
+  platform.add_keys("123\n   \n!?\n");
+  EXPECT_THROW(game.COMMANDPROMPT(), platform::ProgramExit);  // asked for a fourth line
+  int prompts = 0;
+  const std::string text = platform.screen_text();
+  for (size_t at = text.find("> What do you want to do?"); at != std::string::npos;
+       at = text.find("> What do you want to do?", at + 1)) {
+    ++prompts;
+  }
+  EXPECT_EQ(prompts, 4);
+}
+
+TEST_F(ParserTest, QuestionMarkAloneIsHelp) {
+  for (const char* line : {"?", "  ?  "}) {
+    platform.add_keys(std::string(line) + "\n");
+    // HELP waits for a key after the instructions; the harness has none, so
+    // reaching that wait proves the dispatch.
+    EXPECT_THROW(game.turn_loop(Next::CommandPrompt), platform::ProgramExit) << line;
+    EXPECT_EQ(s.A, "help");
+    EXPECT_EQ(s.CMDNUM, 21);
+  }
+}
+
+TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
+  place_player(15);
+  EXPECT_EQ(command("get knife"), Next::NextTurn);
+  s.OBJLOC[obj::kKnife] = 15;  // put it back so the repeat takes it again
+  s.CARRIEDOBJS = 0;
+  const int prompt_row = platform.cursor_row() + 1;  // blank line, then the prompt
+  EXPECT_EQ(command("g"), Next::NextTurn);
+  EXPECT_EQ(s.PREVINPUT, "GET KNIFE");
+  EXPECT_EQ(s.OBJLOC[obj::kKnife], kCarried);
+  EXPECT_EQ(platform.row_text(prompt_row), "> What do you want to do? GET KNIFE");
+  EXPECT_EQ(platform.row_text(prompt_row + 2),
+            "You are now carrying a Ginsu knife that slices, dices, and kills rats.");
+}
+
+TEST_F(ParserTest, ProfanityAwardIsGivenOnce) {
+  EXPECT_EQ(command("fuck"), Next::NextTurn);
+  EXPECT_EQ(s.BONUS, 5);
+  EXPECT_EQ(s.FLAG[36], -1);
+  EXPECT_EQ(command("fuck"), Next::NextTurn);
+  EXPECT_EQ(s.BONUS, 5);
+}
+
+TEST_F(ParserTest, ListenBringsTheRatForward) {
+  s.RAT = 10;
+  clear_screen();
+  EXPECT_EQ(command("listen"), Next::NextTurn);
+  EXPECT_EQ(s.RAT, 1);
+  EXPECT_FALSE(screen_has("impending doom"));
+  EXPECT_EQ(command("hear"), Next::NextTurn);
+  EXPECT_EQ(s.RAT, 1);
+  EXPECT_TRUE(screen_has("Hmmm. Sounds like impending doom."));
+}
+
+TEST_F(ParserTest, JerkWithMagazineAndJarBecomesUseJar) {
+  s.OBJLOC[obj::kMagazine] = kCarried;
+  s.OBJLOC[obj::kJar] = kCarried;
+  EXPECT_EQ(command("jerk off"), Next::ParseCommand);
+  EXPECT_EQ(s.X, "USE JAR");
+  EXPECT_EQ(s.PREVINPUT, "");
+}
+
+TEST_F(ParserTest, TakeDriveAwardOnlyWithTheCar) {
+  place_player(3);
+  EXPECT_EQ(command("take ride"), Next::NextTurn);
+  EXPECT_EQ(s.BONUS, 0);
+  place_player(16);
+  EXPECT_EQ(command("take drive"), Next::NextTurn);
+  EXPECT_TRUE(screen_has("Nope. Gotta get your steps in."));
+  EXPECT_EQ(s.FLAG[9], -1);
+  EXPECT_EQ(s.BONUS, 5);
+}
+
+TEST_F(ParserTest, PronounsFollowThePreviousObject) {
+  place_player(6);  // the parrot's room
+  s.PREVOBJ = "PARROT";
+  s.V1.clear();
+  EXPECT_EQ(command("value him"), Next::NextTurn);
+  EXPECT_EQ(s.V1, "PARROT");
+  EXPECT_EQ(command("value her"), Next::CommandPrompt);
+  place_player(15);
+  EXPECT_EQ(command("get knife"), Next::NextTurn);
+  clear_screen();
+  EXPECT_EQ(command("drop them"), Next::CommandPrompt);
+  EXPECT_TRUE(screen_has("There's more than one?"));
+  EXPECT_EQ(command("drop it"), Next::NextTurn);
+  EXPECT_EQ(s.OBJLOC[obj::kKnife], 15);
+}
+
+TEST_F(ParserTest, UseHandsWithTheRatMeansThePlayer) {
+  place_player(3);
+  s.OBJLOC[obj::kRat] = 3;
+  try {
+    (void)command("use hands");
+  } catch (const platform::ProgramExit&) {
+    // USE on the player may wait for keys; the parse is done by then.
+  }
+  EXPECT_EQ(s.V1, "ME ");
+  EXPECT_EQ(s.PREVOBJ, "ME ");
+  EXPECT_EQ(s.CMDNUM, 18);
+}
+
+TEST_F(ParserTest, ObjectNounWinsOverThePlayersName) {
+  s.PLAYERNAME = "KNIFER";  // first six letters equal no noun key...
+  s.OBJECT[kPlayer] = s.PLAYERNAME;
+  EXPECT_EQ(command("value knifer"), Next::NextTurn);
+  EXPECT_EQ(s.PREVOBJ, "ME ");
+  s.PLAYERNAME = "KNIFE";  // ...but KNIFE is the knife's noun
+  place_player(15);
+  EXPECT_EQ(command("value knife"), Next::NextTurn);
+  EXPECT_EQ(s.PREVOBJ, "KNIFE");
+}
+
+}  // namespace
+}  // namespace grimewell::game

@@ -1,0 +1,232 @@
+// Keyboard, clock, random numbers, pacing, program end and the transcript of
+// the headless platform.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "platform/headless.h"
+
+namespace gp = grimewell::platform;
+
+namespace {
+
+gp::HeadlessOptions with_keys(std::string keys, std::ostream* transcript = nullptr) {
+  gp::HeadlessOptions o;
+  o.keys = std::move(keys);
+  o.transcript = transcript;
+  return o;
+}
+
+// A paced wait for one key, the way the game polls.
+std::string wait_key(gp::HeadlessPlatform& p) {
+  for (;;) {
+    std::string k = p.inkey();
+    if (!k.empty()) return k;
+    p.pace(30);
+  }
+}
+
+TEST(KeyRing, HoldsFifteenAndLosesTheSixteenth) {
+  gp::HeadlessPlatform p;
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(p.push_key(std::string(1, static_cast<char>('a' + i))));
+  EXPECT_FALSE(p.push_key("z"));
+  EXPECT_FALSE(p.push_key(std::string("\0H", 2)));
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(p.inkey(), std::string(1, static_cast<char>('a' + i)));
+  EXPECT_EQ(p.inkey(), "");
+  // An extended key takes one slot and comes back as its two bytes.
+  EXPECT_TRUE(p.push_key(std::string("\0H", 2)));
+  EXPECT_EQ(p.inkey(), std::string("\0H", 2));
+}
+
+TEST(LineReader, EchoesEndsOnEnterAndHandlesBackspace) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"plain", "get knife\n", "get knife"},
+      {"backspace", "AB\bC\n", "AC"},
+      {"backspace on an empty line", "\b\bN\n", "N"},
+      {"control keys ignored",
+       std::string("A\0\x1b"
+                   "B\n",
+                   5),
+       "AB"},
+      {"empty", "\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gp::HeadlessPlatform p(with_keys(c.keys));
+    p.set_screen_size(80, 50);
+    p.print("? ");
+    EXPECT_EQ(p.read_line(), c.line);
+    std::string shown = "? " + c.line;
+    shown.erase(shown.find_last_not_of(' ') + 1);
+    EXPECT_EQ(p.row_text(1), shown);
+    EXPECT_EQ(p.cursor_row(), 2);
+    EXPECT_EQ(p.cursor_col(), 1);
+  }
+}
+
+TEST(LineReader, KeepsItsBoundUnderThousandsOfKeys) {
+  gp::HeadlessPlatform p(with_keys(std::string(5000, 'x') + "\b\n"));
+  p.set_screen_size(80, 50);
+  const std::string line = p.read_line();
+  EXPECT_EQ(line.size(), gp::PlatformBase::kMaxLineLength - 1);
+  EXPECT_EQ(p.row_text(4), std::string(254 - 240, 'x'));
+  EXPECT_EQ(p.row_text(5), "");
+}
+
+TEST(Keys, ScriptedKeysArriveOnlyWhenAWaitAsksAndSurviveAFlush) {
+  gp::HeadlessPlatform p(with_keys("qy\nrest\n"));
+  EXPECT_EQ(p.inkey(), "");  // nobody waited yet
+  EXPECT_EQ(wait_key(p), "q");
+  while (!p.inkey().empty()) {
+  }  // a flush of pending keys loses nothing scripted
+  EXPECT_EQ(wait_key(p), "y");
+  EXPECT_EQ(wait_key(p), "\r");  // LF is Enter
+  EXPECT_EQ(p.read_line(), "rest");
+  EXPECT_EQ(p.keys_left(), 0u);
+}
+
+TEST(Random, FollowsTheRecurrenceFromAGivenSeed) {
+  gp::HeadlessOptions o;
+  o.seed = 123456;
+  gp::HeadlessPlatform p(o);
+  p.randomize_from_clock();
+  EXPECT_EQ(p.rng_state(), 123456u);
+  uint64_t state = 123456;
+  for (int i = 0; i < 1000; ++i) {
+    state = (state * 16598013 + 12820163) % 16777216;
+    ASSERT_EQ(p.rnd(), static_cast<float>(state) / 16777216.0f) << i;
+  }
+  gp::HeadlessPlatform zero;
+  zero.set_rng_state(0);
+  EXPECT_EQ(zero.rnd(), 12820163.0f / 16777216.0f);
+}
+
+TEST(Random, SeedsFromTheClockTicks) {
+  gp::HeadlessOptions o;
+  o.start_seconds_since_midnight = 3600;  // 65520 ticks
+  gp::HeadlessPlatform p(o);
+  p.randomize_from_clock();
+  EXPECT_EQ(p.rng_state(), 65520u);
+}
+
+TEST(Clock, TimerStepsAndDelaysOnTheVirtualClock) {
+  gp::HeadlessOptions o;
+  o.start_seconds_since_midnight = 100;
+  gp::HeadlessPlatform p(o);
+  EXPECT_DOUBLE_EQ(p.timer(), std::floor(100 * 18.2) / 18.2);
+  p.delay(0.5);
+  p.delay(0.02);
+  EXPECT_DOUBLE_EQ(p.virtual_seconds(), 0.52);
+  const double ticks = p.timer() * 18.2;
+  EXPECT_NEAR(ticks, std::round(ticks), 1e-6);  // whole ticks only
+}
+
+// Pacing sleeps on the (virtual) clock instead of spinning: N passes at 30 a
+// second take N/30 s of clock time and no real time.
+TEST(Clock, PacingHoldsPassesToTheirRate) {
+  gp::HeadlessPlatform p(with_keys("k"));
+  for (int i = 0; i < 90; ++i) p.pace(30);
+  EXPECT_NEAR(p.virtual_seconds(), 3.0, 1e-9);
+  // Time spent elsewhere counts toward the next pass.
+  p.delay(1.0);
+  p.pace(30);
+  EXPECT_NEAR(p.virtual_seconds(), 4.0, 1e-9);
+}
+
+TEST(Transcript, SnapshotsAtEachWaitWhenTheScreenChanged) {
+  std::ostringstream out;
+  gp::HeadlessPlatform p(with_keys("ab\ny", &out));
+  p.set_screen_size(80, 50);
+  p.print("Sound (y/n)?");
+  p.newline();
+  p.delay(0.5);
+  p.delay(0.5);  // unchanged screen: no second snapshot
+  p.print("\xC4\xC4   ");
+  p.print("? ");
+  p.read_line();
+  EXPECT_EQ(wait_key(p), "y");
+  EXPECT_THROW(wait_key(p), gp::ProgramExit);
+  EXPECT_TRUE(p.script_ended());
+  EXPECT_EQ(out.str(),
+            "@@ delay 0.5\n"
+            "Sound (y/n)?\n"
+            "@@ line\n"
+            "Sound (y/n)?\n"
+            "\u2500\u2500   ?\n"
+            "@@ typed\n"
+            "Sound (y/n)?\n"
+            "\u2500\u2500   ? ab\n"
+            "@@ eof\n");
+}
+
+TEST(Transcript, ScriptEndingInsideALineShowsWhatWasTyped) {
+  std::ostringstream out;
+  gp::HeadlessPlatform p(with_keys("MAR", &out));
+  p.print("? ");
+  EXPECT_THROW(p.read_line(), gp::ProgramExit);
+  EXPECT_EQ(out.str(), "@@ line\n?\n@@ typed\n? MAR\n@@ eof\n");
+}
+
+TEST(ProgramEnd, PrintsTheMessageWaitsForAKeyAndExits) {
+  std::ostringstream out;
+  gp::HeadlessPlatform p(with_keys("x", &out));
+  p.set_screen_size(80, 50);
+  p.print("Goodbye.");
+  try {
+    p.end_program();
+    FAIL() << "end_program returned";
+  } catch (const gp::ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+  EXPECT_TRUE(p.program_ended());
+  EXPECT_FALSE(p.script_ended());
+  EXPECT_EQ(out.str(), "@@ key\nGoodbye.\nPress any key to continue\n@@ end\n");
+}
+
+TEST(Sound, LogsAndWaitsOnTheVirtualClock) {
+  std::ostringstream out;
+  gp::HeadlessOptions o = with_keys("", &out);
+  o.sound_log = true;
+  gp::HeadlessPlatform p(o);
+  p.sound(554, 2);
+  p.sound(440, 0.7f);
+  p.play("MFT120O4L4C");
+  p.beep();
+  EXPECT_EQ(out.str(), "~ tone 554 2\n~ tone 440 0.7\n~ play MFT120O4L4C\n~ tone 900 5\n");
+  EXPECT_EQ(p.tones().front(), (gp::ToneCall{554, 2}));
+  EXPECT_GT(p.audio().samples_enqueued(), 0);
+
+  gp::HeadlessPlatform timed;
+  timed.sound(440, 18.2);  // one second of sound: the caller waits 0.95 - 0.25 s
+  EXPECT_NEAR(timed.virtual_seconds(), 0.7, 1e-9);
+
+  gp::HeadlessOptions silent;
+  silent.audio_working = false;
+  gp::HeadlessPlatform mute(silent);
+  mute.sound(440, 18.2);
+  mute.play("L1CDEFG");
+  EXPECT_EQ(mute.virtual_seconds(), 0);
+  EXPECT_EQ(mute.audio().samples_enqueued(), 0);
+}
+
+TEST(Screen, SetSizeRestoresTheBuiltInFont) {
+  gp::HeadlessPlatform p;
+  p.set_screen_size(40, 25);
+  const int32_t font = p.load_font("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", 18,
+                                   "monospace, bold");
+  ASSERT_GT(font, 0);
+  p.select_font(font);
+  EXPECT_EQ(p.selected_font(), font);
+  p.set_screen_size(40, 25);
+  EXPECT_EQ(p.selected_font(), 0);
+  EXPECT_EQ(p.screen_cols(), 40);
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// PULL, SPRAY, EAT and DRINK through the turn loop: the stalactite, the
+// handle, the rock and the rope; the flies and the Raid; the deadly food;
+// the coffee and the crown; the whiskey.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "puzzle_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using testing::PuzzleGame;
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+constexpr const char* kWobble1 = "down into your eyes. It's irritating.";
+constexpr const char* kWobble2 = "down into your eyes. It's still irritating.";
+constexpr const char* kWobble3 = "stalactite clearly starting to separate from the ceiling.";
+constexpr const char* kSnap = "The stalactite snaps off and crashes violently into the north wall!";
+
+// ---- The stalactite -------------------------------------------------------
+
+TEST(Stalactite, ThreeWobblesThenTheFourthPullOpensTheWayNorth) {
+  PuzzleGame g(26);
+  ASSERT_EQ(g.s.LO[26][1], 0);
+  const char* wobbles[] = {kWobble1, kWobble2, kWobble3};
+  for (int pull = 1; pull <= 3; ++pull) {
+    g.command("PULL STALACTITE");
+    EXPECT_TRUE(g.shown(wobbles[pull - 1])) << pull;
+    EXPECT_EQ(g.turns_passed(), pull);
+  }
+  EXPECT_FALSE(g.shown(kSnap));
+
+  g.type("PULL STALAC\n ");  // the key wait after the fanfare
+  EXPECT_TRUE(g.shown(kSnap));
+  EXPECT_TRUE(g.shown("fixer upper"));
+  EXPECT_EQ(g.s.OBJLOC[kStalactite], kNowhere);
+  EXPECT_EQ(g.s.LO[26][1], 22);
+  EXPECT_TRUE(g.platform.screen_text().find("North") != std::string::npos);
+  EXPECT_EQ(g.turns_passed(), 3);  // the breaking pull takes no time
+  EXPECT_EQ(g.s.BONUS, 15);
+}
+
+TEST(Stalactite, EveryVerbThatPullsCountsAlike) {
+  PuzzleGame g(26);
+  g.command("GRAB STALAC");
+  g.command("HIT STALAC");
+  g.command("MOVE STALAC");
+  EXPECT_EQ(g.s.STALCTR, 3);
+  EXPECT_TRUE(g.shown(kWobble3));
+}
+
+TEST(Stalactite, CountFromARestoredGameIsKept) {
+  PuzzleGame g(26);
+  g.s.STALCTR = 2;
+  g.command("PULL STALAC");
+  EXPECT_TRUE(g.shown(kWobble3));
+  g.type("PULL STALAC\n ");
+  EXPECT_TRUE(g.shown(kSnap));
+}
+
+// ---- The handle, the rope and the rock ---------------------------------------
+
+TEST(Handle, EveryPullMovesThePlayerButTheAwardComesOnce) {
+  PuzzleGame g(23);
+  g.rat_arrives();
+  g.type("PULL HANDLE\n ");
+  EXPECT_TRUE(g.shown_after("Nothing happens.", "No, wait. Something does happen."));
+  EXPECT_TRUE(g.shown("wanderlust"));
+  EXPECT_TRUE(g.shown("the artful rat dodger"));
+  EXPECT_EQ(g.s.OBJLOC[kRat], kNowhere);
+  EXPECT_EQ(g.s.RAT, 4);  // dodged to 5, then the turn head
+  EXPECT_NE(g.s.CURRM, 23);
+  EXPECT_EQ(g.s.BONUS, 25);
+
+  g.place_player(23);
+  g.type("PULL HANDLE\n ");
+  EXPECT_NE(g.s.CURRM, 23);
+  EXPECT_EQ(g.s.BONUS, 25);
+}
+
+TEST(Rope, DropsThePlayerIntoTheSewageAndLeavesTheRatBehind) {
+  PuzzleGame g(11);
+  g.rat_arrives();
+  g.type("PULL ROPE\n ");
+  EXPECT_TRUE(g.shown("form you'd been holding on to for your retirement."));
+  EXPECT_TRUE(g.shown("just dropped in"));
+  EXPECT_EQ(g.s.CURRM, 10);
+  EXPECT_EQ(g.s.OBJLOC[kRat], kNowhere);
+  EXPECT_EQ(g.s.RAT, 4);  // the turn ended
+}
+
+TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
+  PuzzleGame g(8);
+  g.command("PULL ROCK");
+  EXPECT_TRUE(
+      g.shown("The rock tumbles to the ground and a scrap of old newsprint falls out of the"));
+  EXPECT_TRUE(g.shown("fetch the paper"));
+  EXPECT_EQ(g.s.OBJLOC[kClipping], 8);
+  EXPECT_EQ(g.s.OBJLOC[kRock], 8);
+  EXPECT_EQ(g.s.OBJECT[kRock], "a rock from the wall");
+  EXPECT_EQ(g.s.FLAG[1], -1);
+  EXPECT_EQ(g.turns_passed(), 1);
+
+  g.platform.cls();
+  g.command("PULL ROCK");
+  EXPECT_TRUE(g.platform.screen_text().find("Nothing happens.") != std::string::npos);
+  EXPECT_EQ(g.s.BONUS, 5);
+}
+
+// ---- Keys typed in a prepared situation -----------------------------------------
+
+struct VerbCase {
+  const char* name;
+  int room;
+  std::function<void(PuzzleGame&)> setup;
+  const char* keys;
+  const char* expected;
+  std::function<void(const PuzzleGame&)> check;
+};
+
+void PrintTo(const VerbCase& c, std::ostream* os) { *os << c.name; }
+
+class Verb : public ::testing::TestWithParam<VerbCase> {};
+
+TEST_P(Verb, Outcome) {
+  const VerbCase& c = GetParam();
+  PuzzleGame g(c.room);
+  if (c.setup) c.setup(g);
+  g.type(c.keys);
+  EXPECT_TRUE(g.shown(c.expected)) << g.output();
+  if (c.check) c.check(g);
+}
+
+std::function<void(PuzzleGame&)> carrying(std::initializer_list<int> objects) {
+  std::vector<int> list(objects);
+  return [list](PuzzleGame& g) {
+    for (int object : list) g.carry({object});
+  };
+}
+std::function<void(PuzzleGame&)> rat_and(std::initializer_list<int> objects) {
+  auto carry = carrying(objects);
+  return [carry](PuzzleGame& g) {
+    g.rat_arrives();
+    carry(g);
+  };
+}
+const auto one_turn = [](const PuzzleGame& g) { EXPECT_EQ(g.turns_passed(), 1); };
+const auto rat_attacks = [](const PuzzleGame& g) {
+  EXPECT_TRUE(g.shown("The rat rears up on its hind legs and attacks!"));
+};
+const auto bottle_opened = [](const PuzzleGame& g) {
+  EXPECT_TRUE(g.shown("You temporarily mask the surrounding stench"));
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    FliesAndRaid, Verb,
+    ::testing::Values(
+        VerbCase{"RaidKillsFliesInTheirRoom", 19, carrying({kRaid}), "SPRAY FLIES\n ",
+                 "drop to the ground!",
+                 [](const PuzzleGame& g) {
+                   EXPECT_EQ(g.s.OBJLOC[kFlies], kNowhere);
+                   EXPECT_TRUE(g.shown("the exterminator"));
+                   EXPECT_EQ(g.turns_passed(), 1);
+                 }},
+        VerbCase{"SprayRaidInFliesRoom", 19, carrying({kRaid}), "SPRAY CAN\n ", "the exterminator",
+                 nullptr},
+        VerbCase{"RaidElsewhereIrritatesEyes", 12, carrying({kRaid}), "SPRAY RAID\n",
+                 "The noxious spray irritates your eyes. Besides that, nothing happens.", one_turn},
+        VerbCase{"RaidLyingHereWithBottleCarried", 12,
+                 [](PuzzleGame& g) {
+                   g.carry({kBottle});
+                   g.put_here({kRaid});
+                 },
+                 "SPRAY RAID\n", "You don't have it!", one_turn},
+        VerbCase{"FliesWithOnlyTheBottle", 19, carrying({kBottle}), "SPRAY FLIES\n",
+                 "Okay. Nothing happens.",
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.OBJLOC[kFlies], 19); }},
+        VerbCase{"NothingToSprayWith", 19, nullptr, "SPRAY FLIES\n",
+                 "You're not carrying anything to spray with.", one_turn},
+        VerbCase{"RatWithOnlyRaidIsKillWithRaid", 12, rat_and({kRaid}), "SPRAY RAT\n",
+                 "You quickly scan the label on the can to see if Raid is effective on rats.",
+                 rat_attacks},
+        VerbCase{"RatGetsTheBottleWhenBothCarried", 12, rat_and({kRaid, kBottle}), "SPRAY RAT\n",
+                 "You temporarily mask the surrounding stench", nullptr},
+        VerbCase{"WorkmenWithOnlyTheBottleAreDrivenOut", 7, carrying({kBottle}), "SPRAY WORKMEN\n ",
+                 "You whip out the plastic bottle and aim it",
+                 [](const PuzzleGame& g) {
+                   EXPECT_TRUE(g.shown("break time is over"));
+                   EXPECT_EQ(g.s.OBJLOC[kWorkmen], 5);
+                 }},
+        VerbCase{"WorkmenWithTheRaidAreAttacked", 7, carrying({kRaid}), "SPRAY MEN\n",
+                 "You whip out the can of Raid and aim it",
+                 [](const PuzzleGame& g) { EXPECT_TRUE(g.shown("construction-related mishap")); }},
+        VerbCase{"HoboWithTheBottle", 24, carrying({kBottle}), "SPRAY HOBO\n",
+                 "You whip out the plastic bottle and aim it", bottle_opened},
+        VerbCase{"SprayCarriedBottle", 24, carrying({kBottle}), "SPRAY BOTTLE\n",
+                 "You temporarily mask", bottle_opened},
+        VerbCase{"SprayOther", 30, carrying({kRaid}), "SPRAY SIGN\n", "Okay. Nothing happens.",
+                 one_turn}),
+    [](const ::testing::TestParamInfo<VerbCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Eating, Verb,
+    ::testing::Values(
+        VerbCase{"GunIsKillMe", 30, carrying({kGun}), "EAT GUN\n",
+                 "No taking the easy way out. Be a sport and let something else kill you.",
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.FLAG[4], -1); }},
+        VerbCase{"BulletsAreKillMe", 30, carrying({kBullets}), "BITE BULLET\n", "suicide attempt",
+                 nullptr},
+        VerbCase{"SandwichCarriedKills", 30, carrying({kSandwich}), "EAT SANDWICH\n",
+                 "still better than Subway",
+                 [](const PuzzleGame& g) { EXPECT_TRUE(g.shown("death penalty")); }},
+        VerbCase{"SandwichLyingHere", 30, [](PuzzleGame& g) { g.put_here({kSandwich}); },
+                 "EAT TUNA\n", "You don't have it.", one_turn},
+        VerbCase{"CheeseCarriedKills", 30, carrying({kCheese}), "EAT CHEESE\n", "Kraftwerk",
+                 nullptr},
+        VerbCase{"CheeseLyingHere", 4, nullptr, "EAT CHEESE\n", "You don't have it.", one_turn},
+        VerbCase{"Crown", 30, carrying({kCrown}), "EAT CROWN\n",
+                 "Why would you want to put that back in your mouth?", one_turn},
+        VerbCase{"Whiskey", 22, nullptr, "EAT WHISKEY\n",
+                 "You must be new to the concept of alcohol.", one_turn},
+        VerbCase{"Crap", 19, nullptr, "EAT CRAP\n", "Not now. You can go to Steak 'n Shake later.",
+                 one_turn},
+        VerbCase{"Me", 30, nullptr, "EAT ME\n", "You wish.", one_turn},
+        VerbCase{"Other", 30, nullptr, "EAT SIGN\n", "for eating disorders is beyond the scope",
+                 one_turn},
+        VerbCase{"DonutsGuardedByWorkmen", 7, nullptr, "EAT DONUTS\n",
+                 "As you reach for the donuts, the workmen get annoyed.", one_turn},
+        VerbCase{"DonutsLyingHere", 5,
+                 [](PuzzleGame& g) {
+                   g.put_here({kDonuts, kWorkmen});
+                 },
+                 "EAT DONUT\n", "You don't have them.", one_turn},
+        VerbCase{"DonutsCarriedSendThePlayerOff", 5,
+                 [](PuzzleGame& g) {
+                   g.s.OBJLOC[kWorkmen] = 5;
+                   g.carry({kDonuts, kKnife});
+                   g.rat_arrives();
+                 },
+                 "EAT DONUTS\n ", "pre-diabetic? Momentarily dazed and disoriented",
+                 [](const PuzzleGame& g) {
+                   EXPECT_EQ(g.s.OBJLOC[kDonuts], kNowhere);
+                   EXPECT_EQ(g.s.CARRIEDOBJS, 1);
+                   EXPECT_TRUE(g.shown("sugar high"));
+                   EXPECT_TRUE(g.shown("the artful rat dodger"));
+                   EXPECT_NE(g.s.CURRM, 5);
+                   EXPECT_EQ(g.s.RAT, 4);
+                 }}),
+    [](const ::testing::TestParamInfo<VerbCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Drinking, Verb,
+    ::testing::Values(
+        VerbCase{"CoffeeGuardedByWorkmen", 7, carrying({kCup}), "DRINK COFFEE\n",
+                 "leave the coffee alone if I were you.",
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.COFFEECTR, 0); }},
+        VerbCase{"CoffeepotEmpty", 7,
+                 [](PuzzleGame& g) {
+                   g.s.OBJLOC[kWorkmen] = 5;
+                   g.s.COFFEECTR = 4;
+                 },
+                 "SIP JAVA\n", "The coffeepot is empty.", one_turn},
+        VerbCase{"WhiskeyWithTheRat", 12, rat_and({kWhiskey}), "DRINK WHISKEY\n",
+                 "It doesn't help.",
+                 [](const PuzzleGame& g) {
+                   EXPECT_TRUE(g.shown("mud in your eye"));
+                   rat_attacks(g);
+                 }},
+        VerbCase{"WhiskeyAwayFromTheRat", 12, carrying({kWhiskey}), "DRINK WHISKEY\n ",
+                 "a random direction.",
+                 [](const PuzzleGame& g) {
+                   EXPECT_TRUE(g.shown("bender"));
+                   EXPECT_NE(g.s.CURRM, 12);
+                   EXPECT_EQ(g.s.OBJLOC[kWhiskey], kCarried);
+                 }},
+        VerbCase{"WhiskeyNotCarried", 22, nullptr, "DRINK WHISKEY\n", "You don't have it!",
+                 one_turn},
+        VerbCase{"BottleMeansWhiskeyWithoutThePlasticBottle", 12, carrying({kWhiskey}),
+                 "DRINK BOTTLE\n ", "You open the bottle and take a swig.", nullptr},
+        VerbCase{"PlasticBottleCarried", 12, carrying({kBottle, kWhiskey}), "DRINK BOTTLE\n",
+                 "You're enough of a douche already. Don't make it worse.", one_turn},
+        VerbCase{"PlasticBottleLyingHere", 24, carrying({kWhiskey}), "DRINK BOTTLE\n",
+                 "You don't have it!", one_turn},
+        VerbCase{"Other", 30, nullptr, "DRINK SIGN\n", "You can't be serious.", one_turn}),
+    [](const ::testing::TestParamInfo<VerbCase>& info) { return info.param.name; });
+
+// ---- The coffee and the crown ---------------------------------------------------
+
+constexpr const char* kPalm = "You don't have a cup, so you pour the hot coffee into your palm";
+
+TEST(Coffee, PalmPoursLeaveOneServingForTheCup) {
+  PuzzleGame g(7);
+  g.s.OBJLOC[kWorkmen] = 5;
+  const float expected_servings[] = {1, 2, 3, 3};
+  for (float servings : expected_servings) {
+    g.command("DRINK COFFEE");
+    EXPECT_EQ(g.s.COFFEECTR, servings);
+  }
+  EXPECT_TRUE(g.shown(kPalm));
+  EXPECT_EQ(g.s.BONUS, 0);
+
+  g.carry({kCup});
+  g.type("DRINK COFFEE\n ");
+  EXPECT_EQ(g.s.OBJLOC[kCrown], 7);
+  EXPECT_EQ(g.s.COFFEECTR, 4);
+  EXPECT_EQ(g.s.BONUS, 15);
+}
+
+TEST(Coffee, FourSipsFromTheCupThenEmpty) {
+  PuzzleGame g(7);
+  g.s.OBJLOC[kWorkmen] = 5;
+  g.carry({kCup, kCoffee});
+  g.type("DRINK COFFEE\n ");  // the crown comes out: a key wait
+  EXPECT_TRUE(g.shown("object with your tongue. Reflexively, you spit it out."));
+  EXPECT_TRUE(g.shown_after("Looks like you finally found some treasure!", "crowning glory"));
+  EXPECT_EQ(g.s.OBJLOC[kCrown], 7);
+  for (int sip = 2; sip <= 4; ++sip) g.command("DRINK COFFEE");
+  EXPECT_EQ(g.s.COFFEECTR, 4);
+  EXPECT_EQ(g.s.BONUS, 4 * 5 + 10);
+
+  g.command("DRINK COFFEE");
+  EXPECT_TRUE(g.shown("The coffeepot is empty."));
+  EXPECT_EQ(g.s.BONUS, 30);
+  EXPECT_EQ(g.turns_passed(), 5);
+}
+
+TEST(Coffee, PalmPourAfterTheCrownEmptiesThePot) {
+  PuzzleGame g(7);
+  g.s.OBJLOC[kWorkmen] = 5;
+  g.s.OBJLOC[kCrown] = 30;
+  g.s.COFFEECTR = 3;
+  g.command("DRINK COFFEE");
+  EXPECT_EQ(g.s.COFFEECTR, 4);
+}
+
+// ---- Sound cues ------------------------------------------------------------------
+
+struct CueCase {
+  const char* name;
+  int room;
+  std::function<void(PuzzleGame&)> setup;
+  const char* keys;
+  double first_tone_hz;  // the cue's opening tone: 1200 the fall, 700 the death knell
+  bool fanfare;
+};
+
+void PrintTo(const CueCase& c, std::ostream* os) { *os << c.name; }
+
+class Cue : public ::testing::TestWithParam<CueCase> {};
+
+TEST_P(Cue, PlaysWhereThePuzzleIsSolved) {
+  const CueCase& c = GetParam();
+  PuzzleGame g(c.room);
+  g.s.SOUND = "Y";
+  if (c.setup) c.setup(g);
+  g.type(c.keys);
+  const auto& tones = g.platform.tones();
+  const auto opening = std::find_if(tones.begin(), tones.end(), [&](const auto& tone) {
+    return tone.freq_hz == c.first_tone_hz && tone.length_ticks == c.first_tone_hz / 1000;
+  });
+  EXPECT_NE(opening, tones.end());
+  const auto& macros = g.platform.macros();
+  const bool fanfare_played = std::any_of(macros.begin(), macros.end(), [](const auto& macro) {
+    return macro.find("L8 C# F# A#") != std::string::npos;
+  });
+  EXPECT_EQ(fanfare_played, c.fanfare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Puzzles, Cue,
+    ::testing::Values(CueCase{"StalactiteBreaks", 26, [](PuzzleGame& g) { g.s.STALCTR = 3; },
+                              "PULL STALAC\n ", 1200, true},
+                      CueCase{"HandlePulled", 23, nullptr, "PULL HANDLE\n ", 1200, false},
+                      CueCase{"RopePulled", 11, nullptr, "PULL ROPE\n ", 1200, false},
+                      CueCase{"FliesKilled", 19, [](PuzzleGame& g) { g.carry({kRaid}); },
+                              "SPRAY FLIES\n ", 700, true}),
+    [](const ::testing::TestParamInfo<CueCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace grimewell::game

@@ -1,0 +1,182 @@
+// QUIT and its farewell, the SOUND switch and the hidden sound player.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+#include "puzzle_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using platform::ProgramExit;
+using platform::ToneCall;
+using testing::PuzzleGame;
+
+constexpr const char* kQuestion = "Are you sure you want to quit now?";
+constexpr const char* kFarewell = "Thank you for playing Grimewell. Come back soon.";
+const ToneCall kBeep{900, 5};
+
+TEST(Quit, AnsweredNoPromptsAgainWithNothingChanged) {
+  for (const char* sound : {"Y", "N"}) {
+    SCOPED_TRACE(sound);
+    PuzzleGame g(2);
+    g.s.SOUND = sound;
+    g.platform.add_keys("q \r?n");  // other keys are ignored
+    const float rat_before = g.s.RAT;
+    EXPECT_EQ(g.game.QUIT(), Next::CommandPrompt);
+    EXPECT_EQ(g.s.QT, "N");
+    EXPECT_EQ(g.s.RAT, rat_before);
+    EXPECT_FALSE(g.shown(kFarewell));
+    // The beep before the question follows the switch.
+    EXPECT_EQ(g.platform.tones(),
+              std::string(sound) == "Y" ? std::vector<ToneCall>{kBeep} : std::vector<ToneCall>{});
+    const std::vector<std::string> rows = g.platform.screen_rows_text();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "You currently have 0 out of 300 points.");
+    EXPECT_EQ(rows[1], "");
+    EXPECT_EQ(rows[2], kQuestion);
+  }
+}
+
+TEST(Quit, AnsweredYesSaysFarewellAndEndsTheProgram) {
+  PuzzleGame g(2);
+  g.platform.add_keys("y ");
+  EXPECT_THROW(g.game.QUIT(), ProgramExit);
+  EXPECT_TRUE(g.platform.program_ended());
+  const std::vector<std::string> rows = g.platform.screen_rows_text();
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[2], kQuestion);
+  EXPECT_EQ(rows[3], "");
+  EXPECT_EQ(rows[4], kFarewell);
+  EXPECT_EQ(rows[5], "");
+  EXPECT_EQ(rows[6], "Press any key to continue");
+}
+
+TEST(Quit, WithTheRatInTheRoomPraisesValourFirst) {
+  PuzzleGame g(2);
+  g.rat_arrives();
+  g.platform.add_keys("n");
+  EXPECT_EQ(g.game.QUIT(), Next::CommandPrompt);
+  const std::vector<std::string> rows = g.platform.screen_rows_text();
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[0], "Such valor. Future generations will tell tales of your legendary bravery.");
+  EXPECT_EQ(rows[1], "");
+  EXPECT_EQ(rows[2], "You currently have 0 out of 300 points.");
+  EXPECT_EQ(rows[4], kQuestion);
+}
+
+TEST(Quit, AllPointsInRoom30WinInsteadOfAsking) {
+  PuzzleGame g(30);
+  for (int o = 1; o <= 51; ++o) {
+    if (g.s.PTS[o] > 0) g.s.OBJLOC[o] = 30;
+  }
+  g.platform.add_keys(" ");
+  EXPECT_THROW(g.game.QUIT(), ProgramExit);
+  EXPECT_FALSE(g.shown(kQuestion));
+  EXPECT_FALSE(g.shown(kFarewell));
+}
+
+TEST(Quit, ThroughTheTurnLoopNoTurnPasses) {
+  PuzzleGame g(2);
+  g.type("exit\nn");
+  EXPECT_EQ(g.turns_passed(), 0);
+  EXPECT_TRUE(g.shown(kQuestion));
+}
+
+TEST(SoundCommand, SwitchesAndReports) {
+  struct Case {
+    const char* before;
+    const char* noun;
+    const char* after;
+  };
+  for (const Case& c :
+       {Case{"N", "ON", "Y"}, Case{"Y", "OFF", "N"}, Case{"Y", "FOO", "Y"}, Case{"N", "OF", "N"},
+        Case{"N", "", "N"}, Case{"Y", "", "Y"}, Case{"N", "ONWARD", "N"}}) {
+    SCOPED_TRACE(std::string(c.before) + " " + c.noun);
+    PuzzleGame g(2);
+    g.s.SOUND = c.before;
+    g.s.V1 = c.noun;
+    EXPECT_EQ(g.game.SOUND_CMD(), Next::CommandPrompt);
+    EXPECT_EQ(g.s.SOUND, c.after);
+    const bool on = std::string(c.after) == "Y";
+    EXPECT_EQ(g.platform.row_text(1), on ? "Sounds are on." : "Sounds are off.");
+    EXPECT_EQ(g.platform.tones(), on ? std::vector<ToneCall>{kBeep} : std::vector<ToneCall>{});
+  }
+}
+
+TEST(SoundCommand, BeepIsASynonymAndTakesNoTurn) {
+  PuzzleGame g(2);
+  g.type("beep on\nsound\n");
+  EXPECT_EQ(g.s.SOUND, "Y");
+  EXPECT_EQ(g.platform.tones(), (std::vector<ToneCall>{kBeep, kBeep}));
+  g.command("sound off");
+  EXPECT_EQ(g.s.SOUND, "N");
+  EXPECT_EQ(g.turns_passed(), 0);
+}
+
+const std::vector<std::string> kMenu = {"HIDDEN SOUND PLAYER!",
+                                        "",
+                                        "1. DeadSound",
+                                        "2. FallSound",
+                                        "3. Fanfare",
+                                        "4. RatSound",
+                                        "5. RatWarnSound",
+                                        "6. RunAwaySound",
+                                        "7. ThiefSound",
+                                        "8. WinSound",
+                                        "",
+                                        "9. QUIT"};
+
+const char* const kFanfare = "T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#";
+const char* const kThief =
+    "T180 O0 L2 D L6 E L3 F L3 D L32 AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+A";
+
+TEST(SoundPlayer, KeysPlayTheirCuesUntilNine) {
+  PuzzleGame g(2);
+  g.s.SOUND = "N";  // the player switches sound on itself
+  g.platform.print("left over from before");
+  // Letters, Enter and a zero byte only redraw; 3 twice gives two fanfares,
+  // and after them the thief's tune plays in the background too.
+  g.platform.add_keys(std::string("aZ\r") + '\0' + "337" + "5" + "9" + " ");
+  EXPECT_THROW(g.game.SOUNDPLAYER(), ProgramExit);
+  EXPECT_TRUE(g.platform.program_ended());
+  EXPECT_EQ(g.s.SOUND, "Y");
+  EXPECT_EQ(g.platform.macros(), (std::vector<std::string>{kFanfare, kFanfare, kThief}));
+  EXPECT_EQ(g.platform.tones().size(), 18u);  // the rat's warning: nine buzzes, nine rests
+
+  std::vector<std::string> rows = g.platform.screen_rows_text();
+  ASSERT_EQ(rows.size(), kMenu.size() + 1);
+  EXPECT_EQ(rows.back(), "Press any key to continue");
+  rows.pop_back();
+  EXPECT_EQ(rows, kMenu);
+}
+
+TEST(SoundPlayer, EachToneCueOnItsKey) {
+  struct Case {
+    char key;
+    size_t tones;
+    ToneCall first;
+  };
+  for (const Case& c :
+       {Case{'1', 52, {700, 0.7}}, Case{'2', 41, {1200, 1.2}}, Case{'4', 6, {37, 6}},
+        Case{'5', 18, {38, 1}}, Case{'6', 200, {40, 0.08}}}) {
+    SCOPED_TRACE(c.key);
+    PuzzleGame g(2);
+    g.platform.add_keys(std::string(1, c.key) + "9 ");
+    EXPECT_THROW(g.game.SOUNDPLAYER(), ProgramExit);
+    ASSERT_EQ(g.platform.tones().size(), c.tones);
+    EXPECT_EQ(g.platform.tones()[0], c.first);
+    EXPECT_TRUE(g.platform.macros().empty());
+  }
+  PuzzleGame g(2);
+  g.platform.add_keys("89 ");
+  EXPECT_THROW(g.game.SOUNDPLAYER(), ProgramExit);
+  EXPECT_EQ(g.platform.macros(),
+            std::vector<std::string>{
+                "T250 MB O0 L8 A O1 D F# L4 A L8 F# L3 A O2 L8 A O3 D F# L4 A L8 F# L2 A"});
+}
+
+}  // namespace
+}  // namespace grimewell::game

@@ -1,0 +1,268 @@
+// The rat's countdown, arrival and attack, the ways of driving it off or
+// dodging it, and the pests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/objects.h"
+#include "puzzle_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using testing::PuzzleGame;
+
+constexpr const char* kFaceToFace = "You find yourself face to face with ";
+constexpr const char* kPanting =
+    "The giant rat is panting heavily from running to catch up with you. That";
+constexpr const char* kAttack = "The rat rears up on its hind legs and attacks!";
+constexpr const char* kFrenzy =
+    "In the frenzy, your possessions are scattered all over the ground!";
+
+// A command that only takes time: the gun is not here, so GET refuses.
+void pass_turn(PuzzleGame& g) { g.command("get gun"); }
+
+TEST(RatArrival, ComesAtTheTurnHeadThatReachesZero) {
+  PuzzleGame g(30);
+  g.remove({obj::kGun});
+  g.s.RAT = 3;
+  pass_turn(g);
+  pass_turn(g);
+  EXPECT_EQ(g.s.RAT, 1);
+  EXPECT_FALSE(g.shown(kFaceToFace));
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+
+  pass_turn(g);
+  EXPECT_EQ(g.s.RAT, 0);
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], g.s.CURRM);
+  EXPECT_EQ(g.s.SCRNCOLOR, 4);
+  EXPECT_TRUE(g.shown(std::string(kFaceToFace) + g.s.OBJECT[obj::kRat] + "!"));
+  // One of the four warnings came first, then the red location.
+  const std::vector<std::string> warnings = {
+      "What was that noise?", "Did you hear something strange?", "Uh-oh. That's a peculiar noise.",
+      "Oh, dear. That doesn't sound good."};
+  int shown = 0;
+  for (const std::string& w : warnings) shown += g.shown(w) ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(g.platform.cell(1, 1).bg, 4);
+  EXPECT_FALSE(g.shown(kPanting));
+}
+
+TEST(RatArrival, CommandsThatTakeNoTimeLeaveTheRatWaiting) {
+  PuzzleGame g(30);
+  g.remove({obj::kGun});
+  g.rat_arrives();
+  g.command("score");
+  g.command("inventory");
+  EXPECT_EQ(g.s.RAT, 0);
+  EXPECT_FALSE(g.shown(kAttack));
+  pass_turn(g);
+  EXPECT_TRUE(g.shown(kAttack));
+}
+
+TEST(RatArrival, WitnessesInTheRoomReact) {
+  constexpr const char* kForeman =
+      "The workmen seem unconcerned. 'Take it outside, you two,' says the foreman.";
+  constexpr const char* kHobo = "are clearly well-acquainted.";
+  constexpr const char* kMice =
+      "stalemate. The rat, for his part, ignores them and is focused only on you.";
+  struct Case {
+    int room;
+    std::vector<int> present;
+    std::vector<std::string> expected;
+    std::vector<std::string> absent;
+  };
+  const Case cases[] = {
+      {7, {obj::kWorkmen}, {kForeman}, {kHobo, kMice}},
+      {5, {obj::kWorkmen}, {}, {kForeman}},  // only the break room's crew speaks
+      {12, {obj::kHobo, obj::kMice}, {kHobo, kMice}, {kForeman}},
+  };
+  for (const Case& c : cases) {
+    PuzzleGame g(c.room);
+    g.remove({obj::kGun, obj::kWorkmen, obj::kHobo, obj::kMice});
+    for (int object : c.present) g.put_here({object});
+    g.s.RAT = 1;
+    pass_turn(g);
+    ASSERT_TRUE(g.shown(kFaceToFace)) << c.room;
+    for (const std::string& text : c.expected) EXPECT_TRUE(g.shown(text)) << c.room << text;
+    for (const std::string& text : c.absent) EXPECT_FALSE(g.shown(text)) << c.room << text;
+  }
+}
+
+TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
+  for (bool carrying : {false, true}) {
+    PuzzleGame g(30);
+    g.remove({obj::kGun});
+    if (carrying) g.carry({obj::kKnife});
+    g.rat_arrives();
+    g.type("get gun\n ");  // then the key wait after the death
+    EXPECT_TRUE(g.shown(kAttack));
+    EXPECT_TRUE(g.shown("You battle back with all your might!"));
+    EXPECT_EQ(g.shown(kFrenzy), carrying);
+    EXPECT_TRUE(
+        g.shown("Despite your desperate struggle, the rat overpowers you and tears you to bits!"));
+    EXPECT_TRUE(g.shown("rat bastard"));
+    EXPECT_EQ(g.s.DEAD, 1);
+    EXPECT_EQ(g.s.BONUS, 15 - 5);
+    EXPECT_EQ(g.s.FLAG[21], -1);
+    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+    EXPECT_EQ(g.s.SCRNCOLOR, 1);
+    if (carrying) EXPECT_EQ(g.s.OBJLOC[obj::kKnife], 30);
+    EXPECT_TRUE(g.shown("Would you like to respawn?"));
+  }
+}
+
+TEST(RatAttack, AnEditedCountdownThatSkipsZeroAttacksAtOnce) {
+  PuzzleGame g(30);
+  g.remove({obj::kGun});
+  g.s.RAT = 0.5F;
+  g.type("get gun\n ");
+  EXPECT_FALSE(g.shown(kFaceToFace));
+  EXPECT_TRUE(g.shown(kAttack));
+}
+
+TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
+  struct Case {
+    std::string noun;
+    std::string text;
+    float points;
+    int award;
+  };
+  const Case cases[] = {
+      {"GUN", "upbringing in Detroit. He has raced off in search of his therapist.", 5, 24},
+      {"BULLET", "upbringing in Detroit. He has raced off in search of his therapist.", 5, 24},
+      {"CHAINS", "You have converted the rat into ratatouille. Big mess. Watch your step.", 5, 25},
+      {"KNIFE", "like this! Not to mention a giant rat!", 5, 26},
+      {"ROCK", "He has staggered off in search of a red ball cap.", 10, 27},
+      {"CHEESE", "and somewhat insulted, you return the cheese to your inventory.", 10, 28},
+      {"JAR", "Smart thinking.", 25, 29},
+  };
+  for (const Case& c : cases) {
+    PuzzleGame g(30);
+    g.rat_arrives();
+    g.s.PREVOBJ = "RAT";
+    g.s.V1 = c.noun;
+    EXPECT_EQ(g.game.RATDEFEATED(), Next::NextTurn);
+    EXPECT_TRUE(g.shown(c.text)) << c.noun;
+    EXPECT_EQ(g.s.BONUS, c.points) << c.noun;
+    EXPECT_EQ(g.s.FLAG[c.award], -1) << c.noun;
+    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+    EXPECT_GE(g.s.RAT, 26);
+    EXPECT_LE(g.s.RAT, 55);
+    EXPECT_EQ(g.s.SCRNCOLOR, 1);
+    EXPECT_EQ(g.s.RATDODGE, 0);
+    EXPECT_EQ(g.s.PREVOBJ, "");
+    EXPECT_EQ(g.platform.cell(1, 1).bg, 1);
+
+    // A second victory with the same object: the text and the fanfare, no bonus.
+    g.rat_arrives();
+    g.platform.cls();
+    g.game.RATDEFEATED();
+    EXPECT_TRUE(g.shown(c.text));
+    EXPECT_EQ(g.s.BONUS, c.points) << c.noun;
+  }
+}
+
+TEST(RatDefeated, TheJarsCuesAndWaitsOnlyWithSound) {
+  // Time a victory takes, apart from its notice.
+  const auto time_taken_s = [](const char* sound, const char* noun, const std::string& reason) {
+    PuzzleGame g(30);
+    g.s.SOUND = sound;
+    g.rat_arrives();
+    g.s.V1 = noun;
+    const double before_s = g.platform.virtual_seconds();
+    g.game.RATDEFEATED();
+    return g.platform.virtual_seconds() - before_s - 0.02 * static_cast<double>(reason.size());
+  };
+  const double cheese_s = time_taken_s("N", "CHEESE", "cheese it");
+  EXPECT_NEAR(time_taken_s("N", "JAR", "lube job"), cheese_s, 1e-6);
+  EXPECT_GE(time_taken_s("Y", "JAR", "lube job"), time_taken_s("Y", "CHEESE", "cheese it") + 1.5);
+}
+
+TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
+  PuzzleGame g(30);
+  g.remove({obj::kGun});
+  g.rat_arrives();
+  g.game.RATDODGED();
+  EXPECT_EQ(g.s.FLAG[30], -1);
+  EXPECT_EQ(g.s.BONUS, 20);
+  EXPECT_EQ(g.s.RAT, 5);
+  EXPECT_EQ(g.s.RATDODGE, -1);
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+  EXPECT_EQ(g.s.SCRNCOLOR, 1);
+
+  for (int turn = 0; turn < 4; ++turn) pass_turn(g);
+  EXPECT_FALSE(g.shown(kPanting));
+  pass_turn(g);
+  EXPECT_TRUE(g.shown(kPanting));
+  EXPECT_TRUE(g.shown("seems to have made him angrier than usual."));
+  EXPECT_FALSE(g.shown(kFaceToFace));
+}
+
+TEST(RatDodged, DoesNothingWhileTheRatIsAway) {
+  PuzzleGame g(30);
+  g.s.RAT = 12;
+  g.game.RATDODGED();
+  EXPECT_EQ(g.s.RAT, 12);
+  EXPECT_EQ(g.s.BONUS, 0);
+  EXPECT_EQ(g.s.RATDODGE, 0);
+  EXPECT_EQ(g.s.FLAG[30], 0);
+}
+
+TEST(RatCountdown, ListenBringsTheRatAtTheEndOfTheSameTurn) {
+  PuzzleGame g(30);
+  g.s.RAT = 10;
+  g.command("listen");
+  EXPECT_FALSE(g.shown("Hmmm. Sounds like impending doom."));
+  EXPECT_TRUE(g.shown(kFaceToFace));
+  EXPECT_EQ(g.s.RAT, 0);
+}
+
+TEST(RatReset, DrawsACountdownOf26To55) {
+  PuzzleGame g(30);
+  for (int i = 0; i < 200; ++i) {
+    g.rat_arrives();
+    g.s.RATDODGE = -1;
+    g.game.RATRESET();
+    ASSERT_GE(g.s.RAT, 26);
+    ASSERT_LE(g.s.RAT, 55);
+    ASSERT_EQ(g.s.RAT, std::floor(g.s.RAT));
+    ASSERT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+    ASSERT_EQ(g.s.RATDODGE, 0);
+    ASSERT_EQ(g.s.SCRNCOLOR, 1);
+  }
+}
+
+TEST(Pests, BrandishingAWeaponImpressesNobody) {
+  struct Case {
+    int pest;
+    std::string line;
+  };
+  for (const Case& c :
+       {Case{obj::kMice, "appropriateness for this task. The mice pay you no heed."},
+        Case{obj::kFlies, "appropriateness for this task. The flies pay you no heed."}}) {
+    PuzzleGame g(12);
+    g.remove({obj::kMice, obj::kFlies});
+    g.put_here({c.pest});
+    EXPECT_EQ(g.game.BRANDISH(), Next::NextTurn);
+    EXPECT_TRUE(g.shown("You brandish your weapon menacingly, despite its complete lack of"));
+    EXPECT_TRUE(g.shown(c.line));
+  }
+}
+
+TEST(Pests, TheAttackDevoursThePlayer) {
+  PuzzleGame g(12);
+  g.platform.add_keys(" y");
+  try {
+    g.game.PESTATTACK();
+  } catch (const platform::ProgramExit&) {
+  }
+  EXPECT_TRUE(g.shown("They attack! Hundreds of them! They overwhelm you and devour you alive!"));
+  EXPECT_EQ(g.s.DEAD, 1);
+  EXPECT_EQ(g.s.BONUS, -5);
+}
+
+}  // namespace
+}  // namespace grimewell::game

@@ -1,3 +1,0 @@
-#!/bin/sh
-# Runs every recorded session through the replay driver. Not built yet.
-exit 0

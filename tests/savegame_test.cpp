@@ -1,0 +1,446 @@
+// The saved-game file: SAVE, the start-up offer, RESTOR and the reader's
+// three layouts, its errors, and the guarantees that a failed save keeps the
+// old game and that a damaged file cannot reach outside the game's tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bonus/bonus.h"
+#include "game/game.h"
+#include "game/objects.h"
+#include "platform/headless.h"
+
+namespace grimewell::game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A game in progress for MARY, whose saved game is MARY.GRW in a folder of
+// the test's own.
+class SavedGame {
+ public:
+  SavedGame() : folder_(make_folder()), platform(options(folder_, transcript)) {
+    platform.set_screen_size(80, 50);
+    game.READWORLD();
+    game.DEALPOINTS();
+    s.PLAYERNAME = "MARY";
+    s.SAVEFILE = "MARY.GRW";
+    s.OBJECT[kPlayer] = s.PLAYERNAME;
+    s.SOUND = "N";
+    s.SCRNCOLOR = 1;
+    s.RAT = 30;
+    s.CURRM = 30;
+    s.NXTRM = 30;
+  }
+  ~SavedGame() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  SavedGame(const SavedGame&) = delete;
+  SavedGame& operator=(const SavedGame&) = delete;
+
+  std::string read_file(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void write_file(const std::string& name, const std::string& bytes) const {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  bool shown(const std::string& text) const {
+    return transcript.str().find(text) != std::string::npos ||
+           platform.screen_text().find(text) != std::string::npos;
+  }
+  // Runs a step with the keys given; false when the program ended instead.
+  bool runs(const std::function<void()>& step, const std::string& keys = "") {
+    platform.add_keys(keys);
+    try {
+      step();
+    } catch (const platform::ProgramExit&) {
+      return false;
+    }
+    return true;
+  }
+
+  std::ostringstream transcript;
+
+ private:
+  static fs::path make_folder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path folder =
+        fs::temp_directory_path() / (std::string("grimewell-save-") + info->test_suite_name() +
+                                     "-" + info->name() + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+  }
+  static platform::HeadlessOptions options(const fs::path& folder, std::ostringstream& out) {
+    platform::HeadlessOptions o;
+    o.seed = 777;
+    o.folder = folder;
+    o.transcript = &out;
+    o.fonts_load = false;
+    return o;
+  }
+  fs::path folder_;
+
+ public:
+  platform::HeadlessPlatform platform;
+  Game game{platform};
+  GameState& s = game.state();
+};
+
+// A mid-game state with something in every saved field.
+void play_a_while(GameState& s) {
+  s.CURRM = 12;
+  s.NXTRM = 12;
+  s.CARRIEDOBJS = 2;
+  s.RAT = 17;
+  s.DEAD = 3;
+  s.RATDODGE = -1;
+  s.STALCTR = 2;
+  s.COFFEECTR = 3;
+  s.BONUS = -35;
+  for (int flag : {1, 5, 21, 41, 48}) s.FLAG[flag] = -1;
+  s.OBJLOC[obj::kKnife] = kCarried;
+  s.OBJLOC[obj::kJar] = kCarried;
+  s.OBJLOC[obj::kCrown] = 30;
+  s.OBJLOC[obj::kRock] = 0;
+  s.PTS[obj::kCrown] = 25;
+}
+
+std::string lines(const std::vector<std::string>& fields_by_line) {
+  std::string text;
+  for (const std::string& line : fields_by_line) text += line + "\r\n";
+  return text;
+}
+
+// Objects 1..51: each in room (i % 30) + 1 with i points; the crown in 30.
+std::vector<std::string> object_lines() {
+  std::vector<std::string> result;
+  for (int i = 1; i <= 51; ++i) {
+    result.push_back(std::to_string(i == 1 ? 30 : i % 30 + 1) + "," + std::to_string(i));
+  }
+  return result;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
+  SavedGame g;
+  play_a_while(g.s);
+  const GameState saved = g.s;
+  ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.SAVE(), Next::CommandPrompt); }));
+  EXPECT_TRUE(g.shown("Saving game..."));
+  EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
+  EXPECT_EQ(g.s.GAMESAVED, -1);
+  EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});  // no temporary left behind
+
+  const std::string file = g.read_file("MARY.GRW");
+  std::vector<std::string> rows;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    rows.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(rows.size(), 60U);
+  EXPECT_EQ(rows[0], "\"V3.82\"");
+  EXPECT_EQ(rows[1], "\"MARY\",12,2,12,17,3");
+  EXPECT_EQ(rows[2].substr(0, 7), "-1,2,3,");
+  EXPECT_EQ(rows[3], "136");  // flags 1 and 5
+  EXPECT_EQ(rows[5], "8");    // flag 21
+  EXPECT_EQ(rows[8], "129");  // flags 41 and 48
+  EXPECT_EQ(rows[9], "30,25");
+  EXPECT_EQ(rows[9 + obj::kKnife - 1].substr(0, 3), "-1,");
+
+  // Scramble what the file holds, then read it back.
+  g.s.CURRM = 3;
+  g.s.NXTRM = 3;
+  g.s.CARRIEDOBJS = 0;
+  g.s.RAT = 1;
+  g.s.DEAD = 0;
+  g.s.RATDODGE = 0;
+  g.s.STALCTR = 0;
+  g.s.COFFEECTR = 0;
+  g.s.BONUS = 99;
+  g.s.FLAG.fill(0);
+  g.s.OBJLOC.fill(5);
+  g.s.PTS.fill(1);
+  g.s.LO[5][2] = 6;  // the bridge was built after the save
+  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
+  EXPECT_TRUE(g.shown("Restoring game..."));
+  EXPECT_EQ(g.s.CURRM, saved.CURRM);
+  EXPECT_EQ(g.s.NXTRM, saved.NXTRM);
+  EXPECT_EQ(g.s.CARRIEDOBJS, saved.CARRIEDOBJS);
+  EXPECT_EQ(g.s.RAT, saved.RAT);
+  EXPECT_EQ(g.s.DEAD, saved.DEAD);
+  EXPECT_EQ(g.s.RATDODGE, saved.RATDODGE);
+  EXPECT_EQ(g.s.STALCTR, saved.STALCTR);
+  EXPECT_EQ(g.s.COFFEECTR, saved.COFFEECTR);
+  EXPECT_EQ(g.s.BONUS, saved.BONUS);
+  for (int i = 1; i <= kFlags; ++i) EXPECT_EQ(g.s.FLAG[i], saved.FLAG[i]) << i;
+  for (int i = 1; i <= 51; ++i) {
+    EXPECT_EQ(g.s.OBJLOC[i], saved.OBJLOC[i]) << i;
+    EXPECT_EQ(g.s.PTS[i], saved.PTS[i]) << i;
+  }
+  EXPECT_EQ(g.s.LO[5][2], 0);
+  EXPECT_EQ(g.s.OBJECT[obj::kRock], "a rock from the wall");  // flag 1
+}
+
+TEST(Save, IsRefusedWhileTheRatIsHere) {
+  SavedGame g;
+  g.s.OBJLOC[obj::kRat] = g.s.CURRM;
+  EXPECT_EQ(g.game.SAVE(), Next::CommandPrompt);
+  EXPECT_TRUE(g.shown("Oh, dear. The rat seems to be standing in front of the floppy drive slot."));
+  EXPECT_TRUE(g.shown("I'm afraid I can't save your game just now. Sorry."));
+  EXPECT_TRUE(g.files().empty());
+  EXPECT_EQ(g.s.GAMESAVED, 0);
+}
+
+TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
+  struct Case {
+    platform::FileFaults faults;
+    int error;
+  };
+  const Case cases[] = {
+      {{.write_line_fails_at = 20, .write_line_error = platform::file_errors::kDiskFull}, 61},
+      {{.open_for_output_error = platform::file_errors::kPathAccess}, 75},
+      {{.close_output_error = platform::file_errors::kDiskFull}, 61},
+      {{.rename_file_error = platform::file_errors::kPathAccess}, 75},
+  };
+  for (const Case& c : cases) {
+    SavedGame g;
+    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    const std::string old_game = g.read_file("MARY.GRW");
+
+    play_a_while(g.s);
+    g.s.GAMESAVED = 0;  // as if the file had been found by nobody
+    g.platform.set_file_faults(c.faults);
+    g.platform.cls();
+    ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.SAVE(), Next::CommandPrompt); }));
+    EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.error) + " - the game was not saved."))
+        << g.platform.screen_text();
+    EXPECT_FALSE(g.shown("Your game has been saved"));
+    EXPECT_EQ(g.s.GAMESAVED, 0);
+    EXPECT_EQ(g.read_file("MARY.GRW"), old_game) << c.error;
+    EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"}) << c.error;
+  }
+}
+
+TEST(Save, AStrangeTypedNameCanOnlyNameAFileInTheGamesFolder) {
+  SavedGame g;
+  ASSERT_TRUE(g.runs([&] { g.game.ASKNAME(); }, "../../etc/Jo.Ann/\\x\n"));
+  EXPECT_TRUE(std::regex_match(g.s.SAVEFILE, std::regex("[A-Z ]{1,8}\\.GRW"))) << g.s.SAVEFILE;
+  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  EXPECT_EQ(g.files(), std::vector<std::string>{g.s.SAVEFILE});
+}
+
+// ---- The reader's layouts -----------------------------------------------------
+
+TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
+  SavedGame g;
+  const std::string bonus_25 = "\"" + bonus::BONUSENCODE(g.platform, 25) + "\"";
+  std::vector<std::string> pre37_flags(32, "0");
+  pre37_flags[0] = "-1";   // flag 1: the rock taken from the wall
+  pre37_flags[31] = "-1";  // flag 32
+  g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"V3.60\"", "\"OLDIE\",5,1,5,20,1",
+                                                          "-1,2,1," + bonus_25} +
+                                 pre37_flags + object_lines()));
+  g.s.FLAG.fill(-1);
+  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
+  EXPECT_EQ(g.s.PLAYERNAME, "OLDIE");
+  EXPECT_EQ(g.s.SAVEFILE, "MARY.GRW");  // a later save writes the same file
+  EXPECT_EQ(g.s.CURRM, 5);
+  EXPECT_EQ(g.s.RATDODGE, -1);
+  EXPECT_EQ(g.s.STALCTR, 2);
+  EXPECT_EQ(g.s.BONUS, 25);
+  EXPECT_EQ(g.s.FLAG[1], -1);
+  EXPECT_EQ(g.s.FLAG[32], -1);
+  for (int i = 33; i <= kFlags; ++i) EXPECT_EQ(g.s.FLAG[i], 0) << i;
+  EXPECT_EQ(g.s.OBJLOC[obj::kCrown], 30);
+  EXPECT_EQ(g.s.PTS[51], 51);
+
+  // No version: the oldest layout, read again from its first field.
+  g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"ANCIENT\",26,0,26,27,9,3,-1,0,1"} +
+                                 object_lines()));
+  g.s.FLAG.fill(-1);
+  g.s.BONUS = 40;
+  g.s.STALCTR = 3;
+  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
+  EXPECT_EQ(g.s.OLDSAVE, -1);
+  EXPECT_EQ(g.s.PLAYERNAME, "ANCIENT");
+  EXPECT_EQ(g.s.CURRM, 26);
+  EXPECT_EQ(g.s.RAT, 9);
+  EXPECT_EQ(g.s.DEAD, 3);
+  EXPECT_EQ(g.s.LO[26][1], 0);  // the stored exit is closed again
+  EXPECT_EQ(g.s.FLAG[1], 1);    // the rock mark
+  EXPECT_EQ(g.s.FLAG[2], -1);   // the parrot mark
+  EXPECT_EQ(g.s.FLAG[3], 0);    // the flower mark
+  for (int i = 4; i <= kFlags; ++i) EXPECT_EQ(g.s.FLAG[i], 0) << i;
+  EXPECT_EQ(g.s.OBJLOC[obj::kCrown], kNowhere);
+  EXPECT_EQ(g.s.BONUS, 0);
+  EXPECT_EQ(g.s.STALCTR, 0);
+  EXPECT_EQ(g.s.RATDODGE, 0);
+  EXPECT_EQ(g.s.OBJECT[obj::kParrot], "a dead parrot");
+  EXPECT_EQ(g.s.OBJECT[obj::kFlower], "a pretty flower");
+  EXPECT_EQ(g.s.OBJECT[obj::kRock], "a rock from the wall");
+}
+
+TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {
+  struct Case {
+    std::string version;
+    bool packed;
+  };
+  for (const Case& c : {Case{"V3.70", true}, Case{"V3.82", true}, Case{"V3.60", false},
+                        Case{"X3.65", false}, Case{"Vxx.xx", false}}) {
+    SavedGame g;
+    // Six packed values (the first sets flag 1), or the first six single values.
+    std::vector<std::string> flags = c.packed
+                                         ? std::vector<std::string>{"128", "0", "0", "0", "0", "0"}
+                                         : std::vector<std::string>(32, "-1");
+    g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"" + c.version + "\"",
+                                                            "\"MARY\",30,0,30,20,0", "0,0,0,\"\""} +
+                                   flags + object_lines()));
+    ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); })) << c.version;
+    EXPECT_EQ(g.s.FLAG[1], -1) << c.version;
+    EXPECT_EQ(g.s.FLAG[2], c.packed ? 0 : -1) << c.version;
+  }
+}
+
+TEST(ReadSave, DamagedFilesEndTheProgramWithTheirErrorNumber) {
+  const std::vector<std::string> head = {
+      "\"V3.82\"", "\"MARY\",12,0,12,20,0", "0,0,0,\"\"", "0", "0", "0", "0", "0", "0"};
+  struct Case {
+    std::string name;
+    std::string bytes;
+    int error;
+  };
+  std::vector<std::string> bad_location = object_lines();
+  bad_location[6] = "31,0";
+  std::vector<std::string> half_location = object_lines();
+  half_location[6] = "2.5,0";
+  std::vector<std::string> short_objects = object_lines();
+  short_objects.resize(40);
+  const Case cases[] = {
+      {"empty file", "", 62},
+      {"too few fields", lines(head + short_objects), 62},
+      {"16-bit overflow", lines({"\"V3.82\"", "\"MARY\",12,0,40000,20,0"}), 6},
+      {"single overflow", lines({"\"V3.82\"", "\"MARY\",1E+39"}), 6},
+      {"room beyond the map", lines({"\"V3.82\"", "\"MARY\",31,0,12,20,0"}), 9},
+      {"next room 0", lines({"\"V3.82\"", "\"MARY\",12,0,0,20,0"}), 9},
+      {"negative room", lines({"\"ANCIENT\",-3,0,12,0,20,0,0,0,0"}), 9},
+      {"object beyond the map", lines(head + bad_location), 9},
+      {"object between rooms", lines(head + half_location), 9},
+  };
+  for (const Case& c : cases) {
+    SavedGame g;
+    g.write_file("MARY.GRW", c.bytes);
+    EXPECT_FALSE(g.runs([&] { g.game.READSAVE(); })) << c.name;
+    EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.error) + "  - aborting")) << c.name;
+    EXPECT_TRUE(g.platform.script_ended() || g.platform.program_ended()) << c.name;
+  }
+}
+
+// ---- The start-up offer and RESTOR ------------------------------------------------
+
+TEST(SavedGameCheck, OffersToRestoreOrDeleteTheFile) {
+  struct Case {
+    std::string keys;
+    Next next;
+    bool restored;
+    bool file_kept;
+    float gamesaved;
+  };
+  const Case cases[] = {
+      {"y", Next::StartPlay, true, true, -1},
+      {"nn ", Next::NextTurn, false, true, -1},  // then Space for the welcome
+      {"xNY ", Next::NextTurn, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SavedGame g;
+    play_a_while(g.s);
+    g.runs([&] { g.game.SAVE(); });
+    g.s.DEAD = 0;
+    g.s.GAMESAVED = 0;
+    Next next = Next::CommandPrompt;
+    ASSERT_TRUE(g.runs([&] { next = g.game.SAVEDGAMECHECK(); }, c.keys)) << c.keys;
+    EXPECT_TRUE(g.shown("MARY, you have a saved game on disk.")) << c.keys;
+    EXPECT_TRUE(g.shown("Would you like to restore it?"));
+    EXPECT_EQ(next, c.next) << c.keys;
+    EXPECT_EQ(g.s.DEAD, c.restored ? 3 : 0) << c.keys;
+    EXPECT_EQ(!g.files().empty(), c.file_kept) << c.keys;
+    EXPECT_EQ(g.s.GAMESAVED, c.gamesaved) << c.keys;
+  }
+}
+
+TEST(SavedGameCheck, WithoutAFileStartsANewGameSilently) {
+  SavedGame g;
+  g.s.SOUND = "Y";
+  Next next = Next::CommandPrompt;
+  ASSERT_TRUE(g.runs([&] { next = g.game.SAVEDGAMECHECK(); }, " "));
+  EXPECT_EQ(next, Next::NextTurn);
+  EXPECT_FALSE(g.shown("saved game on disk"));
+  EXPECT_EQ(g.s.GAMESAVED, 0);
+  EXPECT_TRUE(g.platform.tones().empty());
+}
+
+TEST(Restor, AsksOnlyWhenThereIsASavedGame) {
+  SavedGame g;
+  EXPECT_EQ(g.game.RESTOR(), Next::NextTurn);
+  EXPECT_TRUE(g.shown("You have no saved game to restore."));
+
+  g.runs([&] { g.game.SAVE(); });
+  g.s.DEAD = 7;
+  Next next = Next::CommandPrompt;
+  ASSERT_TRUE(g.runs([&] { next = g.game.RESTOR(); }, "n"));
+  EXPECT_TRUE(g.shown("Are you sure you want to restore your saved game?"));
+  EXPECT_EQ(next, Next::NextTurn);
+  EXPECT_EQ(g.s.DEAD, 7);
+
+  // Allowed with the rat here: the file's state replaces the rat's.
+  g.s.OBJLOC[obj::kRat] = g.s.CURRM;
+  g.s.RAT = 0;
+  ASSERT_TRUE(g.runs([&] { next = g.game.RESTOR(); }, "y"));
+  EXPECT_EQ(next, Next::StartPlay);
+  EXPECT_EQ(g.s.DEAD, 0);
+  EXPECT_EQ(g.s.RAT, 30);
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+}
+
+TEST(Restor, AFileDeletedSinceStartUpIsError53) {
+  SavedGame g;
+  g.s.GAMESAVED = -1;
+  EXPECT_FALSE(g.runs([&] { g.game.RESTOR(); }, "y"));
+  EXPECT_TRUE(g.shown("File I/O error 53  - aborting"));
+}
+
+TEST(DeathMenu, RestoresTheSavedGameWhenAsked) {
+  SavedGame g;
+  g.runs([&] { g.game.SAVE(); });
+  g.s.DEAD = 1;
+  Next next = Next::CommandPrompt;
+  ASSERT_TRUE(g.runs([&] { next = g.game.DEATHREPORT(); }, "ny"));
+  EXPECT_TRUE(g.shown("Would you like to restore your saved game?"));
+  EXPECT_EQ(next, Next::StartPlay);
+  EXPECT_EQ(g.s.DEAD, 0);
+}
+
+}  // namespace
+}  // namespace grimewell::game

@@ -1,0 +1,445 @@
+// USE and GIVE, typed through the turn loop.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle_harness.h"
+
+namespace grimewell::game::testing {
+namespace {
+
+constexpr char kPervert[] =
+    "Let's concentrate on the game right now, you pervert. Perhaps you can enjoy";
+constexpr char kTouching[] =
+    "You lube yourself up and use the magazine to commit a heinous act that would";
+constexpr char kSpent[] = "You're spent. One and done. Sorry.";
+constexpr char kRatAttacks[] = "The rat rears up on its hind legs and attacks!";
+
+// ---- The magazine and the jar -----------------------------------------------
+
+TEST(MagazineAndJar, TheMagazineLyingHereIsNoGiftEvenForTheRat) {
+  PuzzleGame g(25);
+  g.rat_arrives();
+  g.command("USE MAGAZI");
+  EXPECT_TRUE(g.shown(kPervert));
+  EXPECT_TRUE(g.shown("some 'me time' later on."));
+  EXPECT_EQ(g.s.FLAG[10], 0);
+}
+
+TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
+  PuzzleGame g(25);
+  g.carry({obj::kMagazine});
+  g.rat_arrives();
+  g.command("USE MAG");
+  EXPECT_TRUE(
+      g.shown("The rat grabs the magazine and quickly leafs through the pages, searching for"));
+  EXPECT_EQ(g.s.FLAG[10], -1);
+}
+
+TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
+  for (const bool with_magazine : {false, true}) {
+    SCOPED_TRACE(with_magazine ? "with the magazine" : "jar alone");
+    PuzzleGame g(27);
+    g.carry({obj::kJar});
+    if (with_magazine) g.carry({obj::kMagazine});
+    g.rat_arrives();
+    g.command("USE LUBE");
+    EXPECT_TRUE(
+        g.shown("You open the jar of lubricant and smear it on the rat's fur. The rat loses"));
+    EXPECT_EQ(g.s.FLAG[29], -1);
+    EXPECT_EQ(g.s.FLAG[37], 0);
+    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+    EXPECT_EQ(g.s.OBJLOC[obj::kJar], kCarried);
+  }
+}
+
+TEST(MagazineAndJar, ATouchingMomentHappensOnce) {
+  for (const char* first : {"USE MAGAZI", "USE JAR"}) {
+    SCOPED_TRACE(first);
+    PuzzleGame g(30);
+    g.carry({obj::kMagazine, obj::kJar});
+    g.command(first);
+    EXPECT_TRUE(g.shown(kTouching));
+    EXPECT_TRUE(g.shown("don't have to depict that in an image."));
+    EXPECT_EQ(g.s.BONUS, 20);
+    EXPECT_EQ(g.turns_passed(), 0);
+
+    for (const char* again : {"USE MAGAZI", "USE JAR"}) {
+      g.command(again);
+    }
+    EXPECT_TRUE(g.shown(kSpent));
+    EXPECT_EQ(g.s.BONUS, 20);
+    EXPECT_EQ(g.turns_passed(), 2);
+  }
+}
+
+TEST(MagazineAndJar, OneWithoutTheOther) {
+  struct Case {
+    const char* line;
+    std::vector<int> carried;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {"USE JAR",
+       {obj::kJar},
+       "You have no requirement for lube at this time. And you should probably be"},
+      {"USE JAR", {}, "You're not carrying it."},
+      {"USE MAGAZI", {obj::kMagazine}, kPervert},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    PuzzleGame g(27);
+    g.put_here({obj::kJar});
+    for (int object : c.carried) g.carry({object});
+    g.command(c.line);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+// ---- Weapons ---------------------------------------------------------------------
+
+TEST(UseWeapons, AWeaponIsUsedOnWhoeverDeservesIt) {
+  struct Case {
+    const char* name;
+    int room;
+    int weapon;
+    std::vector<int> present;
+    bool rat;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {"the hobo is attacked",
+       24,
+       obj::kKnife,
+       {},
+       false,
+       "The hobo looks up at you with immeasurable sadness in his eyes, prepared to"},
+      {"the workmen on the clock",
+       5,
+       obj::kKnife,
+       {obj::kWorkmen},
+       false,
+       "The workmen ignore your idle threats. They are on the clock now."},
+      {"a gun without bullets", 30, obj::kGun, {}, true, "Sorry, Elmer. No bullets."},
+      {"the rock at the rat before the mice",
+       12,
+       obj::kRock,
+       {},
+       true,
+       "You bashed the rat upside the head with the rock, causing severe brain damage."},
+      {"the rock at the mice",
+       12,
+       obj::kRock,
+       {},
+       false,
+       "appropriateness for this task. The mice pay you no heed."},
+      {"the chainsaw at the flies",
+       19,
+       obj::kChainsaw,
+       {},
+       false,
+       "appropriateness for this task. The flies pay you no heed."},
+      {"nobody here",
+       30,
+       obj::kKnife,
+       {},
+       false,
+       "Sorry, but there is no deserving party here upon which to vent your pent-up"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PuzzleGame g(c.room);
+    g.carry({c.weapon});
+    for (int object : c.present) g.put_here({object});
+    if (c.rat) g.rat_arrives();
+    g.command(std::string("USE ") + g.s.OBJ[c.weapon]);
+    EXPECT_TRUE(g.shown(c.reply));
+  }
+}
+
+TEST(UseWeapons, AWeaponMustBeCarried) {
+  PuzzleGame g(15);
+  g.rat_arrives();
+  g.command("USE KNIFE");
+  EXPECT_TRUE(g.shown("You're not carrying that."));
+  EXPECT_EQ(g.s.FLAG[26], 0);
+}
+
+// ---- The cheese, the mice and the rat -------------------------------------------
+
+TEST(MiceAndCheese, TheCheeseFeedsTheMiceOrScaresTheRat) {
+  struct Case {
+    const char* line;
+    bool rat;
+    int award_flag;  // 0: the mice's meal (an award of number 0)
+  };
+  const std::vector<Case> cases = {
+      {"USE CHEESE", false, 0},
+      {"GIVE CHEESE", false, 0},
+      {"USE CHEESE", true, 28},
+      {"GIVE CHEESE", true, 28},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line + std::string(c.rat ? " with the rat" : " to the mice"));
+    PuzzleGame g(12);
+    g.carry({obj::kCheese});
+    if (c.rat) g.rat_arrives();
+    g.command(c.line);
+    if (c.rat) {
+      EXPECT_EQ(g.s.FLAG[c.award_flag], -1);
+      EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+      EXPECT_EQ(g.s.OBJLOC[obj::kCheese], kCarried);
+      EXPECT_EQ(g.s.OBJLOC[obj::kMice], 12);
+    } else {
+      EXPECT_TRUE(g.shown("a Krafty solution"));
+      EXPECT_EQ(g.s.BONUS, 10);
+    }
+  }
+}
+
+TEST(MiceAndCheese, CheeseWithNobodyToEatIt) {
+  struct Case {
+    const char* line;
+    bool carried;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {"USE CHEESE", true, "What is this, a cooking show?"},
+      {"USE CHEESE", false, "You're not carrying any cheese."},
+      {"GIVE CHEESE", true, "Nobody wants any cheese here."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    PuzzleGame g(4);
+    if (c.carried) g.carry({obj::kCheese});
+    g.command(c.line);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+// ---- Other uses ------------------------------------------------------------------
+
+TEST(Use, FixedReplies) {
+  struct Case {
+    int room;
+    std::vector<int> carried;
+    const char* line;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {7, {}, "USE COFFEE", "There's no appropriate use for that here."},
+      {5, {}, "USE PIT", "Are you looking to get in trouble with the union?"},
+      {30,
+       {obj::kCup},
+       "USE CUP",
+       "Since there's no coffee here, you hold the styrofoam cup over your nose and"},
+      {7, {}, "USE CUP", "You're not carrying a cup."},
+      {30, {obj::kBrassiere}, "USE BRA", "It's not your size."},
+      {12, {}, "USE THRONE", "You really should have taken care of that before you got here."},
+      {30,
+       {obj::kClipping},
+       "USE CLIPPI",
+       "There's no appropriate use for the newspaper clipping here."},
+      {24,
+       {obj::kClipping},
+       "USE CLIPPI",
+       "The newspaper clipping itself isn't very useful. Perhaps you can use the"},
+      {30, {obj::kCard}, "USE CARD", "There's no appropriate use for the card here."},
+      {30, {obj::kKey}, "USE KEY", "There's nothing here that requires a key."},
+      {2, {}, "USE KEY", "You're not carrying a key."},
+      {30,
+       {obj::kDonuts},
+       "USE DONUTS",
+       "As wonderful as donuts are, there's no use for them here."},
+      {7, {}, "USE DONUTS", "You're not carrying any donuts."},
+      {30, {}, "USE ME", "For what? You're useless."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line + std::string(" in room ") + std::to_string(c.room));
+    PuzzleGame g(c.room);
+    g.s.OBJLOC[obj::kCup] = 7;  // left behind by the workmen
+    for (int object : c.carried) g.carry({object});
+    g.command(c.line);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.turns_passed(), 1);
+  }
+}
+
+TEST(Use, TheKeyIsNoCarKey) {
+  PuzzleGame g(16);
+  g.carry({obj::kKey});
+  g.command("USE KEY");
+  EXPECT_TRUE(g.shown("It's not a car key. Sorry."));
+  EXPECT_EQ(g.s.FLAG[9], -1);
+  g.command("DRIVE VOLKSW");  // the same award, already paid
+  EXPECT_EQ(g.s.BONUS, 5);
+}
+
+TEST(Use, TheCupDrinksTheCoffee) {
+  PuzzleGame g(7);
+  g.s.OBJLOC[obj::kWorkmen] = 5;
+  g.carry({obj::kCup});
+  g.command("USE CUP");
+  EXPECT_EQ(g.s.COFFEECTR, 1);
+  EXPECT_TRUE(g.shown("coffee achiever"));
+}
+
+TEST(Use, WaysOutAreWalkedThrough) {
+  PuzzleGame g(1);
+  g.command("USE MANHOL");
+  EXPECT_EQ(g.s.CURRM, 3);
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+TEST(Use, TheRopeIsPulled) {
+  PuzzleGame g(11);
+  g.type("USE ROPE\n ");
+  EXPECT_EQ(g.s.CURRM, 10);
+  EXPECT_EQ(g.s.FLAG[31], -1);
+}
+
+TEST(Use, BareHandsPunchTheRat) {
+  PuzzleGame g(30);
+  g.rat_arrives();
+  g.command("USE ME");
+  EXPECT_EQ(g.s.FLAG[17], -1);
+}
+
+// ---- Gifts ---------------------------------------------------------------------
+
+TEST(Give, TheRatEatsTheDonutsAndNoTimePasses) {
+  PuzzleGame g(30);
+  g.carry({obj::kDonuts, obj::kKnife});
+  g.rat_arrives();
+  g.command("GIVE DONUTS");
+  EXPECT_TRUE(
+      g.shown("The rat gobbles down your donuts. He smiles and licks the sugar off his lips."));
+  EXPECT_TRUE(g.shown("hungrily, thinking you'd make a tasty chaser."));
+  EXPECT_EQ(g.s.OBJLOC[obj::kDonuts], kNowhere);
+  EXPECT_EQ(g.s.CARRIEDOBJS, 1);
+  EXPECT_EQ(g.s.BONUS, 10);
+  EXPECT_EQ(g.s.RAT, 0);  // no time passed: the rat waits
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], 30);
+  EXPECT_FALSE(g.shown(kRatAttacks));
+}
+
+TEST(Give, TheMagazineMovesTheHoboOnlyOnce) {
+  PuzzleGame g(24);
+  g.carry({obj::kMagazine});
+  g.command("GIVE MAGAZI");
+  EXPECT_TRUE(
+      g.shown("The hobo looks wistfully at the magazine before turning away. Perhaps long,"));
+  EXPECT_TRUE(
+      g.shown("pathetically sad character in what is supposed to be a goofy adventure game."));
+  EXPECT_EQ(g.s.FLAG[11], -1);
+  EXPECT_EQ(g.turns_passed(), 0);
+
+  g.command("SHOW MAGAZI");
+  EXPECT_TRUE(g.shown("No takers. You get to keep the magazine for yourself."));
+  EXPECT_EQ(g.s.BONUS, 10);
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+TEST(Give, TheWorkmenLaughAtTheMagazineInTheBreakRoom) {
+  PuzzleGame g(7);
+  g.carry({obj::kMagazine});
+  g.command("OFFER MAGAZI");
+  EXPECT_TRUE(g.shown("the remainder of the crew breaks into derisive laughter."));
+  EXPECT_EQ(g.s.FLAG[12], -1);
+  EXPECT_EQ(g.turns_passed(), 0);
+}
+
+TEST(Give, TheWhiskeyIsOfferedToTheRatThenTheHoboThenTheWorkmen) {
+  struct Case {
+    int room;
+    bool rat;
+    const char* reply;
+    int award_flag;
+  };
+  const std::vector<Case> cases = {
+      {24, true, "The rat shows you his AA bronze chip. Also his middle finger.", 13},
+      {24, false, "The hobo slowly waves two fingers at you, indicating he's already had enough.",
+       14},
+      {7, false, "The workmen show no interest in your rotgut whiskey.", 0},
+      {30, false, "Nobody wants any whiskey here.", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    PuzzleGame g(c.room);
+    g.carry({obj::kWhiskey});
+    if (c.rat) g.rat_arrives();
+    g.command("GIVE WHISKE");
+    EXPECT_TRUE(g.shown(c.reply));
+    if (c.award_flag != 0) {
+      EXPECT_EQ(g.s.FLAG[c.award_flag], -1);
+    } else {
+      EXPECT_EQ(g.s.BONUS, 0);
+    }
+    if (!c.rat) {
+      EXPECT_EQ(g.s.OBJLOC[obj::kWhiskey], kCarried);  // the rat scatters it
+    }
+  }
+}
+
+TEST(Give, RepliesThatEndTheTurn) {
+  struct Case {
+    int room;
+    int object;
+    const char* line;
+    const char* reply;
+    float bonus;
+  };
+  const std::vector<Case> cases = {
+      {30, obj::kCard, "GIVE CARD", "Nobody wants to see your magic act. Give it up.", 5},
+      {30, 0, "GIVE ME", "Sorry. Nobody's interested.", 0},
+      {30, obj::kParrot, "GIVE PARROT",
+       "Nobody wants your dead parrot. And giving someone the bird is just rude.", 0},
+      {30, obj::kCrap, "GIVE CRAP", "How nice that you give a crap. No one else here does.", 0},
+      {24, obj::kClipping, "GIVE CLIPPI",
+       "The hobo shows no interest in the newspaper clipping. Perhaps you should", 5},
+      {30, obj::kClipping, "GIVE CLIPPI", "Nobody cares about your newspaper clipping.", 0},
+      {30, obj::kSandwich, "GIVE SANDWI",
+       "Don't waste your time. Nobody but you wants that nasty sandwich.", 0},
+      {7, obj::kDonuts, "GIVE DONUTS", "The workmen ignore you and your donuts. Break's over.", 0},
+      {30, obj::kDonuts, "GIVE DONUTS", "Nobody wants any donuts here.", 0},
+      {30, obj::kCoffee, "GIVE COFFEE", "Nobody wants any coffee here.", 0},
+      {30, obj::kKnife, "GIVE KNIFE", "Sorry. Nobody's interested.", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line + std::string(" in room ") + std::to_string(c.room));
+    PuzzleGame g(c.room);
+    if (c.object != 0) g.carry({c.object});
+    g.command(c.line);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.s.BONUS, c.bonus);
+    EXPECT_EQ(g.turns_passed(), 1);
+    if (c.object != 0) {
+      EXPECT_EQ(g.s.OBJLOC[c.object], kCarried);
+    }
+  }
+}
+
+TEST(Give, OnlyCarriedThingsCanBeGiven) {
+  PuzzleGame g(15);
+  g.command("GIVE KNIFE");
+  EXPECT_TRUE(g.shown("You're not carrying that."));
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
+TEST(Give, TheRatRefusesTheSandwich) {
+  PuzzleGame g(30);
+  g.carry({obj::kSandwich});
+  g.rat_arrives();
+  g.command("GIVE SANDWI");
+  EXPECT_TRUE(
+      g.shown("The rat refuses your offer. Apparently there are some things that even a rat"));
+  EXPECT_EQ(g.s.FLAG[33], -1);
+}
+
+}  // namespace
+}  // namespace grimewell::game::testing

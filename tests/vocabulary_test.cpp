@@ -1,0 +1,251 @@
+// The word tables and the object lookup.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/objects.h"
+#include "game_harness.h"
+
+namespace grimewell::game {
+namespace {
+
+using testing::GameHarness;
+
+class VocabularyTest : public ::testing::Test, public GameHarness {};
+
+struct WordCase {
+  std::string in;
+  std::string out;
+};
+
+TEST_F(VocabularyTest, DirectionShortcutsOnlyForTheWholeLine) {
+  const WordCase cases[] = {
+      {"N", "GO NORTH"},      {"NORTH", "GO NORTH"}, {"S", "GO SOUTH"}, {"SOUTH", "GO SOUTH"},
+      {"E", "GO EAST"},       {"EAST", "GO EAST"},   {"W", "GO WEST"},  {"WEST", "GO WEST"},
+      {"N KNIFE", "N KNIFE"}, {"NORTHW", "NORTHW"},  {"GO N", "GO N"},  {"", ""},
+  };
+  for (const WordCase& c : cases) {
+    s.X = c.in;
+    game.DIRSHORTCUTS();
+    EXPECT_EQ(s.X, c.out) << c.in;
+  }
+}
+
+TEST_F(VocabularyTest, VerbSynonyms) {
+  const WordCase cases[] = {
+      {"WALK", "GO"},
+      {"HEAD", "GO"},
+      {"COLLEC", "GET"},
+      {"SWIPE", "GET"},
+      {"I", "INVENT"},
+      {"INV", "INVENT"},
+      {"L", "EXAMIN"},
+      {"X", "EXAMIN"},
+      {"INFO", "HELP"},
+      {"EXIT", "QUIT"},
+      {"DISCAR", "DROP"},
+      {"PUT", "DROP"},
+      {"SWALLO", "EAT"},
+      {"LOAD", "RESTOR"},
+      {"UNLOCK", "OPEN"},
+      {"ATTACK", "HIT"},
+      {"SLAM", "HIT"},
+      {"HOLLER", "SAY"},
+      {"OFFER", "GIVE"},
+      {"BLAST", "SHOOT"},
+      {"SIP", "DRINK"},
+      {"BEEP", "SOUND"},
+      {"RALPH", "VOMIT"},
+      {"LEAK", "PEE"},
+      {"POO", "CRAP"},
+      {"CLUE", "HINT"},
+      {"SPOOK", "SCARE"},
+      {"SNATCH", "GRAB"},
+      // Not listed: unchanged, also the canonical verbs themselves.
+      {"GET", "GET"},
+      {"EXAMIN", "EXAMIN"},
+      {"WALKIN", "WALKIN"},
+      {"", ""},
+  };
+  for (const WordCase& c : cases) {
+    s.V = c.in;
+    game.VERBSYNONYMS();
+    EXPECT_EQ(s.V, c.out) << c.in;
+  }
+}
+
+TEST_F(VocabularyTest, UnconditionalNounSynonyms) {
+  const WordCase cases[] = {
+      {"CAR", "VOLKSW"},  {"VW", "VOLKSW"},     {"EQUIPM", "PIT"},   {"JAVA", "COFFEE"},
+      {"MEN", "WORKME"},  {"SAW", "CHAINS"},    {"CAN", "RAID"},     {"NEWSPA", "CLIPPI"},
+      {"PLAYIN", "CARD"}, {"TOILET", "THRONE"}, {"FIFTH", "WHISKE"}, {"LOTTER", "TICKET"},
+      {"BELT", "BULLET"}, {"SLAB", "CHEESE"},   {"SAFETY", "VAULT"}, {"MACHIN", "GUN"},
+      {"TOOTH", "CROWN"}, {"SWARM", "FLIES"},   {"GINSU", "KNIFE"},  {"LUBRIC", "JAR"},
+      {"DOODY", "CRAP"},  {"GROCER", "BAG"},    {"BRA", "BRASSI"},   {"MAG", "MAGAZI"},
+      {"CASE", "BRIEFC"}, {"FISH", "SANDWI"},   {"BUM", "HOBO"},     {"NORWEG", "PARROT"},
+      {"PEEPEE", "PEE"},  {"DONUT", "DONUTS"},  {"CLUE", "HINT"},    {"ME", "ME "},
+      {"KNIFE", "KNIFE"}, {"UNICOR", "UNICOR"},
+  };
+  for (const WordCase& c : cases) {
+    s.V1 = c.in;
+    game.NOUNSYNONYMS();
+    EXPECT_EQ(s.V1, c.out) << c.in;
+  }
+}
+
+// One pass of the table: a result is not mapped again in the same pass.
+TEST_F(VocabularyTest, NounSynonymsMapOncePerPass) {
+  s.OBJLOC[obj::kBottle] = 24;  // the plastic bottle is elsewhere
+  s.V1 = "DOUCHE";
+  game.NOUNSYNONYMS();
+  EXPECT_EQ(s.V1, "BOTTLE");
+  game.NOUNSYNONYMS();
+  EXPECT_EQ(s.V1, "WHISKE");
+}
+
+TEST_F(VocabularyTest, BoxMeansShoeboxBeforeDonuts) {
+  struct Case {
+    bool donuts;
+    bool shoebox;
+    std::string out;
+  };
+  const Case cases[] = {{false, false, "BOX"},
+                        {true, false, "DONUTS"},
+                        {false, true, "SHOEBO"},
+                        {true, true, "SHOEBO"}};
+  place_player(15);
+  for (const Case& c : cases) {
+    s.OBJLOC[obj::kDonuts] = c.donuts ? kCarried : 7;
+    s.OBJLOC[obj::kShoebox] = c.shoebox ? 15 : 3;
+    s.V1 = "BOX";
+    game.NOUNSYNONYMS();
+    EXPECT_EQ(s.V1, c.out) << c.donuts << c.shoebox;
+  }
+}
+
+TEST_F(VocabularyTest, ConditionalNounRows) {
+  struct Case {
+    int room;
+    float manhole;
+    float bottle;
+    float crap;
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {1, 1, 24, 19, "HOLE", "MANHOL"},
+      {1, kCarried, 24, 19, "HOLE", "HOLE"},  // carrying the manhole does not count
+      {30, 1, 24, 19, "HOLE", "HOLE"},
+      {30, 1, 24, 19, "FIELD", "HOLE"},
+      {30, 1, 24, 19, "DIRT", "HOLE"},
+      {3, 1, 24, 19, "DIRT", "DIRT"},
+      {3, 1, 24, 19, "BOTTLE", "WHISKE"},  // plastic bottle neither here nor carried
+      {24, 1, 24, 19, "BOTTLE", "BOTTLE"},
+      {3, 1, kCarried, 19, "BOTTLE", "BOTTLE"},
+      {19, 1, 24, 19, "PILE", "CRAP"},
+      {3, 1, 24, kCarried, "PILE", "CRAP"},
+      {3, 1, 24, 19, "PILE", "PILE"},
+  };
+  for (const Case& c : cases) {
+    place_player(c.room);
+    s.OBJLOC[obj::kManhole] = c.manhole;
+    s.OBJLOC[obj::kBottle] = c.bottle;
+    s.OBJLOC[obj::kCrap] = c.crap;
+    s.V1 = c.in;
+    game.NOUNSYNONYMS();
+    EXPECT_EQ(s.V1, c.out) << c.in << " in room " << c.room;
+  }
+}
+
+TEST_F(VocabularyTest, AnatomyWords) {
+  for (const char* word : {"PENIS", "ASSHOL", "PEEPEE", "PECKER", "CLITOR"}) {
+    s.V1 = word;
+    game.ANATOMYCHECK();
+    EXPECT_EQ(s.JUVINPUT, -1) << word;
+  }
+  s.V1 = "KNIFE";
+  game.ANATOMYCHECK();
+  EXPECT_EQ(s.JUVINPUT, 0);
+  EXPECT_TRUE(screen_has("You seem to have an unhealthy obsession with anatomy."));
+}
+
+// Shared nouns name the lowest-numbered object that is here or carried.
+TEST_F(VocabularyTest, FindObjectTakesLowestNumberedPresent) {
+  struct Case {
+    int room;
+    std::string noun;
+    int expected;
+  };
+  const Case cases[] = {
+      {30, "SIGN", 24}, {4, "SIGN", 26},    {11, "SIGN", 44},
+      {1, "SIGN", 23},  {25, "PASSAG", 21}, {6, "PASSAG", 45},
+      {20, "DOOR", 47}, {5, "BRIDGE", 46},  {12, "ME", kPlayer},
+  };
+  for (const Case& c : cases) {
+    place_player(c.room);
+    s.V1 = c.noun;
+    game.FINDOBJECT();
+    EXPECT_EQ(s.OBJFAIL, 0) << c.noun << " in " << c.room;
+    EXPECT_EQ(s.R, c.expected) << c.noun << " in " << c.room;
+  }
+  // The orange sign moved next to the green one: the green (24) still wins;
+  // the white sign carried (23) beats both.
+  place_player(30);
+  s.OBJLOC[44] = 30;
+  s.V1 = "SIGN";
+  game.FINDOBJECT();
+  EXPECT_EQ(s.R, 24);
+  s.OBJLOC[23] = kCarried;
+  s.V1 = "SIGN";
+  game.FINDOBJECT();
+  EXPECT_EQ(s.R, 23);
+}
+
+TEST_F(VocabularyTest, FindObjectMapsTheNounAgain) {
+  place_player(3);
+  s.OBJLOC[17] = 3;  // the whiskey lies here, the plastic bottle does not
+  s.V1 = "BOTTLE";
+  game.FINDOBJECT();
+  EXPECT_EQ(s.OBJFAIL, 0);
+  EXPECT_EQ(s.R, 17);
+  EXPECT_EQ(s.V1, "WHISKE");
+}
+
+TEST_F(VocabularyTest, FindObjectRefusals) {
+  struct Case {
+    std::string line;  // as typed
+    float m;           // position of the first blank
+    std::string noun;
+    std::string reply;
+    bool clears_previnput;
+  };
+  const Case cases[] = {
+      {"get floor", 4, "FLOOR",
+       "Descriptions of your surroundings are provided for atmospheric purposes only.", false},
+      {"get piss", 4, "PEE", "You're gross.", false},
+      {"get crap", 4, "CRAP", "You're gross.", false},
+      {"get butt", 4, "BUTT", "You seem to have an unhealthy obsession with anatomy.", false},
+      {"get Foo!", 4, "FOO", "Sorry, but I don't see any 'Foo!' here.", false},
+      {"get knife", 4, "KNIFE", "Sorry, but I don't see any 'knife' here.", false},
+      {"get it", 4, "KNIFE", "Sorry, but I don't see that here.", true},
+      {"spoon", 0, "SPOON", "Sorry, but I don't see any 'spoon' here.", false},
+      {"g", 4, "KNIFE", "Sorry, but I don't see that here.", true},  // line from a repeat word
+  };
+  place_player(3);
+  for (const Case& c : cases) {
+    clear_screen();
+    s.A = c.line;
+    s.M = c.m;
+    s.V1 = c.noun;
+    s.PREVOBJ = "KNIFE";
+    s.PREVINPUT = "GET KNIFE";
+    game.FINDOBJECT();
+    EXPECT_EQ(s.OBJFAIL, -1) << c.line;
+    EXPECT_EQ(s.PREVOBJ, "") << c.line;
+    EXPECT_EQ(s.PREVINPUT.empty(), c.clears_previnput) << c.line;
+    EXPECT_TRUE(screen_has(c.reply)) << c.line << "\n" << platform.screen_text();
+  }
+}
+
+}  // namespace
+}  // namespace grimewell::game

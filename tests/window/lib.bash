@@ -1,0 +1,154 @@
+# Shared by the window tests (sourced, not run): a private X server, the
+# game's window, screenshots and their checks.
+#
+# Every test script is run as: SCRIPT PATH-OF-GRIMEWELL ARTIFACTS-DIR
+
+set -eu
+
+GRIMEWELL="$1"
+BUILD_DIR="$(dirname "$GRIMEWELL")"
+ARTIFACTS="$2/$(basename "$0" .sh)"
+mkdir -p "$ARTIFACTS"
+WORK="$(mktemp -d)"
+XVFB_PID=""
+GAME_PID=""
+WID=""
+
+# Colours of the screen as drawn.
+BLUE="#0000AA"
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A private X server on a display number it picks itself.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  DISPLAY=":$(cat "$WORK/display")"
+  export DISPLAY
+}
+
+# No sound device at all: ALSA's default device points at a card that does
+# not exist (an empty ALSA configuration would crash PortAudio's device
+# scan), and there is no JACK server to find.
+no_audio_env() {
+  export HOME="$WORK"
+  cat >"$HOME/.asoundrc" <<'ALSA'
+pcm.!default { type hw card 99 }
+ctl.!default { type hw card 99 }
+ALSA
+}
+
+# Starts the game (its output in the work folder) and waits for its window.
+start_game() {
+  "$GRIMEWELL" >"$WORK/game.out" 2>"$WORK/game.err" &
+  GAME_PID=$!
+  for _ in $(seq 200); do
+    WID="$(xdotool search --name '^Grimewell' 2>/dev/null | head -1 || true)"
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "grimewell exited early: $(cat "$WORK/game.err")"
+    sleep 0.05
+  done
+  [ -n "$WID" ] || fail "no window appeared"
+  xdotool windowfocus --sync "$WID" 2>/dev/null || true
+}
+
+# Sends keys to the game window through the X server's input (XTEST).
+keys() {
+  xdotool windowfocus --sync "$WID" 2>/dev/null || true
+  xdotool key --delay 40 "$@"
+}
+type_text() {
+  xdotool windowfocus --sync "$WID" 2>/dev/null || true
+  xdotool type --delay 40 "$1"
+}
+
+window_size() { xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# Saves a screenshot of the game window as ARTIFACTS/NAME.png.
+shot() { import -window "$WID" "$ARTIFACTS/$1.png"; }
+
+# Fraction (0..1) of a screenshot's pixels in one text row (rows from 1 of
+# ROWS) that are not the background colour.
+row_ink() { # FILE ROW ROWS BACKGROUND
+  local file="$1" row="$2" rows="$3" bg="$4" w h top height
+  w="$(identify -format '%w' "$file")"
+  h="$(identify -format '%h' "$file")"
+  top=$(((row - 1) * h / rows))
+  height=$((row * h / rows - top))
+  convert "$file" -crop "${w}x${height}+0+${top}" +repage -fill black -opaque "$bg" \
+    -fill white +opaque black -colorspace Gray -format '%[fx:mean]' info:
+}
+
+# The colour of one pixel, as #RRGGBB.
+pixel() { # FILE X Y
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | sed 's/^/#/' | cut -c1-7
+}
+
+has_ink() { awk -v v="$1" 'BEGIN {exit !(v > 0.001)}'; }
+
+# Retries a check on fresh screenshots until it holds (the game draws at its
+# own pace). CHECK is a function given the screenshot file.
+wait_for_screen() { # NAME CHECK [SECONDS]
+  local name="$1" check="$2" seconds="${3:-15}" i
+  for i in $(seq $((seconds * 4))); do
+    shot "$name"
+    if "$check" "$ARTIFACTS/$name.png"; then return 0; fi
+    sleep 0.25
+  done
+  fail "screen '$name' never showed what $check looks for (see $ARTIFACTS/$name.png)"
+}
+
+# CPU seconds (user + system) the game has used so far.
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{printf "%.2f\n", ($14 + $15) / hz}' "/proc/$GAME_PID/stat"
+}
+
+# ---- The road from the title screen to the first location ----------------
+
+title_screen() { # FILE: GRIMEWELL on row 6, the version line on row 14, row 3 empty
+  has_ink "$(row_ink "$1" 6 25 "$BLUE")" && has_ink "$(row_ink "$1" 14 25 "$BLUE")" &&
+    ! has_ink "$(row_ink "$1" 3 25 "$BLUE")"
+}
+sound_question() { # FILE: the 80x50 screen with "Sound (y/n)?" on row 1 alone
+  has_ink "$(row_ink "$1" 1 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 3 50 "$BLUE")"
+}
+name_question() { # FILE: the sound answer and the name prompt below it
+  has_ink "$(row_ink "$1" 5 50 "$BLUE")"
+}
+welcome_screen() { # FILE: welcome line, blank row, instructions down to row 20 and beyond
+  has_ink "$(row_ink "$1" 1 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 2 50 "$BLUE")" &&
+    has_ink "$(row_ink "$1" 20 50 "$BLUE")"
+}
+location_screen() { # FILE: the heading on row 1, nothing far below the prompt
+  has_ink "$(row_ink "$1" 1 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 20 50 "$BLUE")" &&
+    ! has_ink "$(row_ink "$1" 40 50 "$BLUE")"
+}
+
+# Plays from the title screen to the first location; SOUND_KEY answers the
+# sound question. Leaves the screenshots of every step in ARTIFACTS.
+play_to_location() { # SOUND_KEY
+  wait_for_screen 1-title title_screen
+  keys space
+  wait_for_screen 2-sound-question sound_question
+  keys "$1"
+  type_text tester
+  keys Return
+  wait_for_screen 3-welcome welcome_screen
+  keys space
+  wait_for_screen 4-location location_screen
+}
