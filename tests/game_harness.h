@@ -2,7 +2,11 @@
 // time, keys added as the test goes, scripted random numbers.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "game/game.h"
@@ -10,8 +14,29 @@
 
 namespace grimewell::game::testing {
 
+// A fresh empty folder per platform, so saved games never land in the
+// working directory or meet another test's files.
+inline std::filesystem::path fresh_test_folder() {
+  static int counter = 0;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("grimewell_harness_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 class TestPlatform : public platform::HeadlessPlatform {
  public:
+  TestPlatform() : TestPlatform(fresh_test_folder()) {}
+  explicit TestPlatform(const std::filesystem::path& folder) : HeadlessPlatform(options(folder)) {}
+  ~TestPlatform() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder(), ignored);
+  }
+  TestPlatform(const TestPlatform&) = delete;
+  TestPlatform& operator=(const TestPlatform&) = delete;
+
   // Random numbers from the script first, then from the ordinary generator.
   float rnd() override {
     if (next_random_ < random_script.size()) return random_script[next_random_++];
@@ -20,6 +45,11 @@ class TestPlatform : public platform::HeadlessPlatform {
   std::vector<float> random_script;
 
  private:
+  static platform::HeadlessOptions options(const std::filesystem::path& folder) {
+    platform::HeadlessOptions options;
+    options.folder = folder;
+    return options;
+  }
   size_t next_random_ = 0;
 };
 

@@ -247,6 +247,41 @@ TEST(OpenHandOvers, TheRaidOpenedAmongTheFliesKillsThem) {
   EXPECT_EQ(g.s.OBJLOC[obj::kFlies], kNowhere);
 }
 
+// OPEN of these objects is really using or examining them.
+TEST(OpenHandOvers, OpeningSomeThingsIsUsingOrExaminingThem) {
+  struct Case {
+    int object;
+    bool carried;
+    const char* reply;
+    int turns;
+  };
+  const std::vector<Case> cases = {
+      {obj::kMagazine, false,
+       "Let's concentrate on the game right now, you pervert. Perhaps you can enjoy", 1},
+      {obj::kCoffee, false, "There's no appropriate use for that here.", 1},
+      {obj::kCheese, false, "You're not carrying any cheese.", 1},
+      {obj::kThrone, false, "You really should have taken care of that before you got here.", 1},
+      {obj::kJar, false, "You're not carrying it.", 1},
+      {obj::kWhiskey, false, "You're not carrying it.", 1},
+      {obj::kSandwich, true,
+       "Sure to delight the most discerning gourmet palate, this sandwich is made from", 1},
+      {obj::kShoebox, false, "Apparently there was something inside the shoebox.", 0},
+  };
+  for (const Case& c : cases) {
+    PuzzleGame g(30);
+    SCOPED_TRACE(g.s.OBJ[c.object]);
+    g.s.OBJLOC[obj::kWorkmen] = 5;  // the coffeepot is free to take
+    if (c.carried) {
+      g.carry({c.object});
+    } else {
+      g.put_here({c.object});
+    }
+    g.command("OPEN " + g.s.OBJ[c.object]);
+    EXPECT_TRUE(g.shown(c.reply));
+    EXPECT_EQ(g.turns_passed(), c.turns);
+  }
+}
+
 TEST(OpenHandOvers, OtherThingsDoNotOpen) {
   PuzzleGame g(30);
   g.command("OPEN SIGN");
@@ -281,6 +316,23 @@ TEST(HoboAndBag, TheRatAnswersBooBeforeTheHobo) {
   EXPECT_EQ(g.s.OBJLOC[obj::kBag], kNowhere);
   // The turn ends, so the rat attacks.
   EXPECT_TRUE(g.shown("The rat rears up on its hind legs and attacks!"));
+}
+
+TEST(Boo, TheRatsGlanceLastsTwoSecondsBeforeTheNotice) {
+  PuzzleGame g(30);
+  g.rat_arrives();
+  g.command("BOO");
+  // The screen as it stood during the two-second wait: the glance, no notice yet.
+  const std::string text = g.output();
+  const auto wait_at = text.find("@@ delay 2\n");
+  ASSERT_NE(wait_at, std::string::npos);
+  const std::string during_wait = text.substr(wait_at, text.find("@@", wait_at + 2) - wait_at);
+  EXPECT_NE(
+      during_wait.find("The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"),
+      std::string::npos);
+  EXPECT_EQ(during_wait.find("Bonus"), std::string::npos);
+  EXPECT_TRUE(g.shown_after("@@ delay 2\n", "no fear here"));
+  EXPECT_EQ(g.s.FLAG[5], -1);
 }
 
 TEST(Boo, TheNounPlaysNoPart) {

@@ -132,8 +132,9 @@ TEST_F(ParserTest, Outcomes) {
     c.setup(h);
     const Next next = h.command(c.line);
     EXPECT_EQ(next, c.next) << c.name;
-    if (!c.shown.empty())
+    if (!c.shown.empty()) {
       EXPECT_TRUE(h.screen_has(c.shown)) << c.name << "\n" << h.platform.screen_text();
+    }
     EXPECT_EQ(h.s.PREVINPUT, c.previnput) << c.name;
     EXPECT_EQ(h.s.PREVOBJ, c.prevobj) << c.name;
   }

@@ -13,7 +13,8 @@
 
 namespace grimewell::platform::desktop {
 
-SampleRing::SampleRing(std::size_t capacity_samples) : buffer_(std::max<std::size_t>(1, capacity_samples), 0) {}
+SampleRing::SampleRing(std::size_t capacity_samples)
+    : buffer_(std::max<std::size_t>(1, capacity_samples), 0) {}
 
 std::size_t SampleRing::write(const int16_t* samples, std::size_t count) {
   const std::size_t write_pos = write_pos_.load(std::memory_order_relaxed);
@@ -116,8 +117,7 @@ int pa_callback(const void*, void* output, unsigned long frames, const PaStreamC
 
 }  // namespace
 
-PortAudioOutput::PortAudioOutput()
-    : StreamingAudioOutput(kDefaultSampleRateHz, kRingCapacityS) {
+PortAudioOutput::PortAudioOutput() : StreamingAudioOutput(kDefaultSampleRateHz, kRingCapacityS) {
   set_working(open());
 }
 

@@ -23,9 +23,8 @@ GlyphSet builtin_glyphs() {
   GlyphSet set;
   set.cell_width_px = kBuiltinFontWidthPx;
   set.cell_height_px = kBuiltinFontHeightPx;
-  set.coverage.assign(static_cast<std::size_t>(GlyphSet::kGlyphCount) * set.cell_width_px *
-                          set.cell_height_px,
-                      0);
+  set.coverage.assign(
+      static_cast<std::size_t>(GlyphSet::kGlyphCount) * set.cell_width_px * set.cell_height_px, 0);
   std::size_t out = 0;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     for (int y = 0; y < set.cell_height_px; ++y) {
@@ -66,8 +65,8 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
   }
   const FacePtr face(raw_face);
   if (FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(height_px)) != 0) return std::nullopt;
-  const bool embolden = options.find("bold") != std::string::npos &&
-                        (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+  const bool embolden =
+      options.find("bold") != std::string::npos && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
 
   // Monospaced cells: as wide as the widest advance of the letters we draw,
   // as tall as the face's line spacing.

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
         const int x = face->glyph->bitmap_left + c;
         if (x < 0 || x >= width_px) continue;
         if (bitmap.buffer[r * bitmap.pitch + c / 8] & (0x80 >> (c % 8))) {
-          rows[static_cast<std::size_t>(code) * height_px + y] |= static_cast<uint16_t>(0x8000u >> x);
+          rows[static_cast<std::size_t>(code) * height_px + y] |=
+              static_cast<uint16_t>(0x8000u >> x);
         }
       }
     }

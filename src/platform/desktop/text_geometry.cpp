@@ -6,10 +6,22 @@ namespace grimewell::platform::desktop {
 
 Rgb palette_color(int index) {
   static constexpr std::array<Rgb, 16> kPalette = {{
-      {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-      {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-      {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-      {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+      {0x00, 0x00, 0x00},
+      {0x00, 0x00, 0xAA},
+      {0x00, 0xAA, 0x00},
+      {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00},
+      {0xAA, 0x00, 0xAA},
+      {0xAA, 0x55, 0x00},
+      {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55},
+      {0x55, 0x55, 0xFF},
+      {0x55, 0xFF, 0x55},
+      {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55},
+      {0xFF, 0x55, 0xFF},
+      {0xFF, 0xFF, 0x55},
+      {0xFF, 0xFF, 0xFF},
   }};
   return kPalette[static_cast<std::size_t>(index) & 15];
 }
@@ -59,8 +71,7 @@ std::array<float, 4> GlyphAtlas::uv(int code) const {
 namespace {
 
 template <typename Vertex, typename MakeVertex>
-void push_quad(std::vector<Vertex>& out, float x0, float y0, float x1, float y1,
-               MakeVertex make) {
+void push_quad(std::vector<Vertex>& out, float x0, float y0, float x1, float y1, MakeVertex make) {
   // (x, y, corner) with corner bits: 1 = right, 2 = bottom.
   out.push_back(make(x0, y0, 0));
   out.push_back(make(x1, y0, 1));
@@ -86,8 +97,9 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
       if (col < frame.cols && frame.at(row, col).bg == frame.at(row, run_start).bg) continue;
       const Rgb color = palette_color(frame.at(row, run_start).bg & 7);
       push_quad(out.backgrounds, static_cast<float>(run_start) * cw, y0,
-                static_cast<float>(col) * cw, y1,
-                [&](float x, float y, int) { return ColorVertex{x, y, color}; });
+                static_cast<float>(col) * cw, y1, [&](float x, float y, int) {
+                  return ColorVertex{x, y, color};
+                });
       run_start = col;
     }
     for (int col = 0; col < frame.cols; ++col) {

@@ -44,7 +44,7 @@ struct GlyphAtlas {
   int cell_height_px = 0;
   int width_px = 0;
   int height_px = 0;
-  std::vector<uint8_t> coverage;   // width_px * height_px, row after row
+  std::vector<uint8_t> coverage;    // width_px * height_px, row after row
   std::array<bool, 256> has_ink{};  // blank glyphs get no quad
 
   // Texture coordinates of a glyph's cell: left, top, right, bottom.

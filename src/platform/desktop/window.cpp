@@ -217,8 +217,7 @@ void Window::reshape(int width_px, int height_px) {
 }
 
 bool Window::blink_visible() const {
-  const double since_start_s =
-      std::chrono::duration<double>(Clock::now() - options_.start).count();
+  const double since_start_s = std::chrono::duration<double>(Clock::now() - options_.start).count();
   return static_cast<long long>(std::floor(since_start_s / kBlinkHalfPeriodS)) % 2 == 0;
 }
 
@@ -235,8 +234,8 @@ FontTexture& Window::font_texture(int32_t handle) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, font.atlas.width_px, font.atlas.height_px, 0,
-               GL_ALPHA, GL_UNSIGNED_BYTE, font.atlas.coverage.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, font.atlas.width_px, font.atlas.height_px, 0, GL_ALPHA,
+               GL_UNSIGNED_BYTE, font.atlas.coverage.data());
   return font;
 }
 
@@ -272,6 +271,7 @@ void Window::display() {
   drawn_blink_visible_ = blink_visible();
   frame_has_blink_ = has_blinking_ink(frame_, font.atlas);
   build_geometry(frame_, font.atlas, drawn_blink_visible_, geometry_);
+  const Clock::time_point built = Clock::now();
 
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -289,15 +289,14 @@ void Window::display() {
       *frame_log_ << "first_frame_ms " << ms_between(options_.start, ended) << '\n';
     }
     *frame_log_ << "draw_ms " << ms_between(started, ended) << ' ' << frame_.cols << 'x'
-                << frame_.rows << '\n';
+                << frame_.rows << " geometry_ms " << ms_between(started, built) << '\n';
     frame_log_->flush();
   }
   first_frame_drawn_ = true;
 }
 
 void Window::draw(const TextFrame&, FontTexture& font) {
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // The background runs cover the whole window, so no clear is needed.
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
 
@@ -341,8 +340,8 @@ void Window::draw(const TextFrame&, FontTexture& font) {
 
 }  // namespace
 
-int run_window(int& argc, char** argv, DesktopPlatform& platform,
-               const std::function<int()>& game, const WindowOptions& options) {
+int run_window(int& argc, char** argv, DesktopPlatform& platform, const std::function<int()>& game,
+               const WindowOptions& options) {
   Window window(platform, options);
   window.open(argc, argv);
   window.start_game(game);

@@ -1,0 +1,71 @@
+// The CPU side of one full 80x50 frame of the desktop window: copying the
+// screen under its lock and building the vertex lists of the two draw calls.
+// The whole redraw (with OpenGL on Mesa's software renderer) should stay
+// under 2 ms; this part must be a small share of that.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/glyph_set.h"
+#include "platform/desktop/text_geometry.h"
+#include "platform/screen_model.h"
+
+namespace grimewell::platform::desktop {
+namespace {
+
+// A screen full of text, as the welcome screen nearly is.
+ScreenModel full_screen() {
+  ScreenModel screen;
+  screen.set_size(80, 50);
+  screen.color(7, 1);
+  screen.cls();
+  for (int row = 1; row < 50; ++row) {
+    screen.color_fg(row % 3 == 0 ? 23 : 7);
+    screen.locate(row, 1);
+    screen.print(std::string(79, static_cast<char>('A' + row % 26)));
+  }
+  return screen;
+}
+
+void BM_FullFrameGeometry(benchmark::State& state) {
+  const ScreenModel screen = full_screen();
+  const GlyphAtlas atlas = make_atlas(builtin_glyphs());
+  TextFrame frame;
+  TextGeometry geometry;
+  for (auto _ : state) {
+    frame.cols = screen.cols();
+    frame.rows = screen.rows();
+    frame.cells.resize(static_cast<std::size_t>(frame.cols) * frame.rows);
+    std::size_t i = 0;
+    for (int row = 1; row <= frame.rows; ++row) {
+      for (int col = 1; col <= frame.cols; ++col) frame.cells[i++] = screen.cell(row, col);
+    }
+    build_geometry(frame, atlas, /*blink_visible=*/true, geometry);
+    benchmark::DoNotOptimize(geometry.glyphs.data());
+  }
+}
+BENCHMARK(BM_FullFrameGeometry)->Unit(benchmark::kMicrosecond);
+
+void BM_TrueTypeGlyphs(benchmark::State& state) {
+  // The one-off cost of a font load: every glyph rendered at 18 pixels.
+  std::vector<uint8_t> bytes;
+  {
+    std::FILE* f = std::fopen("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", "rb");
+    if (f == nullptr) {
+      state.SkipWithError("font file missing");
+      return;
+    }
+    int c = 0;
+    while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(truetype_glyphs(bytes, 18, "monospace, bold"));
+  }
+}
+BENCHMARK(BM_TrueTypeGlyphs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace grimewell::platform::desktop
