@@ -95,6 +95,32 @@ TEST(BonusCodec, FiveDigitTotalsReadBackAsZero) {
   EXPECT_EQ(BONUSDECODE(BONUSENCODE(p, -10000)), 0);
 }
 
+TEST(BonusCodec, HugeTotalsStillEncodeAsPlainDigits) {
+  grimewell::platform::HeadlessPlatform p = seeded();
+  const auto table = [&p](char digit) {
+    return digit_part(BONUSENCODE(p, static_cast<float>(digit - '0')))[0];
+  };
+  // 2^64 and the largest single-precision value: beyond any integer type.
+  struct Case {
+    float total;
+    std::string digits;
+  };
+  const Case cases[] = {
+      {18446744073709551616.0F, "18446744073709551616"},
+      {-3.4028234663852886e38F, "340282346638528859811704183484516925440"},
+  };
+  for (const Case& c : cases) {
+    const std::string code = BONUSENCODE(p, c.total);
+    ASSERT_EQ(code[3], static_cast<char>(34 + c.digits.size())) << c.digits;
+    ASSERT_EQ(code.size(), 11 + c.digits.size()) << c.digits;
+    std::string expected;
+    for (char digit : c.digits) expected += table(digit);
+    EXPECT_EQ(code.substr(4, c.digits.size()), expected) << c.digits;
+    EXPECT_EQ(code[1] == '^', c.total < 0) << c.digits;
+    EXPECT_EQ(BONUSDECODE(code), 0) << c.digits;  // too many digits to read back
+  }
+}
+
 TEST(BonusCodec, UndecodableCodesReadAsZero) {
   grimewell::platform::HeadlessPlatform p = seeded();
   const std::string good = BONUSENCODE(p, 42);

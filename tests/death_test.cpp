@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,15 @@ TEST(RandomRoom, NeverLandsInTheExcludedRoomsOrWhereThePlayerStands) {
   EXPECT_EQ(h.game.RANDOMROOM(), Next::NextTurn);
   EXPECT_EQ(h.s.CURRM, 3);
   EXPECT_EQ(h.s.NXTRM, 3);
+}
+
+TEST(RandomRoom, TheLargestDrawLandsInRoomThirty) {
+  // The generator's largest value stays below 31 in single precision.
+  GameHarness h;
+  h.place_player(12);
+  h.platform.random_script = {std::nextafter(1.0F, 0.0F), 2.5F / 30.0F};
+  h.game.RANDOMROOM();
+  EXPECT_EQ(h.s.CURRM, 30);
 }
 
 TEST(RandomRoom, EveryDrawLandsInAnAllowedRoom) {

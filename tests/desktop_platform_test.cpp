@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,7 +17,9 @@ class DesktopPlatformTest : public testing::Test {
  protected:
   void SetUp() override { unsetenv(kHideFontEnv); }
   void TearDown() override { unsetenv(kHideFontEnv); }
-  DesktopPlatform platform{std::filesystem::temp_directory_path()};
+  // A sound output without a device: these tests play nothing.
+  DesktopPlatform platform{std::filesystem::temp_directory_path(),
+                           std::make_unique<StreamingAudioOutput>(44100, 1.0)};
 };
 
 TEST_F(DesktopPlatformTest, LoadedFontHasItsOwnGlyphsAndTheBuiltinStaysForZero) {
@@ -62,6 +65,14 @@ TEST_F(DesktopPlatformTest, WindowChangesAreTakenOnce) {
   EXPECT_FALSE(changes.title.has_value());
   EXPECT_FALSE(changes.icon);
   EXPECT_FALSE(changes.smooth.has_value());
+}
+
+TEST_F(DesktopPlatformTest, SoundWithoutAWorkingOutputReturnsAtOnce) {
+  EXPECT_FALSE(platform.audio_working());
+  const auto start = std::chrono::steady_clock::now();
+  platform.sound(440, 182);  // ten seconds if it were played
+  platform.play("T120 O3 L4 CDEFGAB");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(DesktopPlatformTest, ScreenChangesMarkTheWindowDirtyOnce) {

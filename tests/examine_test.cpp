@@ -2,8 +2,10 @@
 // texts, the small-print rule, the two reveals and the two renames, READ ME.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "puzzle_harness.h"
 
@@ -83,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "EXAMINE POT", "Unfortunately, it's empty.", "small amount", 1},
         TextCase{"VaultHasNothingRemarkable", 13, nothing, "EXAMINE VAULT",
                  "There's nothing remarkable about a steel safety vault.", "", 1},
+        TextCase{"LockedDoorHasNothingRemarkable", 20, nothing, "EXAMINE DOOR",
+                 "There's nothing remarkable about a heavy steel door.", "", 1},
         TextCase{"BriefcaseStillHoldingBrassiere", 18, nothing, "EXAMINE BRIEFCASE",
                  "cared for over the years. How it ended up here is anyone's guess.", "", 1},
         TextCase{"BriefcaseEmptied", 18, [](PuzzleGame& g) { g.put_here({kBrassiere}); },
@@ -101,6 +105,20 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ObjectNotHere", 30, nothing, "EXAMINE KNIFE", "Sorry, but I don't see any",
                  "Don't run", 1}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST(ExamineText, LongDescriptionStartsItsOwnLine) {
+  // The description is a print item of its own: when it does not fit after
+  // the opening words, it moves to the next line whole, with its full stop.
+  PuzzleGame g(13);
+  const std::string description(50, 'x');
+  g.s.OBJECT[kVault] = description;
+  g.command("EXAMINE VAULT");
+  const std::vector<std::string> screen = g.screen_lines();
+  const auto opening = std::find(screen.begin(), screen.end(), "There's nothing remarkable about");
+  ASSERT_NE(opening, screen.end()) << g.output();
+  ASSERT_NE(opening + 1, screen.end());
+  EXPECT_EQ(*(opening + 1), description + ".");
+}
 
 TEST(ExamineRenames, ParrotDiesOnceForTheBonusButEveryTimeInText) {
   PuzzleGame g(6);

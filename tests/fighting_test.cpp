@@ -3,8 +3,10 @@
 // they hand over to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "puzzle_harness.h"
 
@@ -132,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FightCase{"WorkmenInBreakRoomKill", 7, nullptr, "KILL MEN\n",
                                 "construction-related mishap", nullptr},
                       FightCase{"HoboAlwaysKills", 24, nullptr, "KILL HOBO\n",
-                                "casualty of homelessness", nullptr},
+                                "casualty of homelessness",
+                                [](const PuzzleGame& g) {
+                                  EXPECT_TRUE(g.waited_between(
+                                      "2", "submit to whatever punishment you intend to inflict.",
+                                      "But as you approach, he belches"));
+                                }},
                       FightCase{"KillMe", 30, nullptr, "KILL ME\n", "suicide attempt", one_turn},
                       FightCase{"ShootMe", 30, carrying({kGun, kBullets}), "SHOOT ME\n",
                                 "suicide attempt", nullptr},
@@ -158,7 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Easy there, Stabby. Maybe get a knife first.", rat_attacks},
         FightCase{"StabRat", 12, rat_and({kKnife}), "STAB RAT\n", "slice and dice", rat_driven_off},
         FightCase{"StabMiceBrandishes", 12, carrying({kKnife}), "STAB MICE\n", kBrandish, nullptr},
-        FightCase{"HitRatStunsIt", 12, rat_here, "PUNCH RAT\n", "pugilist", rat_attacks},
+        FightCase{"HitRatStunsIt", 12, rat_here, "PUNCH RAT\n", "pugilist",
+                  [](const PuzzleGame& g) {
+                    // The award follows a pause after the blow.
+                    EXPECT_TRUE(g.waited_between("3", "game-playing goof.", "pugilist"));
+                    rat_attacks(g);
+                  }},
         FightCase{"HitOther", 12, nullptr, "HIT MICE\n",
                   "You seem to have anger issues. Perhaps you should seek help for that.",
                   one_turn},
@@ -198,6 +210,22 @@ TEST(TakeCrap, JokeOnceAfterTheFliesAreDeadThenPickedUp) {
   EXPECT_FALSE(g.platform.screen_text().find("I bet you've") != std::string::npos);
   EXPECT_EQ(g.s.OBJLOC[kCrap], kCarried);
   EXPECT_EQ(g.s.BONUS, 5);
+}
+
+TEST(WeaponQuestion, AskedOnItsOwnLineWithBlankLinesAround) {
+  PuzzleGame g(12);
+  g.carry({kCup});
+  g.type("KILL MICE\ncup\n");
+  const std::vector<std::string> screen = g.screen_lines();
+  // The question shares its line with the typed answer; a blank line follows.
+  const auto question = std::find(screen.begin(), screen.end(), ">> With what weapon? cup");
+  ASSERT_NE(question, screen.end()) << g.output();
+  ASSERT_GE(question - screen.begin(), 2);
+  ASSERT_GT(screen.end() - question, 2);
+  EXPECT_EQ(*(question - 2), "> What do you want to do? KILL MICE");
+  EXPECT_EQ(*(question - 1), "");
+  EXPECT_EQ(*(question + 1), "");
+  EXPECT_EQ(*(question + 2), kViolence);
 }
 
 TEST(KillAwards, OnceOnlyButTextEveryTime) {

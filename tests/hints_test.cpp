@@ -2,10 +2,12 @@
 // costs a turn; every purchase costs 5 bonus points and a refusal nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
 #include "puzzle_harness.h"
 
 namespace grimewell::game {
@@ -13,9 +15,15 @@ namespace {
 
 using testing::PuzzleGame;
 
-constexpr const char* kSigns = "Signs can be a good source of free hints, you know.";
-constexpr const char* kNothing =
-    "Sorry, I don't have any specific hints for you here. Be sure to examine all";
+using Lines = std::vector<std::string>;
+
+const Lines kSigns = {"Signs can be a good source of free hints, you know."};
+const Lines kNothing = {
+    "Sorry, I don't have any specific hints for you here. Be sure to examine all",
+    "objects, even if they have no value. Try HELP for some additional tips."};
+const Lines kBriefcase = {"Have you looked in the briefcase?"};
+const Lines kCoffee = {"You seem stressed. Perhaps a hot beverage will help."};
+const Lines kDoor = {"If only there was some item you could use to unlock a door. Pity."};
 
 // A game in `room` where no hint's situation holds by accident: the objects
 // that start hints elsewhere are out of play.
@@ -44,51 +52,61 @@ struct HintCase {
   const char* situation;
   int room;
   std::function<void(HintGame&)> setup;
-  const char* first_line;  // of the hint, or of the free reply
+  Lines text;  // the hint's lines, or the free reply
   bool paid;
 };
 
 const std::vector<HintCase>& hint_cases() {
   static const std::vector<HintCase> cases = {
       {"briefcase carried, before the pit's own hint", 5,
-       [](HintGame& g) { g.carry({obj::kBriefcase}); }, "Have you looked in the briefcase?", true},
-      {"briefcase lying here", 2, [](HintGame& g) { g.put_here({obj::kBriefcase}); },
-       "Have you looked in the briefcase?", true},
-      {"briefcase opened: the bag, before the shoebox", 2,
+       [](HintGame& g) { g.carry({obj::kBriefcase}); }, kBriefcase, true},
+      {"briefcase lying here", 2, [](HintGame& g) { g.put_here({obj::kBriefcase}); }, kBriefcase,
+       true},
+      {"briefcase opened: the bag, before the shoebox",
+       2,
        [](HintGame& g) {
          g.carry({obj::kBriefcase, obj::kBag});
          g.put_here({obj::kShoebox});
          g.lay(obj::kBrassiere, 3);
        },
-       "Have you looked in the grocery bag?", true},
-      {"bag searched: the shoebox, before the vault", 13,
+       {"Have you looked in the grocery bag?"},
+       true},
+      {"bag searched: the shoebox, before the vault",
+       13,
        [](HintGame& g) {
          g.carry({obj::kBag});
          g.put_here({obj::kShoebox, obj::kVault});
          g.lay(obj::kSandwich, 3);
        },
-       "Have you looked in the shoebox?", true},
-      {"the vault, before the door", 13,
+       {"Have you looked in the shoebox?"},
+       true},
+      {"the vault, before the door",
+       13,
        [](HintGame& g) {
          g.put_here({obj::kVault, obj::kLockedDoor});
        },
-       "You need to open that vault. The combination is around here someplace.", true},
+       {"You need to open that vault. The combination is around here someplace."},
+       true},
       {"vault opened: the door", 13,
        [](HintGame& g) {
          g.put_here({obj::kVault, obj::kLockedDoor});
          g.lay(obj::kTicket, 3);
        },
-       "If only there was some item you could use to unlock a door. Pity.", true},
-      {"the door, before the pit", 5, [](HintGame& g) { g.put_here({obj::kLockedDoor}); },
-       "If only there was some item you could use to unlock a door. Pity.", true},
-      {"the pit, before the coffee", 5, [](HintGame& g) { g.lay(obj::kCup, 9); },
-       "You need to get across that pit. Now, if that bridge construction ever got", true},
+       kDoor, true},
+      {"the door, before the pit", 5, [](HintGame& g) { g.put_here({obj::kLockedDoor}); }, kDoor,
+       true},
+      {"the pit, before the coffee",
+       5,
+       [](HintGame& g) { g.lay(obj::kCup, 9); },
+       {"You need to get across that pit. Now, if that bridge construction ever got",
+        "finished..."},
+       true},
       {"bridge built: the coffee", 5,
        [](HintGame& g) {
          g.lay(obj::kFinishedBridge, 5);
          g.lay(obj::kCup, 9);
        },
-       "You seem stressed. Perhaps a hot beverage will help.", true},
+       kCoffee, true},
       {"bridge built, crown found: nothing", 5,
        [](HintGame& g) {
          g.lay(obj::kFinishedBridge, 5);
@@ -96,30 +114,48 @@ const std::vector<HintCase>& hint_cases() {
          g.lay(obj::kCrown, 30);
        },
        kNothing, false},
-      {"the workmen, before the coffee", 7, [](HintGame& g) { g.carry({obj::kCup}); },
-       "You would very much like for these guys to get back to work. Perhaps you can", true},
+      {"the workmen, before the coffee",
+       7,
+       [](HintGame& g) { g.carry({obj::kCup}); },
+       {"You would very much like for these guys to get back to work. Perhaps you can",
+        "make things unpleasant for them so that they leave the break room."},
+       true},
       {"workmen gone: the coffee", 7,
        [](HintGame& g) {
          g.remove({obj::kWorkmen});
          g.carry({obj::kCup});
        },
-       "You seem stressed. Perhaps a hot beverage will help.", true},
-      {"the rock in the wall", 8, [](HintGame&) {}, "What's your favorite music? Rock, maybe?",
+       kCoffee, true},
+      {"the rock in the wall",
+       8,
+       [](HintGame&) {},
+       {"What's your favorite music? Rock, maybe?"},
        true},
       {"clipping found: nothing", 8, [](HintGame& g) { g.carry({obj::kClipping}); }, kNothing,
        false},
-      {"the mice", 12, [](HintGame&) {}, "You need to make those mice get dead somehow.", true},
-      {"the flies", 19, [](HintGame&) {}, "Look for something that will take out those flies.",
+      {"the mice", 12, [](HintGame&) {}, {"You need to make those mice get dead somehow."}, true},
+      {"the flies",
+       19,
+       [](HintGame&) {},
+       {"Look for something that will take out those flies."},
        true},
-      {"the hobo", 24, [](HintGame&) {},
-       "There is an item for you to find (and read) that will give you a clue on", true},
-      {"the stalactite", 26, [](HintGame&) {}, "Sometimes a little vandalism is called for.", true},
+      {"the hobo",
+       24,
+       [](HintGame&) {},
+       {"There is an item for you to find (and read) that will give you a clue on",
+        "how to get the hobo out of your way."},
+       true},
+      {"the stalactite",
+       26,
+       [](HintGame&) {},
+       {"Sometimes a little vandalism is called for."},
+       true},
       {"the coffee, before the sign", 30,
        [](HintGame& g) {
          g.put_here({obj::kGreenSign});
          g.lay(obj::kCup, 12);
        },
-       "You seem stressed. Perhaps a hot beverage will help.", true},
+       kCoffee, true},
       {"the green sign", 30, [](HintGame& g) { g.put_here({obj::kGreenSign}); }, kSigns, false},
       {"the orange sign", 11, [](HintGame& g) { g.put_here({obj::kOrangeSign}); }, kSigns, false},
       {"nothing at all", 2, [](HintGame&) {}, kNothing, false},
@@ -133,8 +169,19 @@ TEST(Hint, FirstSituationThatHoldsDecides) {
     HintGame g(c.room);
     c.setup(g);
     EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
-    EXPECT_TRUE(g.shown(c.first_line)) << g.platform.screen_text();
-    EXPECT_EQ(g.shown("Okay, here's a hint."), c.paid);
+    // The reply ends the screen: the free reply alone, or the hint's lines
+    // right below the sales pitch.
+    Lines rows = g.platform.screen_rows_text();
+    Lines expected = c.text;
+    if (c.paid) {
+      expected.insert(expected.begin(), "Okay, here's a hint.");
+    } else {
+      EXPECT_EQ(rows.size(), expected.size());
+    }
+    ASSERT_GE(rows.size(), expected.size()) << g.platform.screen_text();
+    EXPECT_EQ(Lines(rows.end() - static_cast<std::ptrdiff_t>(expected.size()), rows.end()),
+              expected)
+        << g.platform.screen_text();
     EXPECT_EQ(g.s.BONUS, c.paid ? -5 : 0);
     // A free reply asks nothing, so the answer key is still waiting.
     EXPECT_EQ(g.platform.keys_left(), c.paid ? 0u : 1u);
@@ -158,8 +205,10 @@ TEST(Hint, RatHintComesFirstAndEndsTheTurnWhateverTheAnswer) {
 
 TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
   HintGame g(12);
+  g.s.SOUND = "Y";
   EXPECT_EQ(g.hint("xQ \rn"), Next::CommandPrompt);  // other keys are ignored
   EXPECT_EQ(g.s.BONUS, 0);
+  EXPECT_TRUE(g.platform.tones().empty());  // no beep, no chirp
   EXPECT_TRUE(g.shown("All righty then."));
   EXPECT_FALSE(g.shown("mice"));
   const std::vector<std::string> rows = g.platform.screen_rows_text();
@@ -168,6 +217,34 @@ TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
   EXPECT_EQ(rows[1], "Are you sure you want it? I won't respect you any less than I do now.");
   EXPECT_EQ(rows[2], "");
   EXPECT_EQ(rows[3], "All righty then.");
+}
+
+TEST(Hint, BoughtHintFollowsTheNoticeAndOnlyTheChargeSounds) {
+  HintGame g(5);
+  g.s.SOUND = "Y";
+  EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
+  const Lines rows = g.platform.screen_rows_text();
+  const Lines expected = {
+      "I can give you a hint here. It will cost you 5 bonus points. Such a deal!",
+      "Are you sure you want it? I won't respect you any less than I do now.",
+      "",
+      std::string(63, ' ') + "** Bonus - 5 **",
+      std::string(68, ' ') + "get a clue",
+      "",
+      "Okay, here's a hint.",
+      "You need to get across that pit. Now, if that bridge construction ever got",
+      "finished...",
+  };
+  EXPECT_EQ(rows, expected);
+  // No beep before the question: the falling chirp of the charge is all.
+  EXPECT_EQ(g.platform.tones(), (std::vector<platform::ToneCall>{{1109, 2}, {554, 2}}));
+}
+
+TEST(Hint, RatHintThroughTheTurnLoopLetsTheRatAttack) {
+  HintGame g(5);
+  g.rat_arrives();
+  g.type("hint\nn");
+  EXPECT_TRUE(g.shown_after("All righty then.", "The rat rears up on its hind legs and attacks!"));
 }
 
 TEST(Hint, BuyingTwiceCostsTwiceAndShowsTheHintTwice) {

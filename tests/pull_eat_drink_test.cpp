@@ -67,7 +67,7 @@ TEST(Handle, EveryPullMovesThePlayerButTheAwardComesOnce) {
   PuzzleGame g(23);
   g.rat_arrives();
   g.type("PULL HANDLE\n ");
-  EXPECT_TRUE(g.shown_after("Nothing happens.", "No, wait. Something does happen."));
+  EXPECT_TRUE(g.waited_between("2", "Nothing happens.", "No, wait. Something does happen."));
   EXPECT_TRUE(g.shown("wanderlust"));
   EXPECT_TRUE(g.shown("the artful rat dodger"));
   EXPECT_EQ(g.s.OBJLOC[kRat], kNowhere);
@@ -212,11 +212,18 @@ INSTANTIATE_TEST_SUITE_P(
                  nullptr},
         VerbCase{"SandwichCarriedKills", 30, carrying({kSandwich}), "EAT SANDWICH\n",
                  "still better than Subway",
-                 [](const PuzzleGame& g) { EXPECT_TRUE(g.shown("death penalty")); }},
+                 [](const PuzzleGame& g) {
+                   EXPECT_TRUE(g.waited_between("2", "you've already committed yourself.",
+                                                "You take a bite and begin to retch"));
+                   EXPECT_TRUE(g.shown("death penalty"));
+                 }},
         VerbCase{"SandwichLyingHere", 30, [](PuzzleGame& g) { g.put_here({kSandwich}); },
                  "EAT TUNA\n", "You don't have it.", one_turn},
         VerbCase{"CheeseCarriedKills", 30, carrying({kCheese}), "EAT CHEESE\n", "Kraftwerk",
-                 nullptr},
+                 [](const PuzzleGame& g) {
+                   EXPECT_TRUE(g.waited_between("2", "You feel a little heartburn...",
+                                                "...no, what you feel is toxic cheese"));
+                 }},
         VerbCase{"CheeseLyingHere", 4, nullptr, "EAT CHEESE\n", "You don't have it.", one_turn},
         VerbCase{"Crown", 30, carrying({kCrown}), "EAT CROWN\n",
                  "Why would you want to put that back in your mouth?", one_turn},
@@ -272,6 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
         VerbCase{"WhiskeyAwayFromTheRat", 12, carrying({kWhiskey}), "DRINK WHISKEY\n ",
                  "a random direction.",
                  [](const PuzzleGame& g) {
+                   EXPECT_TRUE(
+                       g.waited_between("2", "It burns all the way down.", "Your vision blurs"));
                    EXPECT_TRUE(g.shown("bender"));
                    EXPECT_NE(g.s.CURRM, 12);
                    EXPECT_EQ(g.s.OBJLOC[kWhiskey], kCarried);
@@ -362,6 +371,10 @@ TEST_P(Cue, PlaysWhereThePuzzleIsSolved) {
     return tone.freq_hz == c.first_tone_hz && tone.length_ticks == c.first_tone_hz / 1000;
   });
   EXPECT_NE(opening, tones.end());
+  // The cue comes before the bonus notice's rising chirp.
+  const auto chirp = std::find_if(tones.begin(), tones.end(),
+                                  [](const auto& tone) { return tone.freq_hz == 554; });
+  EXPECT_LT(opening, chirp);
   const auto& macros = g.platform.macros();
   const bool fanfare_played = std::any_of(macros.begin(), macros.end(), [](const auto& macro) {
     return macro.find("L8 C# F# A#") != std::string::npos;

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/game.h"
 #include "game/objects.h"
@@ -77,6 +78,31 @@ class PuzzleGame {
     const std::string text = transcript.str();
     const auto at = text.find(first);
     return at != std::string::npos && text.find(second, at) != std::string::npos;
+  }
+  // True when the first wait of `seconds` (as the transcript writes it, e.g.
+  // "2") began with `before` on the screen but not yet `after`, which then
+  // followed.
+  bool waited_between(const std::string& seconds, const std::string& before,
+                      const std::string& after) const {
+    const std::string text = transcript.str();
+    const std::string label = "@@ delay " + seconds + "\n";
+    const auto at = text.find(label);
+    if (at == std::string::npos) return false;
+    const auto start = at + label.size();
+    const auto end = text.find("\n@@ ", start);
+    const std::string screen =
+        text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return screen.find(before) != std::string::npos && screen.find(after) == std::string::npos &&
+           text.find(after, start) != std::string::npos;
+  }
+  // The screen's rows as they stand, trailing blanks dropped.
+  std::vector<std::string> screen_lines() const {
+    std::vector<std::string> lines;
+    for (std::string row : platform.screen_rows_text()) {
+      row.erase(row.find_last_not_of(' ') + 1);
+      lines.push_back(row);
+    }
+    return lines;
   }
   // Turns that passed since the countdown was kFarAwayRat.
   int turns_passed() const { return static_cast<int>(kFarAwayRat - s.RAT); }

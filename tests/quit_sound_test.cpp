@@ -170,9 +170,13 @@ TEST(SoundPlayer, EachToneCueOnItsKey) {
     EXPECT_EQ(g.platform.tones()[0], c.first);
     EXPECT_TRUE(g.platform.macros().empty());
   }
+  // The win tune plays in the background; 9 ends the program at once, long
+  // before the 2.24 s tune is over.
   PuzzleGame g(2);
   g.platform.add_keys("89 ");
   EXPECT_THROW(g.game.SOUNDPLAYER(), ProgramExit);
+  EXPECT_LT(g.platform.virtual_seconds(), 1.0);
+  EXPECT_GT(g.platform.audio().queued_seconds(), 1.0);
   EXPECT_EQ(g.platform.macros(),
             std::vector<std::string>{
                 "T250 MB O0 L8 A O1 D F# L4 A L8 F# L3 A O2 L8 A O3 D F# L4 A L8 F# L2 A"});

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/objects.h"
+#include "game_harness.h"
 #include "puzzle_harness.h"
 
 namespace grimewell::game {
@@ -109,7 +111,9 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
     EXPECT_EQ(g.s.FLAG[21], -1);
     EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
     EXPECT_EQ(g.s.SCRNCOLOR, 1);
-    if (carrying) EXPECT_EQ(g.s.OBJLOC[obj::kKnife], 30);
+    if (carrying) {
+      EXPECT_EQ(g.s.OBJLOC[obj::kKnife], 30);
+    }
     EXPECT_TRUE(g.shown("Would you like to respawn?"));
   }
 }
@@ -232,6 +236,16 @@ TEST(RatReset, DrawsACountdownOf26To55) {
     ASSERT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
     ASSERT_EQ(g.s.RATDODGE, 0);
     ASSERT_EQ(g.s.SCRNCOLOR, 1);
+  }
+}
+
+TEST(RatReset, TheExtremeDrawsGive26And55) {
+  const std::pair<float, float> cases[] = {{0.0F, 26}, {std::nextafter(1.0F, 0.0F), 55}};
+  for (const auto& [draw, countdown] : cases) {
+    testing::GameHarness h;
+    h.platform.random_script = {draw};
+    h.game.RATRESET();
+    EXPECT_EQ(h.s.RAT, countdown) << draw;
   }
 }
 

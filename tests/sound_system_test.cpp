@@ -94,6 +94,13 @@ TEST(ToneSamples, SilenceAndNothing) {
   // Zero ticks: nothing at all; a sliver of a tick still gives one sample.
   EXPECT_TRUE(make_tone_samples(440, 0, kRateHz).empty());
   EXPECT_EQ(make_tone_samples(0, 1e-6, kRateHz).size(), 1u);
+  // Values no tone can have: a frequency that is no number is silence; a
+  // length beyond 65535 ticks, or no number, plays nothing.
+  EXPECT_EQ(make_tone_samples(std::nan(""), 2, kRateHz), std::vector<int16_t>(full, 0));
+  for (double ticks : {65535.5, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    SCOPED_TRACE(ticks);
+    EXPECT_TRUE(make_tone_samples(440, ticks, kRateHz).empty());
+  }
 }
 
 TEST(WaitAfterQueue, WholeMillisecondsAndNoneUnderOne) {

@@ -55,7 +55,7 @@ TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
 }
 
 TEST(MagazineAndJar, ATouchingMomentHappensOnce) {
-  for (const char* first : {"USE MAGAZI", "USE JAR"}) {
+  for (const char* first : {"USE MAGAZI", "USE JAR", "JERK OFF"}) {
     SCOPED_TRACE(first);
     PuzzleGame g(30);
     g.carry({obj::kMagazine, obj::kJar});
@@ -158,6 +158,15 @@ TEST(UseWeapons, AWeaponIsUsedOnWhoeverDeservesIt) {
     g.command(std::string("USE ") + g.s.OBJ[c.weapon]);
     EXPECT_TRUE(g.shown(c.reply));
   }
+}
+
+TEST(UseWeapons, ShootingTheGunItselfIsUsingIt) {
+  PuzzleGame g(30);
+  g.carry({obj::kGun, obj::kBullets});
+  g.rat_arrives();
+  g.command("SHOOT GUN");
+  EXPECT_EQ(g.s.FLAG[24], -1);  // the rat driven off with the gun
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
 }
 
 TEST(UseWeapons, AWeaponMustBeCarried) {
@@ -304,10 +313,15 @@ TEST(Use, TheRopeIsPulled) {
 }
 
 TEST(Use, BareHandsPunchTheRat) {
-  PuzzleGame g(30);
-  g.rat_arrives();
-  g.command("USE ME");
-  EXPECT_EQ(g.s.FLAG[17], -1);
+  for (const char* line : {"USE ME", "USE FIST", "USE FEET"}) {
+    SCOPED_TRACE(line);
+    PuzzleGame g(30);
+    g.rat_arrives();
+    g.command(line);
+    EXPECT_TRUE(
+        g.shown("The rat is momentarily stunned by your vicious attack. But then he remembers"));
+    EXPECT_EQ(g.s.FLAG[17], -1);
+  }
 }
 
 // ---- Gifts ---------------------------------------------------------------------
@@ -326,6 +340,40 @@ TEST(Give, TheRatEatsTheDonutsAndNoTimePasses) {
   EXPECT_EQ(g.s.RAT, 0);  // no time passed: the rat waits
   EXPECT_EQ(g.s.OBJLOC[obj::kRat], 30);
   EXPECT_FALSE(g.shown(kRatAttacks));
+}
+
+// Other verbs hand the gift over: USE DONUTS, and the donuts or the whiskey
+// named as the weapon against the rat.
+TEST(Give, GiftsReachedFromOtherVerbs) {
+  struct Case {
+    const char* keys;
+    int object;
+    const char* reply;
+    int award_flag;  // 0: the donut award, which has no record
+  };
+  const std::vector<Case> cases = {
+      {"USE DONUTS\n", obj::kDonuts,
+       "The rat gobbles down your donuts. He smiles and licks the sugar off his lips.", 0},
+      {"KILL RAT\nDONUTS\n", obj::kDonuts,
+       "The rat gobbles down your donuts. He smiles and licks the sugar off his lips.", 0},
+      {"KILL RAT\nWHISKE\n", obj::kWhiskey,
+       "The rat shows you his AA bronze chip. Also his middle finger.", 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    PuzzleGame g(30);
+    g.carry({c.object});
+    g.rat_arrives();
+    g.type(c.keys);
+    EXPECT_TRUE(g.shown(c.reply));
+    if (c.award_flag != 0) {
+      EXPECT_EQ(g.s.FLAG[c.award_flag], -1);
+    } else {
+      EXPECT_EQ(g.s.OBJLOC[obj::kDonuts], kNowhere);
+      EXPECT_EQ(g.s.BONUS, 10);
+      EXPECT_EQ(g.s.RAT, 0);  // no time passed: the rat waits
+    }
+  }
 }
 
 TEST(Give, TheMagazineMovesTheHoboOnlyOnce) {

@@ -1,7 +1,9 @@
 // The saved-state codecs: the bonus total as a lightly disguised text, and
 // the 48 flags packed eight to a number.
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "bonus/bonus.h"
@@ -36,10 +38,14 @@ int table_position(char c) {
 
 std::string BONUSENCODE(Platform& p, float AMOUNT) {
   // The total is a whole number; its magnitude as decimal digits, sign dropped.
+  // Formatted as a floating-point value, so a total of any size gives plain
+  // digits (no integer conversion that could overflow).
   const double magnitude = std::fabs(static_cast<double>(AMOUNT));
   std::string digits = "0";
-  if (std::isfinite(magnitude) && magnitude >= 0.5) {
-    digits = std::to_string(static_cast<long long>(std::llround(magnitude)));
+  if (std::isfinite(magnitude)) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.0f", magnitude);
+    digits = text.data();
   }
   std::string substituted;
   for (char c : digits) substituted += kDigitTable[c - '0'];

@@ -16,6 +16,7 @@ constexpr double kFullScale = 32767.0;
 constexpr double kSilentFromHz = 20000.0;
 constexpr double kBeepHz = 900.0;
 constexpr double kBeepTicks = 5.0;
+constexpr double kMaxTicks = 65535.0;
 // Guards the whole-part computations against values like 4409.9999999 that
 // are meant to be whole.
 constexpr double kEpsilon = 1e-7;
@@ -54,7 +55,9 @@ int semitone_of(char note) {
 std::vector<int16_t> make_wave_samples(double freq_hz, int64_t length_samples, int sample_rate_hz,
                                        double amplitude) {
   if (length_samples <= 0 || sample_rate_hz <= 0) return {};
-  if (freq_hz <= 0.0 || freq_hz >= kSilentFromHz) {
+  // Written as a negation so that a frequency that is no number at all is
+  // silence too, never a wave with a meaningless cycle count.
+  if (!(freq_hz > 0.0 && freq_hz < kSilentFromHz)) {
     return std::vector<int16_t>(static_cast<size_t>(length_samples), 0);
   }
   const double rate_hz = sample_rate_hz;
@@ -79,7 +82,9 @@ std::vector<int16_t> make_wave_samples(double freq_hz, int64_t length_samples, i
 
 std::vector<int16_t> make_tone_samples(double freq_hz, double length_ticks, int sample_rate_hz,
                                        double amplitude) {
-  if (!(length_ticks > 0.0)) return {};
+  // Zero ticks play nothing; so does a length beyond the generator's range
+  // (or no number at all), which the generator refuses instead of playing.
+  if (!(length_ticks > 0.0 && length_ticks <= kMaxTicks)) return {};
   const int64_t length_samples = std::max<int64_t>(
       1, whole_part(static_cast<double>(sample_rate_hz) * length_ticks / kTicksPerSecond));
   return make_wave_samples(freq_hz, length_samples, sample_rate_hz, amplitude);

@@ -8,10 +8,11 @@
 
 namespace grimewell::platform::desktop {
 
-DesktopPlatform::DesktopPlatform(std::filesystem::path folder)
+DesktopPlatform::DesktopPlatform(std::filesystem::path folder, std::unique_ptr<AudioOutput> audio)
     : PlatformBase(std::move(folder)),
+      audio_(audio ? std::move(audio) : std::make_unique<PortAudioOutput>()),
       builtin_(std::make_shared<const GlyphSet>(builtin_glyphs())) {
-  attach_audio(audio_);
+  attach_audio(*audio_);
 }
 
 void DesktopPlatform::set_title(const std::string& title) {

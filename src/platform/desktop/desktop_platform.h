@@ -34,7 +34,10 @@ struct WindowChanges {
 
 class DesktopPlatform : public PlatformBase {
  public:
-  explicit DesktopPlatform(std::filesystem::path folder);
+  // Plays through `audio`, or through PortAudio's default device when none
+  // is given.
+  explicit DesktopPlatform(std::filesystem::path folder,
+                           std::unique_ptr<AudioOutput> audio = nullptr);
 
   void set_title(const std::string& title) override;
   void set_icon() override;
@@ -49,13 +52,13 @@ class DesktopPlatform : public PlatformBase {
   std::shared_ptr<const GlyphSet> font_glyphs(int32_t handle) const;
   // True once after every change of the screen.
   bool take_screen_dirty() { return screen_dirty_.exchange(false); }
-  bool audio_working() const { return audio_.working(); }
+  bool audio_working() const { return audio_->working(); }
 
  protected:
   void screen_changed() override { screen_dirty_.store(true); }
 
  private:
-  PortAudioOutput audio_;
+  std::unique_ptr<AudioOutput> audio_;
   std::shared_ptr<const GlyphSet> builtin_;
   std::atomic<bool> screen_dirty_{true};
 
