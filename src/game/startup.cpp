@@ -15,6 +15,8 @@ bool has_tag(const std::string& tags, std::string_view tag) {
 
 constexpr int kFontHeightPx = 18;
 constexpr const char* kFontOptions = "monospace, bold";
+// The third answer to the sound question: opens the hidden sound player.
+constexpr const char* kSoundPlayerLetter = "X";
 
 }  // namespace
 
@@ -86,17 +88,9 @@ void Game::ASKSOUND() {
     p.pace(30);
     s.SOUND = ucase(p.inkey());
     if (s.SOUND == "Y" || s.SOUND == "N") break;
-    if (s.SOUND == "X") SOUNDPLAYER();  // the hidden sound player; never returns
+    if (s.SOUND == kSoundPlayerLetter) SOUNDPLAYER();  // never returns
   }
-  p.print("Sounds are ");
-  if (s.SOUND == "Y") {
-    p.print("on.");
-    p.newline();
-    p.beep();
-  } else {
-    p.print("off.");
-    p.newline();
-  }
+  report_sound_switch();
   p.print("Use the SOUND ON or SOUND OFF commands to change this during the game.");
   p.newline();
 }

@@ -42,7 +42,7 @@ void Game::DEALPOINTS() {
     do {
       s.R = std::floor(p.rnd() * 51.0f + 1.0f);
       r = idx(s.R);
-    } while (!(idx(s.VALUESTAT[r]) == -1 && s.PTS[r] == 0));
+    } while (r < 1 || r > 51 || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
     s.PTSOPT -= 1;
     s.PTS[r] = std::floor(p.rnd() * 5.0f + 1.0f) * 5.0f;
     if (s.PTS[r] > s.REMPNT || s.PTSOPT == 0) s.PTS[r] = s.REMPNT;

@@ -21,7 +21,9 @@ size="$(window_size)"
 cell_w=$((${size%x*} / 40))
 cell_h=$((${size#*x} / 25))
 [ $((cell_w * 40))x$((cell_h * 25)) = "$size" ] || fail "window $size is no 40x25 grid"
-[ "$cell_h" -ge 18 ] && [ "$cell_w" -ne 9 ] || fail "cells of ${cell_w}x${cell_h}: not the TrueType font"
+if [ "$cell_h" -lt 18 ] || [ "$cell_w" -eq 9 ]; then
+  fail "cells of ${cell_w}x${cell_h}: not the TrueType font"
+fi
 
 # Row 19 blinks: seen with and without ink within a second or so.
 lit=0

@@ -6,7 +6,8 @@
 set -eu
 
 GRIMEWELL="$1"
-BUILD_DIR="$(dirname "$GRIMEWELL")"
+# Where the test tools (grimewell-tone, grimewell-close-window) are built.
+export BUILD_DIR="$(dirname "$GRIMEWELL")"
 ARTIFACTS="$2/$(basename "$0" .sh)"
 mkdir -p "$ARTIFACTS"
 WORK="$(mktemp -d)"
@@ -104,8 +105,8 @@ has_ink() { awk -v v="$1" 'BEGIN {exit !(v > 0.001)}'; }
 # Retries a check on fresh screenshots until it holds (the game draws at its
 # own pace). CHECK is a function given the screenshot file.
 wait_for_screen() { # NAME CHECK [SECONDS]
-  local name="$1" check="$2" seconds="${3:-15}" i
-  for i in $(seq $((seconds * 4))); do
+  local name="$1" check="$2" seconds="${3:-15}"
+  for _ in $(seq $((seconds * 4))); do
     shot "$name"
     if "$check" "$ARTIFACTS/$name.png"; then return 0; fi
     sleep 0.25
