@@ -5,6 +5,7 @@
 
 #include "game/objects.h"
 #include "game_harness.h"
+#include "puzzle_harness.h"
 
 namespace grimewell::game {
 namespace {
@@ -348,6 +349,84 @@ TEST_F(CarryingTest, GreenSignBreaksBetweenWords) {
     h.platform.locate(10, 1);
     h.game.READSIGN();
     EXPECT_EQ(h.platform.row_text(11), c.second_line) << c.name;
+  }
+}
+
+
+// ---- Through the turn loop: deaths, the rat and the cheese ----------------
+
+using testing::PuzzleGame;
+
+TEST(CarryingThroughTheLoop, GuardsThatKillAndTheirAbsence) {
+  struct Case {
+    std::string typed;
+    int room;
+    int object;
+    int guard;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"get crap", 19, obj::kCrap, obj::kFlies,
+       "The flies scatter as you approach, but they quickly regroup into formation."},
+      {"get throne", 12, obj::kThrone, obj::kMice, "realize that ain't lipstick."},
+      {"go pit", 5, 0, 0, "rocks! Have you lost your mind?"},
+      {"go bridge", 5, 0, 0, "rocks! Have you lost your mind?"},  // the unfinished one
+  };
+  for (const Case& c : cases) {
+    PuzzleGame g(c.room);
+    if (c.object != 0) g.put_here({c.object, c.guard});
+    g.type(c.typed + "\n ");  // the key wait of the death
+    EXPECT_TRUE(g.shown(c.line)) << c.typed;
+    EXPECT_EQ(g.s.DEAD, 1) << c.typed;
+    EXPECT_EQ(g.shown("They attack! Hundreds of them!"), c.object != 0) << c.typed;
+    if (c.object == 0) continue;
+    PuzzleGame calm(c.room);
+    calm.put_here({c.object});
+    calm.remove({c.guard});
+    calm.command(c.typed);
+    EXPECT_EQ(calm.s.OBJLOC[c.object], kCarried) << c.typed;
+    EXPECT_EQ(calm.s.DEAD, 0) << c.typed;
+  }
+}
+
+TEST(CarryingThroughTheLoop, CheeseDrivesTheRatOffAndStaysCarried) {
+  struct Case {
+    std::string typed;
+    bool cheese_lies_here;  // not carried before the command
+  };
+  const Case cases[] = {{"drop cheese", false}, {"drop all", false}, {"drop all", true}};
+  for (const Case& c : cases) {
+    PuzzleGame g(3);
+    g.carry({obj::kKnife});
+    if (c.cheese_lies_here) {
+      g.put_here({obj::kCheese});
+    } else {
+      g.carry({obj::kCheese});
+    }
+    g.rat_arrives();
+    g.command(c.typed);
+    EXPECT_EQ(g.s.OBJLOC[obj::kCheese], kCarried) << c.typed;
+    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere) << c.typed;
+    EXPECT_EQ(g.s.CARRIEDOBJS, g.s.OBJLOC[obj::kKnife] == kCarried ? 2 : 1) << c.typed;
+    EXPECT_EQ(g.s.SCRNCOLOR, 1) << c.typed;
+  }
+}
+
+TEST(CarryingThroughTheLoop, VaultAndWalksCostATurnBlockedWaysDoNot) {
+  struct Case {
+    std::string typed;
+    int room;
+    int turns;
+  };
+  const Case cases[] = {
+      {"go vault", 13, 1}, {"go north", 30, 1}, {"go south", 30, 0},
+      {"go sign", 30, 0},  {"get pit", 5, 1},   {"value me", 5, 1},
+      {"score", 30, 0},    {"inventory", 30, 0},
+  };
+  for (const Case& c : cases) {
+    PuzzleGame g(c.room);
+    g.command(c.typed);
+    EXPECT_EQ(g.turns_passed(), c.turns) << c.typed;
   }
 }
 

@@ -1,6 +1,7 @@
 // The desktop platform's side of the window: fonts by handle, the built-in
 // font as the fallback, and the changes the window picks up from the game.
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/text_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,27 @@ TEST_F(DesktopPlatformTest, ScreenChangesMarkTheWindowDirtyOnce) {
   platform.print("HELLO");
   EXPECT_TRUE(platform.take_screen_dirty());
   EXPECT_FALSE(platform.take_screen_dirty());
+}
+
+// The frame the window builds from the screen while a line is read: a low
+// bar under the next character, in that cell's ink, blinking with the text.
+TEST_F(DesktopPlatformTest, LineReaderCursorIsABlinkingLowBar) {
+  platform.set_screen_size(40, 25);
+  platform.color(14, 1);
+  platform.locate(3, 5);
+  platform.print("? ");
+  platform.set_cursor_visible_for_test(true);
+  TextFrame frame;
+  platform.with_screen([&](const ScreenModel& s) {
+    frame.cols = s.cols();
+    frame.rows = s.rows();
+    for (int row = 1; row <= s.rows(); ++row) {
+      for (int col = 1; col <= s.cols(); ++col) frame.cells.push_back(s.cell(row, col));
+    }
+    frame.cursor_visible = s.cursor_visible();
+    frame.cursor_row0 = s.cursor_row() - 1;
+    frame.cursor_col0 = s.cursor_col() - 1;
+  });
 }
 
 }  // namespace

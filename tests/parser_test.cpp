@@ -58,8 +58,10 @@ TEST_F(ParserTest, Outcomes) {
   const auto rat_here = [](GameHarness& h) {
     h.place_player(3);
     h.s.OBJLOC[obj::kRat] = 3;
+    h.s.RAT = 0;  // the countdown that brought it
     h.s.PREVOBJ = "KNIFE";
   };
+  const auto knife_remembered = [](GameHarness& h) { h.s.PREVOBJ = "KNIFE"; };
   const Outcome cases[] = {
       {"get knife", in_room(15), "get knife", Next::NextTurn,
        "You are now carrying a Ginsu knife that slices, dices, and kills rats.", "GET KNIFE",
@@ -124,6 +126,22 @@ TEST_F(ParserTest, Outcomes) {
        "You won't get far in this game by wandering aimlessly.", "S", ""},
       {"inventory by one letter", nothing, "i", Next::CommandPrompt,
        "You are currently carrying the following:", "I", ""},
+      {"look alone", knife_remembered, "look", Next::CommandPrompt, "MARY, you are at the southern",
+       "LOOK", "KNIFE"},
+      {"take look", knife_remembered, "take peek", Next::CommandPrompt,
+       "MARY, you are at the southern", "TAKE PEEK", ""},
+      {"say hint", knife_remembered, "say hint", Next::ParseCommand, "", "SAY HINT", "KNIFE"},
+      {"drop everything", knife_remembered, "drop everything", Next::NextTurn, "",
+       "DROP EVERYTHING", ""},
+      {"sound with a noun", knife_remembered, "sound on", Next::CommandPrompt, "Sounds are on.",
+       "SOUND ON", ""},
+      {"score alone", knife_remembered, "score", Next::CommandPrompt, "You currently have", "SCORE",
+       "KNIFE"},
+      {"go with a direction", knife_remembered, "go west", Next::CommandPrompt,
+       "You won't get far in this game by wandering aimlessly.", "GO WEST", "KNIFE"},
+      {"listen, rat already here", rat_here, "listen", Next::NextTurn,
+       "Hmmm. Sounds like impending doom.", "", "KNIFE"},
+      {"kung fu with the rat", rat_here, "use feet", Next::NextTurn, "", "USE FEET", "ME "},
       {"verb cut to 6 letters", in_room(15), "examine knife", Next::NextTurn, "", "EXAMINE KNIFE",
        "KNIFE"},
   };

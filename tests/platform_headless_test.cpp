@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/headless.h"
 
@@ -78,6 +79,63 @@ TEST(LineReader, KeepsItsBoundUnderThousandsOfKeys) {
   EXPECT_EQ(line.size(), gp::PlatformBase::kMaxLineLength - 1);
   EXPECT_EQ(p.row_text(4), std::string(254 - 240, 'x'));
   EXPECT_EQ(p.row_text(5), "");
+}
+
+// Records whether the text cursor shows at every key wait, line or single key.
+class CursorWatch : public gp::HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  std::vector<bool> at_line_keys;
+  std::vector<bool> at_single_keys;
+
+  void pace(int passes_per_second) override {
+    at_single_keys.push_back(snapshot().cursor_visible());
+    HeadlessPlatform::pace(passes_per_second);
+  }
+
+ protected:
+  std::string next_line_key() override {
+    at_line_keys.push_back(snapshot().cursor_visible());
+    return HeadlessPlatform::next_line_key();
+  }
+};
+
+TEST(LineReader, ShowsTheCursorOnlyWhileItWaitsForKeys) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    bool script_ends_in_line;
+  };
+  const Case cases[] = {
+      {"line entered", "ab\b\n", false},
+      {"script ends inside the line", "ab", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CursorWatch p(with_keys(c.keys));
+    EXPECT_FALSE(p.snapshot().cursor_visible());
+    if (c.script_ends_in_line) {
+      EXPECT_THROW(p.read_line(), gp::ProgramExit);
+    } else {
+      EXPECT_EQ(p.read_line(), "a");
+    }
+    ASSERT_FALSE(p.at_line_keys.empty());
+    EXPECT_EQ(p.at_line_keys, std::vector<bool>(p.at_line_keys.size(), true));
+    EXPECT_FALSE(p.snapshot().cursor_visible());
+  }
+  // A single-key wait after a line shows no cursor.
+  CursorWatch p(with_keys("a\nk"));
+  p.read_line();
+  EXPECT_EQ(wait_key(p), "k");
+  EXPECT_EQ(p.at_single_keys, std::vector<bool>{false});
+}
+
+TEST(Transcript, CursorLeavesTheSnapshotsAlone) {
+  std::ostringstream out;
+  gp::HeadlessPlatform p(with_keys("go\n", &out));
+  p.print("? ");
+  p.read_line();
+  EXPECT_EQ(out.str(), "@@ line\n?\n@@ typed\n? go\n");
 }
 
 TEST(Keys, ScriptedKeysArriveOnlyWhenAWaitAsksAndSurviveAFlush) {

@@ -206,6 +206,25 @@ TEST(ScreenModel, VersionGoesUpOnEveryChange) {
   EXPECT_TRUE(changed());
 }
 
+TEST(ScreenModel, CursorVisibilityIsAChangeOnlyWhenItFlips) {
+  gp::ScreenModel s = game_screen();
+  s.print("? ");
+  const std::string row_before = s.row_text(1);
+  EXPECT_FALSE(s.cursor_visible());
+  uint64_t v = s.version();
+  for (const bool visible : {true, true, false, false}) {
+    const bool flips = visible != s.cursor_visible();
+    s.set_cursor_visible(visible);
+    EXPECT_EQ(s.cursor_visible(), visible);
+    EXPECT_EQ(s.version() > v, flips) << visible;
+    v = s.version();
+  }
+  // Never drawn into the cells; the cursor stays where printing left it.
+  s.set_cursor_visible(true);
+  EXPECT_EQ(s.row_text(1), row_before);
+  EXPECT_EQ(s.cursor_col(), 3);
+}
+
 // The green sign is printed in pieces; each piece that does not fit the rest
 // of the line starts a new one, which places the break by the name's length.
 TEST(ScreenModel, GreenSignBreaksByNameLength) {

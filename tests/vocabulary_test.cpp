@@ -5,6 +5,7 @@
 
 #include "game/objects.h"
 #include "game_harness.h"
+#include "puzzle_harness.h"
 
 namespace grimewell::game {
 namespace {
@@ -245,6 +246,62 @@ TEST_F(VocabularyTest, FindObjectRefusals) {
     EXPECT_EQ(s.PREVINPUT.empty(), c.clears_previnput) << c.line;
     EXPECT_TRUE(screen_has(c.reply)) << c.line << "\n" << platform.screen_text();
   }
+}
+
+
+// ---- Through the turn loop: what the player sees and whether time passes ----
+
+using testing::PuzzleGame;
+
+TEST(LookupThroughTheParser, RefusalsAndTheTurnTheyCost) {
+  struct Case {
+    std::string typed;
+    std::string reply;
+    int turns;
+  };
+  const Case cases[] = {
+      // No object has this noun at all: the parser's check, no time passes.
+      {"examine box", "Sorry, but I don't see any 'box' here.", 0},
+      {"get floor", "Descriptions of your surroundings are provided for atmospheric purposes only.",
+       0},
+      {"get piss", "You're gross.", 0},
+      // A real noun whose object is not here: the handler's lookup ends the turn.
+      {"get Foo!", "Sorry, but I don't see any 'Foo!' here.", 0},
+      {"get bottle", "Sorry, but I don't see any 'bottle' here.", 1},
+      {"get crap", "You're gross.", 1},
+  };
+  for (const Case& c : cases) {
+    PuzzleGame g(3);
+    g.command(c.typed);
+    EXPECT_TRUE(g.shown(c.reply)) << c.typed << "\n" << g.output();
+    EXPECT_EQ(g.turns_passed(), c.turns) << c.typed;
+    EXPECT_EQ(g.s.PREVOBJ, "") << c.typed;
+  }
+}
+
+TEST(LookupThroughTheParser, ItThatIsGoneLeavesNothingToRepeat) {
+  PuzzleGame g(30);
+  g.put_here({obj::kKnife});
+  g.command("examine knife");
+  g.s.OBJLOC[obj::kKnife] = 3;
+  g.command("get it");
+  EXPECT_TRUE(g.shown("Sorry, but I don't see that here."));
+  EXPECT_EQ(g.s.PREVINPUT, "");
+  const int turns = g.turns_passed();
+  g.command("repeat");
+  EXPECT_NE(g.s.OBJLOC[obj::kKnife], kCarried);
+  EXPECT_EQ(g.turns_passed(), turns + 1);  // nothing to repeat still ends the turn
+}
+
+TEST(LookupThroughTheParser, BoxAndHoleFollowTheSituation) {
+  PuzzleGame g(30);
+  g.put_here({obj::kDonuts, obj::kShoebox});
+  g.command("get box");
+  EXPECT_EQ(g.s.OBJLOC[obj::kShoebox], kCarried);
+  g.command("get box");
+  EXPECT_TRUE(g.shown("You're already carrying it."));
+  g.command("go field");  // the hole in room 30
+  EXPECT_EQ(g.s.CURRM, 28);
 }
 
 }  // namespace

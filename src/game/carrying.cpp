@@ -185,8 +185,8 @@ Next Game::GETOBJECT() {
       break;
     case obj::kCar:
       // The car is carried alone: everything else goes down first.
-      for (int i = 1; i <= 51; ++i) {
-        s.R1 = static_cast<float>(i);
+      for (s.R1 = 1; s.R1 <= 51; s.R1 += 1) {
+        const int i = idx(s.R1);
         if (obj_carried(i)) {
           s.OBJLOC[i] = s.CURRM;
           print_lines({"You have dropped " + s.OBJECT[i] + "."});
@@ -326,9 +326,10 @@ Next Game::SCORE_CMD() {
 Next Game::INVENT() {
   print_lines({"You are currently carrying the following:"});
   s.NOSTUFF = -1;
-  for (int i = 1; i <= 51; ++i) {
+  // R is the loop index, as in the location display: it ends at 52.
+  for (s.R = 1; s.R <= 51; s.R += 1) {
+    const int i = idx(s.R);
     if (!obj_carried(i)) continue;
-    s.R = static_cast<float>(i);
     s.NOSTUFF = 0;
     p.print("  ");
     p.print(s.OBJECT[i]);

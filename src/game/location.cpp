@@ -139,7 +139,7 @@ void Game::SCORECHECK() {
   // The sale item: any always-valuable object, wherever it is.
   do {
     s.R = std::floor(p.rnd() * 52.0f + 1.0f);
-  } while (s.VALUESTAT[idx(s.R)] != 1);
+  } while (idx(s.R) < 1 || idx(s.R) > kPlayer || s.VALUESTAT[idx(s.R)] != 1);
   print_lines({s.OBJECT[idx(s.R)] + "!"});
   p.newline();
   p.end_program();

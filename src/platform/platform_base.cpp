@@ -134,25 +134,38 @@ std::string PlatformBase::next_line_key() {
 
 std::string PlatformBase::read_line() {
   line_read_started();
+  // The text cursor shows where the next key lands, only while keys are awaited.
+  const auto show_cursor = [this](bool visible) {
+    change_screen([visible](ScreenModel& s) { s.set_cursor_visible(visible); });
+  };
+  show_cursor(true);
   std::string line;
-  for (;;) {
-    const std::string key = next_line_key();
-    if (key.size() != 1) continue;  // extended keys do nothing here
-    const auto byte = static_cast<unsigned char>(key[0]);
-    if (byte == 13) {
-      newline();
-      line_read_ended();
-      return line;
-    }
-    if (byte == 8) {
-      if (!line.empty()) {
-        line.pop_back();
-        change_screen([](ScreenModel& s) { s.backspace(); });
+  try {
+    for (;;) {
+      const std::string key = next_line_key();
+      if (key.size() != 1) continue;  // extended keys do nothing here
+      const auto byte = static_cast<unsigned char>(key[0]);
+      if (byte == 13) {
+        // Hidden before the line break, so it never flashes on the next row.
+        show_cursor(false);
+        newline();
+        line_read_ended();
+        return line;
       }
-    } else if (byte >= 32 && line.size() < kMaxLineLength) {
-      line += key;
-      print(key);
+      if (byte == 8) {
+        if (!line.empty()) {
+          line.pop_back();
+          change_screen([](ScreenModel& s) { s.backspace(); });
+        }
+      } else if (byte >= 32 && line.size() < kMaxLineLength) {
+        line += key;
+        print(key);
+      }
     }
+  } catch (...) {
+    // A close (ProgramExit) or the end of a key script ends the read too.
+    show_cursor(false);
+    throw;
   }
 }
 

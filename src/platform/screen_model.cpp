@@ -54,6 +54,12 @@ void ScreenModel::locate(int row, int col) {
   touch();
 }
 
+void ScreenModel::set_cursor_visible(bool visible) {
+  if (visible == cursor_visible_) return;
+  cursor_visible_ = visible;
+  touch();
+}
+
 void ScreenModel::scroll_band() {
   const auto top = cells_.begin() + (band_top_ - 1) * cols_;
   const auto end = cells_.begin() + band_bottom_ * cols_;

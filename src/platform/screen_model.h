@@ -59,6 +59,12 @@ class ScreenModel {
   // Makes the whole screen the text area again.
   void view_print_reset();
 
+  // Whether a renderer shows the text cursor at (cursor_row, cursor_col): on
+  // only while the line reader waits for keys. It is never drawn into the
+  // cells, so the text of the screen does not depend on it.
+  void set_cursor_visible(bool visible);
+  bool cursor_visible() const { return cursor_visible_; }
+
   // Font handle in use: 0 is the built-in font.
   void select_font(int32_t handle);
   int32_t font() const { return font_; }
@@ -101,6 +107,7 @@ class ScreenModel {
   int band_top_ = 1;
   int band_bottom_ = 25;
   int32_t font_ = 0;
+  bool cursor_visible_ = false;
   uint64_t version_ = 0;
 };
 

@@ -30,6 +30,10 @@ struct TextFrame {
   int cols = 0;
   int rows = 0;
   std::vector<Cell> cells;  // row after row
+  // The text cursor, from 0; drawn only when visible.
+  bool cursor_visible = false;
+  int cursor_row0 = 0;
+  int cursor_col0 = 0;
 
   const Cell& at(int row0, int col0) const { return cells[row0 * cols + col0]; }
 };
@@ -55,6 +59,8 @@ GlyphAtlas make_atlas(const GlyphSet& glyphs);
 
 // True when some glyph with ink blinks, so the blink phase changes the picture.
 bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas);
+// True when the blink phase changes the picture: blinking ink or a cursor.
+bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas);
 
 struct ColorVertex {
   float x = 0;
@@ -72,12 +78,14 @@ struct GlyphVertex {
 
 // Two triangles per quad, in grid pixels (origin top left).
 struct TextGeometry {
-  std::vector<ColorVertex> backgrounds;  // one quad per run of equal background in a row
+  // One quad per run of equal background in a row, then the cursor's bar.
+  std::vector<ColorVertex> backgrounds;
   std::vector<GlyphVertex> glyphs;       // one quad per visible, non-blank glyph
 };
 
-// Fills `out` (reusing its storage) for a frame; blinking glyphs are left out
-// while `blink_visible` is false.
+// Fills `out` (reusing its storage) for a frame; blinking glyphs and the
+// cursor are left out while `blink_visible` is false. The cursor is a low bar
+// across its cell in the cell's foreground colour, as a text-mode screen's.
 void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
                     TextGeometry& out);
 

@@ -262,6 +262,9 @@ void Window::display() {
       for (int col = 1; col <= frame_.cols; ++col) frame_.cells[i++] = screen.cell(row, col);
     }
     font_handle = screen.font();
+    frame_.cursor_visible = screen.cursor_visible();
+    frame_.cursor_row0 = screen.cursor_row() - 1;
+    frame_.cursor_col0 = screen.cursor_col() - 1;
   });
   FontTexture& font = font_texture(font_handle);
   const int grid_w_px = frame_.cols * font.atlas.cell_width_px;
@@ -269,7 +272,7 @@ void Window::display() {
   fit_window_to_grid(grid_w_px, grid_h_px);
 
   drawn_blink_visible_ = blink_visible();
-  frame_has_blink_ = has_blinking_ink(frame_, font.atlas);
+  frame_has_blink_ = frame_blinks(frame_, font.atlas);
   build_geometry(frame_, font.atlas, drawn_blink_visible_, geometry_);
   const Clock::time_point built = Clock::now();
 
