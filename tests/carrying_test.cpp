@@ -352,7 +352,6 @@ TEST_F(CarryingTest, GreenSignBreaksBetweenWords) {
   }
 }
 
-
 // ---- Through the turn loop: deaths, the rat and the cheese ----------------
 
 using testing::PuzzleGame;
@@ -419,9 +418,8 @@ TEST(CarryingThroughTheLoop, VaultAndWalksCostATurnBlockedWaysDoNot) {
     int turns;
   };
   const Case cases[] = {
-      {"go vault", 13, 1}, {"go north", 30, 1}, {"go south", 30, 0},
-      {"go sign", 30, 0},  {"get pit", 5, 1},   {"value me", 5, 1},
-      {"score", 30, 0},    {"inventory", 30, 0},
+      {"go vault", 13, 1}, {"go north", 30, 1}, {"go south", 30, 0}, {"go sign", 30, 0},
+      {"get pit", 5, 1},   {"value me", 5, 1},  {"score", 30, 0},    {"inventory", 30, 0},
   };
   for (const Case& c : cases) {
     PuzzleGame g(c.room);

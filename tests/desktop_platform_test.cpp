@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <thread>
 
 namespace grimewell::platform::desktop {
 namespace {
@@ -84,25 +87,71 @@ TEST_F(DesktopPlatformTest, ScreenChangesMarkTheWindowDirtyOnce) {
   EXPECT_FALSE(platform.take_screen_dirty());
 }
 
-// The frame the window builds from the screen while a line is read: a low
-// bar under the next character, in that cell's ink, blinking with the text.
-TEST_F(DesktopPlatformTest, LineReaderCursorIsABlinkingLowBar) {
-  platform.set_screen_size(40, 25);
-  platform.color(14, 1);
-  platform.locate(3, 5);
-  platform.print("? ");
-  platform.set_cursor_visible_for_test(true);
+TEST_F(DesktopPlatformTest, CursorShowsWhileALineIsReadAndMarksTheWindowDirty) {
+  std::string line;
+  std::thread game([&] { line = platform.read_line(); });
+  bool shown = false;
+  for (int i = 0; i < 5000 && !shown; ++i) {
+    shown = platform.snapshot().cursor_visible();
+    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(platform.take_screen_dirty());
+  platform.push_key("o");
+  platform.push_key("k");
+  platform.push_key("\r");
+  game.join();
+  EXPECT_EQ(line, "ok");
+  EXPECT_FALSE(platform.snapshot().cursor_visible());
+  EXPECT_TRUE(platform.take_screen_dirty());
+}
+
+// What the window draws for the cursor: a low bar across the next cell in
+// that cell's ink, hidden in the blink's off phase.
+TEST(TextGeometryCursorTest, LowBarInTheCellsInkBlinkingWithTheText) {
+  const GlyphAtlas atlas = make_atlas(builtin_glyphs());
+  ScreenModel screen;
+  screen.set_size(40, 25);
+  screen.color(16 + 14, 1);  // blinking yellow: the bar takes the colour alone
+  screen.locate(3, 5);
+  screen.print("?");
   TextFrame frame;
-  platform.with_screen([&](const ScreenModel& s) {
-    frame.cols = s.cols();
-    frame.rows = s.rows();
-    for (int row = 1; row <= s.rows(); ++row) {
-      for (int col = 1; col <= s.cols(); ++col) frame.cells.push_back(s.cell(row, col));
-    }
-    frame.cursor_visible = s.cursor_visible();
-    frame.cursor_row0 = s.cursor_row() - 1;
-    frame.cursor_col0 = s.cursor_col() - 1;
-  });
+  TextGeometry hidden;
+  copy_frame(screen, frame);
+  build_geometry(frame, atlas, /*blink_visible=*/true, hidden);
+
+  screen.set_cursor_visible(true);
+  copy_frame(screen, frame);
+  EXPECT_TRUE(frame_blinks(frame, atlas));
+  TextGeometry shown;
+  build_geometry(frame, atlas, /*blink_visible=*/true, shown);
+  ASSERT_EQ(shown.backgrounds.size(), hidden.backgrounds.size() + 6);
+  EXPECT_EQ(shown.glyphs.size(), hidden.glyphs.size());
+  const float cw = static_cast<float>(atlas.cell_width_px);
+  const float ch = static_cast<float>(atlas.cell_height_px);
+  const ColorVertex* bar = &shown.backgrounds[hidden.backgrounds.size()];
+  float top = ch * 3;
+  float bottom = 0;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(bar[i].color, palette_color(14));
+    EXPECT_TRUE(bar[i].x == 5 * cw || bar[i].x == 6 * cw) << bar[i].x;  // column 6
+    top = std::min(top, bar[i].y);
+    bottom = std::max(bottom, bar[i].y);
+  }
+  // Within row 3's lower part, at least a pixel high.
+  EXPECT_GE(top, 2 * ch + ch * 3 / 4);
+  EXPECT_LE(bottom, 3 * ch);
+  EXPECT_GE(bottom - top, 1.0f);
+
+  TextGeometry off_phase;
+  build_geometry(frame, atlas, /*blink_visible=*/false, off_phase);
+  EXPECT_EQ(off_phase.backgrounds.size(), hidden.backgrounds.size());
+
+  // A blank screen without the cursor has nothing to blink.
+  screen.cls();
+  screen.set_cursor_visible(false);
+  copy_frame(screen, frame);
+  EXPECT_FALSE(frame_blinks(frame, atlas));
 }
 
 }  // namespace

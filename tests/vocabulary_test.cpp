@@ -248,7 +248,6 @@ TEST_F(VocabularyTest, FindObjectRefusals) {
   }
 }
 
-
 // ---- Through the turn loop: what the player sees and whether time passes ----
 
 using testing::PuzzleGame;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
@@ -18,6 +19,11 @@ constexpr int kCarryLimit = 5;
 constexpr int kScoringRoom = 30;
 constexpr int kBreakRoom = 7;
 constexpr int kMiceRoom = 12;
+
+// GO's reply to a way that does not lead anywhere.
+constexpr std::string_view kBlocked1 =
+    "You won't get far in this game by wandering aimlessly. Available directions";
+constexpr std::string_view kBlocked2 = "are listed up above.";
 
 bool is_fixture(int obj) {
   switch (obj) {
@@ -71,8 +77,7 @@ Next Game::GO() {
       return MOVEPLAYER();
     }
   }
-  print_lines({"You won't get far in this game by wandering aimlessly. Available directions",
-               "are listed up above."});
+  print_lines({kBlocked1, kBlocked2});
   return Next::CommandPrompt;
 }
 
@@ -116,8 +121,7 @@ Next Game::GOOBJECT_FOUND() {
       s.NXTRM = 3;
       return MOVEPLAYER();
     default:
-      print_lines({"You won't get far in this game by wandering aimlessly. Available directions",
-                   "are listed up above."});
+      print_lines({kBlocked1, kBlocked2});
       return Next::CommandPrompt;
   }
 }

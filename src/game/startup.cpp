@@ -102,7 +102,9 @@ void Game::ASKNAME() {
     p.print("? ");
     s.X = p.read_line();
     CLEANINPUT();
-  } while (s.X.empty());
+    // A line without letters (digits and punctuation only) cleans to blanks
+    // at most; it is no name, and would name a saved game " .GRW".
+  } while (s.X.find_first_not_of(' ') == std::string::npos);
   s.PLAYERNAME = s.X.substr(0, 12);
   s.LN = s.PLAYERNAME.size() < 8 ? static_cast<float>(s.PLAYERNAME.size()) : 8.0f;
   s.GAMESAVED = 0;

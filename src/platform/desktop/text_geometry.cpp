@@ -26,6 +26,19 @@ Rgb palette_color(int index) {
   return kPalette[static_cast<std::size_t>(index) & 15];
 }
 
+void copy_frame(const ScreenModel& screen, TextFrame& out) {
+  out.cols = screen.cols();
+  out.rows = screen.rows();
+  out.cells.resize(static_cast<std::size_t>(out.cols) * out.rows);
+  std::size_t i = 0;
+  for (int row = 1; row <= out.rows; ++row) {
+    for (int col = 1; col <= out.cols; ++col) out.cells[i++] = screen.cell(row, col);
+  }
+  out.cursor_visible = screen.cursor_visible();
+  out.cursor_row0 = screen.cursor_row() - 1;
+  out.cursor_col0 = screen.cursor_col() - 1;
+}
+
 bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas) {
   return std::any_of(frame.cells.begin(), frame.cells.end(), [&](const Cell& cell) {
     return (cell.fg & kBlinkFlag) != 0 && atlas.has_ink[cell.ch];

@@ -38,6 +38,9 @@ struct TextFrame {
   const Cell& at(int row0, int col0) const { return cells[row0 * cols + col0]; }
 };
 
+// Copies the grid and the cursor of `screen` into `out`, reusing its storage.
+void copy_frame(const ScreenModel& screen, TextFrame& out);
+
 // All 256 glyphs in a 16 by 16 grid of tiles, each with a blank border of one
 // pixel so that smoothed scaling does not bleed between neighbours.
 struct GlyphAtlas {

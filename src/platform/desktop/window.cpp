@@ -254,17 +254,8 @@ void Window::display() {
   const Clock::time_point started = Clock::now();
   int32_t font_handle = 0;
   platform_.with_screen([&](const ScreenModel& screen) {
-    frame_.cols = screen.cols();
-    frame_.rows = screen.rows();
-    frame_.cells.resize(static_cast<std::size_t>(frame_.cols) * frame_.rows);
-    std::size_t i = 0;
-    for (int row = 1; row <= frame_.rows; ++row) {
-      for (int col = 1; col <= frame_.cols; ++col) frame_.cells[i++] = screen.cell(row, col);
-    }
+    copy_frame(screen, frame_);
     font_handle = screen.font();
-    frame_.cursor_visible = screen.cursor_visible();
-    frame_.cursor_row0 = screen.cursor_row() - 1;
-    frame_.cursor_col0 = screen.cursor_col() - 1;
   });
   FontTexture& font = font_texture(font_handle);
   const int grid_w_px = frame_.cols * font.atlas.cell_width_px;
