@@ -1,7 +1,6 @@
 // The desktop platform's side of the window: fonts by handle, the built-in
 // font as the fallback, and the changes the window picks up from the game.
 #include "platform/desktop/desktop_platform.h"
-#include "platform/desktop/text_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include "platform/desktop/text_geometry.h"
 
 namespace grimewell::platform::desktop {
 namespace {
@@ -107,12 +108,13 @@ TEST_F(DesktopPlatformTest, CursorShowsWhileALineIsReadAndMarksTheWindowDirty) {
 }
 
 // What the window draws for the cursor: a low bar across the next cell in
-// that cell's ink, hidden in the blink's off phase.
-TEST(TextGeometryCursorTest, LowBarInTheCellsInkBlinkingWithTheText) {
+// that cell's ink, steady through both blink phases.
+TEST(TextGeometryCursorTest, SteadyLowBarInTheCellsInk) {
   const GlyphAtlas atlas = make_atlas(builtin_glyphs());
   ScreenModel screen;
   screen.set_size(40, 25);
   screen.color(16 + 14, 1);  // blinking yellow: the bar takes the colour alone
+  screen.cls();              // the cells take the colours
   screen.locate(3, 5);
   screen.print("?");
   TextFrame frame;
@@ -122,7 +124,6 @@ TEST(TextGeometryCursorTest, LowBarInTheCellsInkBlinkingWithTheText) {
 
   screen.set_cursor_visible(true);
   copy_frame(screen, frame);
-  EXPECT_TRUE(frame_blinks(frame, atlas));
   TextGeometry shown;
   build_geometry(frame, atlas, /*blink_visible=*/true, shown);
   ASSERT_EQ(shown.backgrounds.size(), hidden.backgrounds.size() + 6);
@@ -145,12 +146,13 @@ TEST(TextGeometryCursorTest, LowBarInTheCellsInkBlinkingWithTheText) {
 
   TextGeometry off_phase;
   build_geometry(frame, atlas, /*blink_visible=*/false, off_phase);
-  EXPECT_EQ(off_phase.backgrounds.size(), hidden.backgrounds.size());
+  EXPECT_EQ(off_phase.backgrounds.size(), shown.backgrounds.size());
 
-  // A blank screen without the cursor has nothing to blink.
+  // A blank screen with the cursor has nothing to blink, so the window does
+  // not redraw while the game waits at its prompt.
   screen.cls();
-  screen.set_cursor_visible(false);
   copy_frame(screen, frame);
+  EXPECT_TRUE(frame.cursor_visible);
   EXPECT_FALSE(frame_blinks(frame, atlas));
 }
 

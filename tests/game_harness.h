@@ -1,18 +1,24 @@
-// A game on the headless platform for unit tests of single routines: virtual
-// time, keys added as the test goes, scripted random numbers.
+// A game on the headless platform for tests: virtual time, keys added as the
+// test goes, scripted random numbers, a fresh folder of its own, and the
+// world read and dealt with a player named MARY in a chosen room.
 #pragma once
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "game/game.h"
+#include "game/objects.h"
 #include "platform/headless.h"
 
 namespace grimewell::game::testing {
+
+inline constexpr float kFarAwayRat = 30;  // countdown far from an arrival
 
 // A fresh empty folder per platform, so saved games never land in the
 // working directory or meet another test's files.
@@ -29,7 +35,10 @@ inline std::filesystem::path fresh_test_folder() {
 class TestPlatform : public platform::HeadlessPlatform {
  public:
   TestPlatform() : TestPlatform(fresh_test_folder()) {}
-  explicit TestPlatform(const std::filesystem::path& folder) : HeadlessPlatform(options(folder)) {}
+  explicit TestPlatform(const std::filesystem::path& folder) : TestPlatform(folder, {}) {}
+  // The options as given, but with the folder in place of theirs.
+  TestPlatform(const std::filesystem::path& folder, platform::HeadlessOptions options)
+      : HeadlessPlatform(in_folder(folder, std::move(options))) {}
   ~TestPlatform() override {
     std::error_code ignored;
     std::filesystem::remove_all(folder(), ignored);
@@ -45,37 +54,47 @@ class TestPlatform : public platform::HeadlessPlatform {
   std::vector<float> random_script;
 
  private:
-  static platform::HeadlessOptions options(const std::filesystem::path& folder) {
-    platform::HeadlessOptions options;
+  static platform::HeadlessOptions in_folder(const std::filesystem::path& folder,
+                                             platform::HeadlessOptions options) {
     options.folder = folder;
     return options;
   }
   size_t next_random_ = 0;
 };
 
-// The world read and dealt, a player named MARY standing in room 30 with the
+// The world read and dealt, a player named MARY standing in `room` with the
 // rat far away. When the keys run out while the game waits, ProgramExit.
-struct GameHarness {
-  GameHarness() {
-    platform.set_screen_size(80, 50);
-    game.READWORLD();
-    game.DEALPOINTS();
-    s.PLAYERNAME = "MARY";
-    s.OBJECT[kPlayer] = s.PLAYERNAME;
-    s.OBJ[kPlayer] = "ME ";
-    s.SCRNCOLOR = 1;
-    s.RAT = 30;
-    place_player(30);
-  }
+class GameHarness {
+ public:
+  explicit GameHarness(int room = 30) : GameHarness(room, {}, false) {}
+  virtual ~GameHarness() = default;
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
   void place_player(int room) {
     s.CURRM = static_cast<float>(room);
     s.NXTRM = static_cast<int16_t>(room);
     s.OBJLOC[kPlayer] = s.CURRM;
   }
   void carry(std::initializer_list<int> objects) {
-    for (int obj : objects) s.OBJLOC[obj] = kCarried;
-    s.CARRIEDOBJS = static_cast<float>(objects.size());
+    for (int object : objects) {
+      s.OBJLOC[object] = kCarried;
+      s.CARRIEDOBJS += 1;
+    }
   }
+  void put_here(std::initializer_list<int> objects) {
+    for (int object : objects) s.OBJLOC[object] = s.CURRM;
+  }
+  void remove(std::initializer_list<int> objects) {
+    for (int object : objects) s.OBJLOC[object] = kNowhere;
+  }
+  // The rat has just arrived in the player's room.
+  void rat_arrives() {
+    s.RAT = 0;
+    s.OBJLOC[obj::kRat] = s.CURRM;
+    s.SCRNCOLOR = 4;
+  }
+
   // Types one line at the prompt and runs the command up to its handler.
   Next command(const std::string& line) {
     platform.add_keys(line + "\n");
@@ -86,9 +105,35 @@ struct GameHarness {
     return platform.screen_text().find(text) != std::string::npos;
   }
 
+ protected:
+  // For fixtures built on this one: the platform's options (its folder is
+  // always a fresh one), and whether its snapshots go to `transcript`.
+  GameHarness(int room, platform::HeadlessOptions options, bool record_transcript)
+      : platform(fresh_test_folder(),
+                 with_transcript(std::move(options), record_transcript ? &transcript : nullptr)) {
+    platform.set_screen_size(80, 50);
+    game.READWORLD();
+    game.DEALPOINTS();
+    s.PLAYERNAME = "MARY";
+    s.OBJECT[kPlayer] = s.PLAYERNAME;
+    s.OBJ[kPlayer] = "ME ";
+    s.SCRNCOLOR = 1;
+    s.RAT = kFarAwayRat;
+    place_player(room);
+  }
+
+ public:
+  std::ostringstream transcript;  // empty unless a fixture records one
   TestPlatform platform;
   Game game{platform};
   GameState& s = game.state();
+
+ private:
+  static platform::HeadlessOptions with_transcript(platform::HeadlessOptions options,
+                                                   std::ostream* out) {
+    options.transcript = out;
+    return options;
+  }
 };
 
 }  // namespace grimewell::game::testing

@@ -244,7 +244,7 @@ TEST(Hint, RatHintThroughTheTurnLoopLetsTheRatAttack) {
   HintGame g(5);
   g.rat_arrives();
   g.type("hint\nn");
-  EXPECT_TRUE(g.shown_after("All righty then.", "The rat rears up on its hind legs and attacks!"));
+  EXPECT_TRUE(g.shown_after("All righty then.", testing::kRatAttacks));
 }
 
 TEST(Hint, BuyingTwiceCostsTwiceAndShowsTheHintTwice) {

@@ -82,7 +82,7 @@ TEST(Move, MovingTheRatIsAnOfferHeMisunderstands) {
       g.shown_after("then he realizes that's not what you meant, so he decides to kill you.",
                     "relocation coordinator"));
   EXPECT_EQ(g.s.FLAG[18], -1);
-  EXPECT_TRUE(g.shown("The rat rears up on its hind legs and attacks!"));
+  EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
 
 TEST(Move, FixedReplies) {

@@ -315,7 +315,7 @@ TEST(HoboAndBag, TheRatAnswersBooBeforeTheHobo) {
   EXPECT_EQ(g.s.OBJLOC[obj::kHobo], 24);
   EXPECT_EQ(g.s.OBJLOC[obj::kBag], kNowhere);
   // The turn ends, so the rat attacks.
-  EXPECT_TRUE(g.shown("The rat rears up on its hind legs and attacks!"));
+  EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
 
 TEST(Boo, TheRatsGlanceLastsTwoSecondsBeforeTheNotice) {

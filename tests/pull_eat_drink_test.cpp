@@ -9,10 +9,9 @@
 
 #include "puzzle_harness.h"
 
-namespace grimewell::game {
+namespace grimewell::game::testing {
 namespace {
 
-using testing::PuzzleGame;
 using namespace obj;  // NOLINT: the object numbers read as names here
 
 constexpr const char* kWobble1 = "down into your eyes. It's irritating.";
@@ -112,45 +111,10 @@ TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
 
 // ---- Keys typed in a prepared situation -----------------------------------------
 
-struct VerbCase {
-  const char* name;
-  int room;
-  std::function<void(PuzzleGame&)> setup;
-  const char* keys;
-  const char* expected;
-  std::function<void(const PuzzleGame&)> check;
-};
+class Verb : public ::testing::TestWithParam<KeysCase> {};
 
-void PrintTo(const VerbCase& c, std::ostream* os) { *os << c.name; }
+TEST_P(Verb, Outcome) { play(GetParam()); }
 
-class Verb : public ::testing::TestWithParam<VerbCase> {};
-
-TEST_P(Verb, Outcome) {
-  const VerbCase& c = GetParam();
-  PuzzleGame g(c.room);
-  if (c.setup) c.setup(g);
-  g.type(c.keys);
-  EXPECT_TRUE(g.shown(c.expected)) << g.output();
-  if (c.check) c.check(g);
-}
-
-std::function<void(PuzzleGame&)> carrying(std::initializer_list<int> objects) {
-  std::vector<int> list(objects);
-  return [list](PuzzleGame& g) {
-    for (int object : list) g.carry({object});
-  };
-}
-std::function<void(PuzzleGame&)> rat_and(std::initializer_list<int> objects) {
-  auto carry = carrying(objects);
-  return [carry](PuzzleGame& g) {
-    g.rat_arrives();
-    carry(g);
-  };
-}
-const auto one_turn = [](const PuzzleGame& g) { EXPECT_EQ(g.turns_passed(), 1); };
-const auto rat_attacks = [](const PuzzleGame& g) {
-  EXPECT_TRUE(g.shown("The rat rears up on its hind legs and attacks!"));
-};
 const auto bottle_opened = [](const PuzzleGame& g) {
   EXPECT_TRUE(g.shown("You temporarily mask the surrounding stench"));
 };
@@ -158,90 +122,90 @@ const auto bottle_opened = [](const PuzzleGame& g) {
 INSTANTIATE_TEST_SUITE_P(
     FliesAndRaid, Verb,
     ::testing::Values(
-        VerbCase{"RaidKillsFliesInTheirRoom", 19, carrying({kRaid}), "SPRAY FLIES\n ",
+        KeysCase{"RaidKillsFliesInTheirRoom", 19, carrying({kRaid}), "SPRAY FLIES\n ",
                  "drop to the ground!",
                  [](const PuzzleGame& g) {
                    EXPECT_EQ(g.s.OBJLOC[kFlies], kNowhere);
                    EXPECT_TRUE(g.shown("the exterminator"));
                    EXPECT_EQ(g.turns_passed(), 1);
                  }},
-        VerbCase{"SprayRaidInFliesRoom", 19, carrying({kRaid}), "SPRAY CAN\n ", "the exterminator",
+        KeysCase{"SprayRaidInFliesRoom", 19, carrying({kRaid}), "SPRAY CAN\n ", "the exterminator",
                  nullptr},
-        VerbCase{"RaidElsewhereIrritatesEyes", 12, carrying({kRaid}), "SPRAY RAID\n",
+        KeysCase{"RaidElsewhereIrritatesEyes", 12, carrying({kRaid}), "SPRAY RAID\n",
                  "The noxious spray irritates your eyes. Besides that, nothing happens.", one_turn},
-        VerbCase{"RaidLyingHereWithBottleCarried", 12,
+        KeysCase{"RaidLyingHereWithBottleCarried", 12,
                  [](PuzzleGame& g) {
                    g.carry({kBottle});
                    g.put_here({kRaid});
                  },
                  "SPRAY RAID\n", "You don't have it!", one_turn},
-        VerbCase{"FliesWithOnlyTheBottle", 19, carrying({kBottle}), "SPRAY FLIES\n",
+        KeysCase{"FliesWithOnlyTheBottle", 19, carrying({kBottle}), "SPRAY FLIES\n",
                  "Okay. Nothing happens.",
                  [](const PuzzleGame& g) { EXPECT_EQ(g.s.OBJLOC[kFlies], 19); }},
-        VerbCase{"NothingToSprayWith", 19, nullptr, "SPRAY FLIES\n",
+        KeysCase{"NothingToSprayWith", 19, nullptr, "SPRAY FLIES\n",
                  "You're not carrying anything to spray with.", one_turn},
-        VerbCase{"RatWithOnlyRaidIsKillWithRaid", 12, rat_and({kRaid}), "SPRAY RAT\n",
+        KeysCase{"RatWithOnlyRaidIsKillWithRaid", 12, rat_and({kRaid}), "SPRAY RAT\n",
                  "You quickly scan the label on the can to see if Raid is effective on rats.",
                  rat_attacks},
-        VerbCase{"RatGetsTheBottleWhenBothCarried", 12, rat_and({kRaid, kBottle}), "SPRAY RAT\n",
+        KeysCase{"RatGetsTheBottleWhenBothCarried", 12, rat_and({kRaid, kBottle}), "SPRAY RAT\n",
                  "You temporarily mask the surrounding stench", nullptr},
-        VerbCase{"WorkmenWithOnlyTheBottleAreDrivenOut", 7, carrying({kBottle}), "SPRAY WORKMEN\n ",
+        KeysCase{"WorkmenWithOnlyTheBottleAreDrivenOut", 7, carrying({kBottle}), "SPRAY WORKMEN\n ",
                  "You whip out the plastic bottle and aim it",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.shown("break time is over"));
                    EXPECT_EQ(g.s.OBJLOC[kWorkmen], 5);
                  }},
-        VerbCase{"WorkmenWithTheRaidAreAttacked", 7, carrying({kRaid}), "SPRAY MEN\n",
+        KeysCase{"WorkmenWithTheRaidAreAttacked", 7, carrying({kRaid}), "SPRAY MEN\n",
                  "You whip out the can of Raid and aim it",
                  [](const PuzzleGame& g) { EXPECT_TRUE(g.shown("construction-related mishap")); }},
-        VerbCase{"HoboWithTheBottle", 24, carrying({kBottle}), "SPRAY HOBO\n",
+        KeysCase{"HoboWithTheBottle", 24, carrying({kBottle}), "SPRAY HOBO\n",
                  "You whip out the plastic bottle and aim it", bottle_opened},
-        VerbCase{"SprayCarriedBottle", 24, carrying({kBottle}), "SPRAY BOTTLE\n",
+        KeysCase{"SprayCarriedBottle", 24, carrying({kBottle}), "SPRAY BOTTLE\n",
                  "You temporarily mask", bottle_opened},
-        VerbCase{"SprayOther", 30, carrying({kRaid}), "SPRAY SIGN\n", "Okay. Nothing happens.",
+        KeysCase{"SprayOther", 30, carrying({kRaid}), "SPRAY SIGN\n", "Okay. Nothing happens.",
                  one_turn}),
-    [](const ::testing::TestParamInfo<VerbCase>& info) { return info.param.name; });
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Eating, Verb,
     ::testing::Values(
-        VerbCase{"GunIsKillMe", 30, carrying({kGun}), "EAT GUN\n",
+        KeysCase{"GunIsKillMe", 30, carrying({kGun}), "EAT GUN\n",
                  "No taking the easy way out. Be a sport and let something else kill you.",
                  [](const PuzzleGame& g) { EXPECT_EQ(g.s.FLAG[4], -1); }},
-        VerbCase{"BulletsAreKillMe", 30, carrying({kBullets}), "BITE BULLET\n", "suicide attempt",
+        KeysCase{"BulletsAreKillMe", 30, carrying({kBullets}), "BITE BULLET\n", "suicide attempt",
                  nullptr},
-        VerbCase{"SandwichCarriedKills", 30, carrying({kSandwich}), "EAT SANDWICH\n",
+        KeysCase{"SandwichCarriedKills", 30, carrying({kSandwich}), "EAT SANDWICH\n",
                  "still better than Subway",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.waited_between("2", "you've already committed yourself.",
                                                 "You take a bite and begin to retch"));
                    EXPECT_TRUE(g.shown("death penalty"));
                  }},
-        VerbCase{"SandwichLyingHere", 30, [](PuzzleGame& g) { g.put_here({kSandwich}); },
+        KeysCase{"SandwichLyingHere", 30, [](PuzzleGame& g) { g.put_here({kSandwich}); },
                  "EAT TUNA\n", "You don't have it.", one_turn},
-        VerbCase{"CheeseCarriedKills", 30, carrying({kCheese}), "EAT CHEESE\n", "Kraftwerk",
+        KeysCase{"CheeseCarriedKills", 30, carrying({kCheese}), "EAT CHEESE\n", "Kraftwerk",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.waited_between("2", "You feel a little heartburn...",
                                                 "...no, what you feel is toxic cheese"));
                  }},
-        VerbCase{"CheeseLyingHere", 4, nullptr, "EAT CHEESE\n", "You don't have it.", one_turn},
-        VerbCase{"Crown", 30, carrying({kCrown}), "EAT CROWN\n",
+        KeysCase{"CheeseLyingHere", 4, nullptr, "EAT CHEESE\n", "You don't have it.", one_turn},
+        KeysCase{"Crown", 30, carrying({kCrown}), "EAT CROWN\n",
                  "Why would you want to put that back in your mouth?", one_turn},
-        VerbCase{"Whiskey", 22, nullptr, "EAT WHISKEY\n",
+        KeysCase{"Whiskey", 22, nullptr, "EAT WHISKEY\n",
                  "You must be new to the concept of alcohol.", one_turn},
-        VerbCase{"Crap", 19, nullptr, "EAT CRAP\n", "Not now. You can go to Steak 'n Shake later.",
+        KeysCase{"Crap", 19, nullptr, "EAT CRAP\n", "Not now. You can go to Steak 'n Shake later.",
                  one_turn},
-        VerbCase{"Me", 30, nullptr, "EAT ME\n", "You wish.", one_turn},
-        VerbCase{"Other", 30, nullptr, "EAT SIGN\n", "for eating disorders is beyond the scope",
+        KeysCase{"Me", 30, nullptr, "EAT ME\n", "You wish.", one_turn},
+        KeysCase{"Other", 30, nullptr, "EAT SIGN\n", "for eating disorders is beyond the scope",
                  one_turn},
-        VerbCase{"DonutsGuardedByWorkmen", 7, nullptr, "EAT DONUTS\n",
+        KeysCase{"DonutsGuardedByWorkmen", 7, nullptr, "EAT DONUTS\n",
                  "As you reach for the donuts, the workmen get annoyed.", one_turn},
-        VerbCase{"DonutsLyingHere", 5,
+        KeysCase{"DonutsLyingHere", 5,
                  [](PuzzleGame& g) {
                    g.put_here({kDonuts, kWorkmen});
                  },
                  "EAT DONUT\n", "You don't have them.", one_turn},
-        VerbCase{"DonutsCarriedSendThePlayerOff", 5,
+        KeysCase{"DonutsCarriedSendThePlayerOff", 5,
                  [](PuzzleGame& g) {
                    g.s.OBJLOC[kWorkmen] = 5;
                    g.carry({kDonuts, kKnife});
@@ -256,27 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_NE(g.s.CURRM, 5);
                    EXPECT_EQ(g.s.RAT, 4);
                  }}),
-    [](const ::testing::TestParamInfo<VerbCase>& info) { return info.param.name; });
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Drinking, Verb,
     ::testing::Values(
-        VerbCase{"CoffeeGuardedByWorkmen", 7, carrying({kCup}), "DRINK COFFEE\n",
+        KeysCase{"CoffeeGuardedByWorkmen", 7, carrying({kCup}), "DRINK COFFEE\n",
                  "leave the coffee alone if I were you.",
                  [](const PuzzleGame& g) { EXPECT_EQ(g.s.COFFEECTR, 0); }},
-        VerbCase{"CoffeepotEmpty", 7,
+        KeysCase{"CoffeepotEmpty", 7,
                  [](PuzzleGame& g) {
                    g.s.OBJLOC[kWorkmen] = 5;
                    g.s.COFFEECTR = 4;
                  },
                  "SIP JAVA\n", "The coffeepot is empty.", one_turn},
-        VerbCase{"WhiskeyWithTheRat", 12, rat_and({kWhiskey}), "DRINK WHISKEY\n",
+        KeysCase{"WhiskeyWithTheRat", 12, rat_and({kWhiskey}), "DRINK WHISKEY\n",
                  "It doesn't help.",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.shown("mud in your eye"));
                    rat_attacks(g);
                  }},
-        VerbCase{"WhiskeyAwayFromTheRat", 12, carrying({kWhiskey}), "DRINK WHISKEY\n ",
+        KeysCase{"WhiskeyAwayFromTheRat", 12, carrying({kWhiskey}), "DRINK WHISKEY\n ",
                  "a random direction.",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(
@@ -285,16 +249,16 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_NE(g.s.CURRM, 12);
                    EXPECT_EQ(g.s.OBJLOC[kWhiskey], kCarried);
                  }},
-        VerbCase{"WhiskeyNotCarried", 22, nullptr, "DRINK WHISKEY\n", "You don't have it!",
+        KeysCase{"WhiskeyNotCarried", 22, nullptr, "DRINK WHISKEY\n", "You don't have it!",
                  one_turn},
-        VerbCase{"BottleMeansWhiskeyWithoutThePlasticBottle", 12, carrying({kWhiskey}),
+        KeysCase{"BottleMeansWhiskeyWithoutThePlasticBottle", 12, carrying({kWhiskey}),
                  "DRINK BOTTLE\n ", "You open the bottle and take a swig.", nullptr},
-        VerbCase{"PlasticBottleCarried", 12, carrying({kBottle, kWhiskey}), "DRINK BOTTLE\n",
+        KeysCase{"PlasticBottleCarried", 12, carrying({kBottle, kWhiskey}), "DRINK BOTTLE\n",
                  "You're enough of a douche already. Don't make it worse.", one_turn},
-        VerbCase{"PlasticBottleLyingHere", 24, carrying({kWhiskey}), "DRINK BOTTLE\n",
+        KeysCase{"PlasticBottleLyingHere", 24, carrying({kWhiskey}), "DRINK BOTTLE\n",
                  "You don't have it!", one_turn},
-        VerbCase{"Other", 30, nullptr, "DRINK SIGN\n", "You can't be serious.", one_turn}),
-    [](const ::testing::TestParamInfo<VerbCase>& info) { return info.param.name; });
+        KeysCase{"Other", 30, nullptr, "DRINK SIGN\n", "You can't be serious.", one_turn}),
+    case_name);
 
 // ---- The coffee and the crown ---------------------------------------------------
 
@@ -393,4 +357,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CueCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace grimewell::game
+}  // namespace grimewell::game::testing

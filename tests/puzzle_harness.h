@@ -1,61 +1,29 @@
-// A game in progress on the headless platform, for tests of the puzzle verbs:
-// the world read and dealt, a player named MARY in a chosen room, the rat far
-// away. Commands are typed through the real turn loop, so the parser's
-// hand-over, the body and the turn accounting are all exercised.
+// A game in progress for tests of the puzzle verbs, built on GameHarness:
+// commands are typed through the real turn loop, so the parser's hand-over,
+// the body and the turn accounting are all exercised, and every screen the
+// game waits on is kept in a transcript.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game_harness.h"
 #include "platform/headless.h"
 
 namespace grimewell::game::testing {
 
-inline constexpr float kFarAwayRat = 30;  // countdown far from an arrival
+inline constexpr const char* kRatAttacks = "The rat rears up on its hind legs and attacks!";
 
-class PuzzleGame {
+class PuzzleGame : public GameHarness {
  public:
-  explicit PuzzleGame(int room = 30) : platform(options(transcript)) {
-    platform.set_screen_size(80, 50);
-    game.READWORLD();
-    game.DEALPOINTS();
-    s.PLAYERNAME = "MARY";
-    s.OBJECT[kPlayer] = s.PLAYERNAME;
-    s.OBJ[kPlayer] = "ME ";
-    s.SCRNCOLOR = 1;
-    s.RAT = kFarAwayRat;
-    place_player(room);
-  }
-
-  void place_player(int room) {
-    s.CURRM = static_cast<float>(room);
-    s.NXTRM = static_cast<int16_t>(room);
-    s.OBJLOC[kPlayer] = s.CURRM;
-  }
-  void carry(std::initializer_list<int> objects) {
-    for (int object : objects) {
-      s.OBJLOC[object] = kCarried;
-      s.CARRIEDOBJS += 1;
-    }
-  }
-  void put_here(std::initializer_list<int> objects) {
-    for (int object : objects) s.OBJLOC[object] = s.CURRM;
-  }
-  void remove(std::initializer_list<int> objects) {
-    for (int object : objects) s.OBJLOC[object] = kNowhere;
-  }
-  // The rat has just arrived in the player's room.
-  void rat_arrives() {
-    s.RAT = 0;
-    s.OBJLOC[obj::kRat] = s.CURRM;
-    s.SCRNCOLOR = 4;
-  }
+  explicit PuzzleGame(int room = 30) : GameHarness(room, options(), true) {}
 
   // Types the lines (and any single keys they need, e.g. " " for a key wait)
   // and runs the turn loop until the script runs out or the program ends.
@@ -70,8 +38,7 @@ class PuzzleGame {
 
   // True when the text was shown on the screen at some moment.
   bool shown(const std::string& text) const {
-    return transcript.str().find(text) != std::string::npos ||
-           platform.screen_text().find(text) != std::string::npos;
+    return transcript.str().find(text) != std::string::npos || screen_has(text);
   }
   // True when `second` was shown at or after the first showing of `first`.
   bool shown_after(const std::string& first, const std::string& second) const {
@@ -108,19 +75,62 @@ class PuzzleGame {
   int turns_passed() const { return static_cast<int>(kFarAwayRat - s.RAT); }
   std::string output() const { return transcript.str(); }
 
-  std::ostringstream transcript;
-  platform::HeadlessPlatform platform;
-  Game game{platform};
-  GameState& s = game.state();
-
  private:
-  static platform::HeadlessOptions options(std::ostringstream& out) {
+  static platform::HeadlessOptions options() {
     platform::HeadlessOptions o;
     o.seed = 12345;
-    o.transcript = &out;
     o.fonts_load = false;
     return o;
   }
 };
+
+// ---- Pieces for tables of cases -------------------------------------------
+
+using Setup = std::function<void(PuzzleGame&)>;
+using Check = std::function<void(const PuzzleGame&)>;
+
+// Carrying the objects, one at a time as if picked up.
+inline Setup carrying(std::initializer_list<int> objects) {
+  std::vector<int> list(objects);
+  return [list](PuzzleGame& g) {
+    for (int object : list) g.carry({object});
+  };
+}
+// The rat has just arrived, and the objects are carried.
+inline Setup rat_and(std::initializer_list<int> objects) {
+  Setup carry = carrying(objects);
+  return [carry](PuzzleGame& g) {
+    g.rat_arrives();
+    carry(g);
+  };
+}
+inline void rat_here(PuzzleGame& g) { g.rat_arrives(); }
+
+inline void one_turn(const PuzzleGame& g) { EXPECT_EQ(g.turns_passed(), 1); }
+// The turn ended with the rat still here: its attack follows at the turn head.
+inline void rat_attacks(const PuzzleGame& g) { EXPECT_TRUE(g.shown(kRatAttacks)); }
+
+// Keys typed in a prepared situation; what must show, and the state after.
+struct KeysCase {
+  const char* name;
+  int room;
+  Setup setup;
+  const char* keys;  // lines end in \n; a lone " " answers a key wait
+  const char* expected;
+  Check check;
+};
+
+inline void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
+inline std::string case_name(const ::testing::TestParamInfo<KeysCase>& info) {
+  return info.param.name;
+}
+
+inline void play(const KeysCase& c) {
+  PuzzleGame g(c.room);
+  if (c.setup) c.setup(g);
+  g.type(c.keys);
+  EXPECT_TRUE(g.shown(c.expected)) << g.output();
+  if (c.check) c.check(g);
+}
 
 }  // namespace grimewell::game::testing

@@ -14,12 +14,12 @@
 namespace grimewell::game {
 namespace {
 
+using testing::kRatAttacks;
 using testing::PuzzleGame;
 
 constexpr const char* kFaceToFace = "You find yourself face to face with ";
 constexpr const char* kPanting =
     "The giant rat is panting heavily from running to catch up with you. That";
-constexpr const char* kAttack = "The rat rears up on its hind legs and attacks!";
 constexpr const char* kFrenzy =
     "In the frenzy, your possessions are scattered all over the ground!";
 
@@ -59,9 +59,9 @@ TEST(RatArrival, CommandsThatTakeNoTimeLeaveTheRatWaiting) {
   g.command("score");
   g.command("inventory");
   EXPECT_EQ(g.s.RAT, 0);
-  EXPECT_FALSE(g.shown(kAttack));
+  EXPECT_FALSE(g.shown(kRatAttacks));
   pass_turn(g);
-  EXPECT_TRUE(g.shown(kAttack));
+  EXPECT_TRUE(g.shown(kRatAttacks));
 }
 
 TEST(RatArrival, WitnessesInTheRoomReact) {
@@ -100,7 +100,7 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
     if (carrying) g.carry({obj::kKnife});
     g.rat_arrives();
     g.type("get gun\n ");  // then the key wait after the death
-    EXPECT_TRUE(g.shown(kAttack));
+    EXPECT_TRUE(g.shown(kRatAttacks));
     EXPECT_TRUE(g.shown("You battle back with all your might!"));
     EXPECT_EQ(g.shown(kFrenzy), carrying);
     EXPECT_TRUE(
@@ -124,7 +124,7 @@ TEST(RatAttack, AnEditedCountdownThatSkipsZeroAttacksAtOnce) {
   g.s.RAT = 0.5F;
   g.type("get gun\n ");
   EXPECT_FALSE(g.shown(kFaceToFace));
-  EXPECT_TRUE(g.shown(kAttack));
+  EXPECT_TRUE(g.shown(kRatAttacks));
 }
 
 TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {

@@ -14,7 +14,6 @@ constexpr char kPervert[] =
 constexpr char kTouching[] =
     "You lube yourself up and use the magazine to commit a heinous act that would";
 constexpr char kSpent[] = "You're spent. One and done. Sorry.";
-constexpr char kRatAttacks[] = "The rat rears up on its hind legs and attacks!";
 
 // ---- The magazine and the jar -----------------------------------------------
 

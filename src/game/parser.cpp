@@ -14,10 +14,6 @@ namespace grimewell::game {
 
 namespace {
 
-bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 // Replies to first words that are no verb. Rows with a special kind decide
 // their outcome by the situation instead of printing fixed lines.
 enum class JokeKind { kLines, kSelfAbuse, kListen };
@@ -153,7 +149,7 @@ Next Game::PARSECOMMAND() {
 Next Game::UNKNOWNVERB() {
   s.PREVINPUT.clear();
   for (const JokeRow& row : joke_rows()) {
-    if (std::find(row.words.begin(), row.words.end(), s.V) == row.words.end()) continue;
+    if (!is_one_of(s.V, row.words)) continue;
     if (row.kind == JokeKind::kSelfAbuse && obj_carried(obj::kMagazine) && obj_carried(obj::kJar)) {
       s.X = "USE JAR";
       return Next::ParseCommand;

@@ -2,8 +2,11 @@
 // case; every other byte (code page 437 above 127 included) passes untouched.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grimewell::game {
 
@@ -35,6 +38,15 @@ inline std::string rtrim_blanks(std::string_view text) {
   const size_t last = text.find_last_not_of(' ');
   if (last == std::string_view::npos) return {};
   return std::string(text.substr(0, last + 1));
+}
+
+// True when the word is one of the listed words, compared byte for byte.
+inline bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+inline bool is_one_of(std::string_view word, const std::vector<std::string_view>& words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
 }
 
 }  // namespace grimewell::game

@@ -14,14 +14,6 @@ namespace grimewell::game {
 
 namespace {
 
-bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-bool is_one_of(std::string_view word, const std::vector<std::string_view>& words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
 struct SynonymRow {
   std::vector<std::string_view> words;
   std::string_view becomes;

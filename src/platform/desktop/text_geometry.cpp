@@ -46,7 +46,9 @@ bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas) {
 }
 
 bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas) {
-  return frame.cursor_visible || has_blinking_ink(frame, atlas);
+  // The cursor is steady: a blinking one would cost a redraw every quarter
+  // second for as long as the game waits at its prompt.
+  return has_blinking_ink(frame, atlas);
 }
 
 GlyphAtlas make_atlas(const GlyphSet& glyphs) {
@@ -134,7 +136,7 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
   }
   const bool cursor_in_grid = frame.cursor_row0 >= 0 && frame.cursor_row0 < frame.rows &&
                               frame.cursor_col0 >= 0 && frame.cursor_col0 < frame.cols;
-  if (frame.cursor_visible && blink_visible && cursor_in_grid) {
+  if (frame.cursor_visible && cursor_in_grid) {
     // An eighth of the cell high (at least a pixel), a sixteenth above the
     // cell's bottom edge, like the underline cursor of a 16-line cell.
     const int thickness_px = std::max(1, (atlas.cell_height_px + 4) / 8);
@@ -143,8 +145,9 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
     const float y1 = static_cast<float>(frame.cursor_row0 + 1) * ch - static_cast<float>(gap_px);
     const float y0 = y1 - static_cast<float>(thickness_px);
     const Rgb color = palette_color(frame.at(frame.cursor_row0, frame.cursor_col0).fg);
-    push_quad(out.backgrounds, x0, y0, x0 + cw, y1,
-              [&](float x, float y, int) { return ColorVertex{x, y, color}; });
+    push_quad(out.backgrounds, x0, y0, x0 + cw, y1, [&](float x, float y, int) {
+      return ColorVertex{x, y, color};
+    });
   }
 }
 

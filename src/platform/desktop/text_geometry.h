@@ -62,7 +62,8 @@ GlyphAtlas make_atlas(const GlyphSet& glyphs);
 
 // True when some glyph with ink blinks, so the blink phase changes the picture.
 bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas);
-// True when the blink phase changes the picture: blinking ink or a cursor.
+// True when the blink phase changes the picture (blinking ink; the cursor is
+// steady).
 bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas);
 
 struct ColorVertex {
@@ -83,11 +84,11 @@ struct GlyphVertex {
 struct TextGeometry {
   // One quad per run of equal background in a row, then the cursor's bar.
   std::vector<ColorVertex> backgrounds;
-  std::vector<GlyphVertex> glyphs;       // one quad per visible, non-blank glyph
+  std::vector<GlyphVertex> glyphs;  // one quad per visible, non-blank glyph
 };
 
-// Fills `out` (reusing its storage) for a frame; blinking glyphs and the
-// cursor are left out while `blink_visible` is false. The cursor is a low bar
+// Fills `out` (reusing its storage) for a frame; blinking glyphs are left out
+// while `blink_visible` is false. The cursor is a low bar
 // across its cell in the cell's foreground colour, as a text-mode screen's.
 void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
                     TextGeometry& out);
