@@ -126,7 +126,7 @@ TEST(TextGeometryTest, BackgroundRunsGlyphQuadsAndBlinkPhase) {
   const std::array<float, 4> uv_b = atlas.uv('B');
   EXPECT_FLOAT_EQ(geometry.glyphs[6].u, uv_b[0]);
   EXPECT_FLOAT_EQ(geometry.glyphs[8].v, uv_b[3]);
-  EXPECT_TRUE(has_blinking_ink(frame, atlas));
+  EXPECT_TRUE(frame_blinks(frame, atlas));
 
   build_geometry(frame, atlas, /*blink_visible=*/false, geometry);
   EXPECT_EQ(geometry.glyphs.size(), 6u);  // B hidden in the off phase
@@ -136,7 +136,7 @@ TEST(TextGeometryTest, BlinkingBlanksDoNotCountAsBlinking) {
   const GlyphAtlas atlas = make_atlas(builtin_glyphs());
   TextFrame frame = sample_frame();
   frame.cells[1] = Cell{' ', 16 + 7, 1};
-  EXPECT_FALSE(has_blinking_ink(frame, atlas));
+  EXPECT_FALSE(frame_blinks(frame, atlas));
 }
 
 TEST(GlyphAtlasTest, TilesHoldTheGlyphsWithBlankBorders) {

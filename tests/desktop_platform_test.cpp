@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -105,6 +106,46 @@ TEST_F(DesktopPlatformTest, CursorShowsWhileALineIsReadAndMarksTheWindowDirty) {
   EXPECT_EQ(line, "ok");
   EXPECT_FALSE(platform.snapshot().cursor_visible());
   EXPECT_TRUE(platform.take_screen_dirty());
+}
+
+// Closing the window must wake the game thread out of whatever it waits in;
+// a wait that missed the wake-up would sleep its whole (here very long) time
+// and the test would run into its time limit.
+TEST(DesktopPlatformCloseTest, CloseEndsEveryWaitOfTheGameThread) {
+  struct Case {
+    const char* name;
+    std::function<void(DesktopPlatform&)> wait;
+  };
+  const Case cases[] = {
+      {"delay", [](DesktopPlatform& p) { p.delay(1000); }},
+      {"read_line", [](DesktopPlatform& p) { p.read_line(); }},
+      {"end_program", [](DesktopPlatform& p) { p.end_program(); }},
+      {"paced polling",
+       [](DesktopPlatform& p) {
+         for (;;) {
+           p.inkey();
+           p.pace(1);
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesktopPlatform platform{std::filesystem::temp_directory_path(),
+                             std::make_unique<StreamingAudioOutput>(44100, 1.0)};
+    bool exited = false;
+    std::thread game([&] {
+      try {
+        c.wait(platform);
+      } catch (const ProgramExit&) {
+        exited = true;
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    platform.request_close();
+    game.join();
+    EXPECT_TRUE(exited);
+    EXPECT_THROW(platform.delay(1000), ProgramExit);
+  }
 }
 
 // What the window draws for the cursor: a low bar across the next cell in

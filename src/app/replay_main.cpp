@@ -2,11 +2,11 @@
 // standard input and prints screen snapshots to standard output.
 //
 //   grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "game/game.h"
 #include "platform/headless.h"

@@ -16,9 +16,6 @@ namespace grimewell::game {
 namespace {
 
 constexpr int kCarryLimit = 5;
-constexpr int kScoringRoom = 30;
-constexpr int kBreakRoom = 7;
-constexpr int kMiceRoom = 12;
 
 // GO's reply to a way that does not lead anywhere.
 constexpr std::string_view kBlocked1 =
@@ -156,7 +153,7 @@ Next Game::GETOBJECT() {
     print_lines({"Yeah, that's not gonna happen."});
     return Next::NextTurn;
   }
-  const bool workmen_in_break_room = idx(s.OBJLOC[obj::kWorkmen]) == kBreakRoom;
+  const bool workmen_in_break_room = idx(s.OBJLOC[obj::kWorkmen]) == room::kBreakRoom;
   switch (r) {
     case obj::kBottle:
       if (obj_here(obj::kHobo)) {
@@ -241,7 +238,7 @@ Next Game::GETOBJECT() {
     p.newline();
     print_lines({"The Volkswagen is kind of heavy so it's the only thing you can carry."});
   }
-  if (idx(s.CURRM) == kScoringRoom && s.PTS[taken] > 0) {
+  if (idx(s.CURRM) == room::kScoringRoom && s.PTS[taken] > 0) {
     p.newline();
     SCORECHECK();
   }
@@ -273,11 +270,11 @@ Next Game::DROP() {
       s.V1 = "CHEESE";
       return RATDEFEATED();
     }
-    if (idx(s.CURRM) == kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
+    if (idx(s.CURRM) == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
       s.R = obj::kCheese;
       return FEEDMICE();
     }
-    if (idx(s.CURRM) == kScoringRoom) {
+    if (idx(s.CURRM) == room::kScoringRoom) {
       p.newline();
       SCORECHECK();
     }
@@ -315,7 +312,7 @@ Next Game::FEEDMICE() {
     SHOWROOM();
     return Next::NextTurn;
   }
-  if (idx(s.CURRM) == kScoringRoom && s.PTS[r] > 0) {
+  if (idx(s.CURRM) == room::kScoringRoom && s.PTS[r] > 0) {
     p.newline();
     SCORECHECK();
   }

@@ -14,8 +14,6 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-constexpr int kBreakRoom = 7;
-constexpr int kScoringRoom = 30;
 
 }  // namespace
 
@@ -155,7 +153,7 @@ Next Game::EXAMINEOBJECT() {
         p.newline();
         print_lines({"The hobo seems to have left his lunch behind for you."});
         BONUSPTS(5, 0, "chow time");
-        if (idx(s.CURRM) == kScoringRoom) {
+        if (idx(s.CURRM) == room::kScoringRoom) {
           p.newline();
           SCORECHECK();
         }
@@ -173,7 +171,7 @@ Next Game::EXAMINEOBJECT() {
       });
       return Next::NextTurn;
     case kWorkmen:
-      if (idx(s.CURRM) == kBreakRoom) {
+      if (idx(s.CURRM) == room::kBreakRoom) {
         print_lines({
             "You gaze upon the motley assortment of contruction workers, the blue-collar",
             "engine that powers American commerce. These are men (and women, of course,",
@@ -310,7 +308,7 @@ Next Game::EXAMINEOBJECT() {
       });
       return Next::NextTurn;
     case kDonuts:
-      if (idx(s.OBJLOC[kWorkmen]) == kBreakRoom) {
+      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) {
         print_lines(
             {"The box is closed but you can just tell there are a few donuts left in there."});
         return Next::NextTurn;

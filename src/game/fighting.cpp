@@ -13,7 +13,6 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-constexpr int kWorkSite = 5;  // where the workmen are on the clock
 
 bool is_pest(int obj) { return obj == kMice || obj == kFlies; }
 
@@ -52,7 +51,7 @@ Next Game::KILLOBJECT() {
       BONUSPTS(15, 22, "casualty of homelessness");
       return DEATH();
     case kWorkmen:
-      if (idx(s.CURRM) == kWorkSite) {
+      if (idx(s.CURRM) == room::kWorkSite) {
         print_lines({"The workmen ignore your idle threats. They are on the clock now."});
         return Next::NextTurn;
       }

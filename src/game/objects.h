@@ -1,5 +1,5 @@
-// Object numbers of the world table, by what the object is. The player is
-// kPlayer (state.h).
+// Object and room numbers of the world table, by what they are. The player
+// is kPlayer (state.h).
 #pragma once
 
 namespace grimewell::game::obj {
@@ -57,3 +57,14 @@ inline constexpr int kDonuts = 50;
 inline constexpr int kManhole = 51;
 
 }  // namespace grimewell::game::obj
+
+namespace grimewell::game::room {
+
+inline constexpr int kAlley = 1;         // where the mugger works
+inline constexpr int kWorkSite = 5;      // the pit, where the workmen build the bridge
+inline constexpr int kBreakRoom = 7;     // the workmen's break room
+inline constexpr int kSewage = 10;       // where the rope's trap door drops the player
+inline constexpr int kMiceRoom = 12;     // the mice and the throne
+inline constexpr int kScoringRoom = 30;  // the green sign: valuables score here
+
+}  // namespace grimewell::game::room

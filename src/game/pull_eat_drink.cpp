@@ -12,8 +12,6 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-constexpr int kBreakRoom = 7;
-constexpr int kSewage = 10;      // where the rope's trap door drops the player
 constexpr int kPotServings = 4;  // COFFEECTR at which the pot is empty
 constexpr int kStalactitePulls = 4;
 
@@ -106,7 +104,7 @@ Next Game::PULLOBJECT() {
       BONUSPTS(5, 31, "just dropped in");
       RATDODGED();
       WAITKEY();
-      s.NXTRM = kSewage;
+      s.NXTRM = room::kSewage;
       SHOWROOM();
       return Next::NextTurn;
     default:
@@ -235,7 +233,7 @@ Next Game::EAT() {
       return Next::NextTurn;
     case kDonuts:
       // While the workmen hold the break room, GET's refusal answers.
-      if (idx(s.OBJLOC[kWorkmen]) == kBreakRoom) return GETOBJECT();
+      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) return GETOBJECT();
       if (!obj_carried(kDonuts)) {
         print_lines({"You don't have them."});
         return Next::NextTurn;
@@ -280,7 +278,7 @@ Next Game::DRINKOBJECT() {
       return Next::NextTurn;
     case kCoffee:
       // While the workmen hold the break room, GET's refusal answers.
-      if (idx(s.OBJLOC[kWorkmen]) == kBreakRoom) return GETOBJECT();
+      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) return GETOBJECT();
       if (s.COFFEECTR >= kPotServings) {
         print_lines({"The coffeepot is empty."});
         return Next::NextTurn;

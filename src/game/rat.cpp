@@ -17,7 +17,6 @@ using obj::kHobo;
 using obj::kMice;
 using obj::kRat;
 using obj::kWorkmen;
-constexpr int kBreakRoom = 7;
 constexpr float kBlue = 1;
 constexpr float kRed = 4;
 
@@ -93,7 +92,7 @@ Next Game::NEXTTURN() {
     } else {
       print_lines({"You find yourself face to face with " + s.OBJECT[kRat] + "!"});
     }
-    if (s.CURRM == kBreakRoom && obj_here(kWorkmen)) {
+    if (s.CURRM == room::kBreakRoom && obj_here(kWorkmen)) {
       p.newline();
       print_lines({"The workmen seem unconcerned. 'Take it outside, you two,' says the foreman."});
     }

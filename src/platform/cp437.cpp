@@ -31,15 +31,6 @@ constexpr std::array<char32_t, 128> kHigh = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
-}  // namespace
-
-char32_t cp437_to_unicode(uint8_t byte) {
-  if (byte < 32) return kLow[byte];
-  if (byte == 127) return 0x2302;
-  if (byte < 128) return byte;
-  return kHigh[byte - 128u];
-}
-
 void append_utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -56,6 +47,15 @@ void append_utf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
+}
+
+}  // namespace
+
+char32_t cp437_to_unicode(uint8_t byte) {
+  if (byte < 32) return kLow[byte];
+  if (byte == 127) return 0x2302;
+  if (byte < 128) return byte;
+  return kHigh[byte - 128u];
 }
 
 std::string cp437_to_utf8(const std::string& bytes) {

@@ -10,9 +10,6 @@ namespace grimewell::platform {
 // blank and 255 as a no-break space; 1..31 and 127 are the PC's glyphs.
 char32_t cp437_to_unicode(uint8_t byte);
 
-// Appends the UTF-8 form of a code point.
-void append_utf8(std::string& out, char32_t code_point);
-
 // A code page 437 byte string in UTF-8 (character 196 becomes "─").
 std::string cp437_to_utf8(const std::string& bytes);
 

@@ -15,12 +15,6 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool FieldReader::at_end() const {
-  std::size_t p = pos_;
-  while (p < bytes_.size() && bytes_[p] == ' ') ++p;
-  return p >= bytes_.size();
-}
-
 std::string FieldReader::next_field(bool* quoted) {
   const std::size_t n = bytes_.size();
   while (pos_ < n && bytes_[pos_] == ' ') ++pos_;

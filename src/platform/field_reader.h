@@ -26,8 +26,6 @@ class FieldReader {
   // A 16-bit integer, rounded half away from zero (error 6 beyond -32768..32767).
   int16_t next_int16();
 
-  bool at_end() const;
-
  private:
   std::string next_field(bool* quoted);
 

@@ -138,8 +138,8 @@ std::string HeadlessPlatform::next_line_key() {
 
 void HeadlessPlatform::line_read_started() { take_snapshot("@@ line"); }
 void HeadlessPlatform::line_read_ended() { take_snapshot("@@ typed"); }
-void HeadlessPlatform::delay_started(double seconds) {
-  take_snapshot("@@ delay " + shortest_decimal(seconds));
+void HeadlessPlatform::delay_started(double length_s) {
+  take_snapshot("@@ delay " + shortest_decimal(length_s));
 }
 
 void HeadlessPlatform::program_ending() {

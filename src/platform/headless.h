@@ -128,7 +128,7 @@ class HeadlessPlatform : public PlatformBase {
   std::string next_line_key() override;
   void line_read_started() override;
   void line_read_ended() override;
-  void delay_started(double seconds) override;
+  void delay_started(double length_s) override;
   void program_ending() override;
 
  private:

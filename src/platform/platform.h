@@ -23,8 +23,8 @@ namespace grimewell::platform {
 // Ticks of the PC clock per second: the unit of tone lengths and of timer().
 inline constexpr double kTicksPerSecond = 18.2;
 
-// Thrown by file operations; `code` is the error number the game's handlers
-// test (53 file not found, 62 input past end of file, 6 overflow, ...).
+// Thrown by file operations; `code` is one of file_errors below, the number
+// the game's error handlers test.
 struct FileError : std::runtime_error {
   explicit FileError(int error_code);
   int code = 0;
@@ -53,22 +53,32 @@ class Platform {
   virtual ~Platform() = default;
 
   // ---- Window -----------------------------------------------------------
+  // The window's title bar.
   virtual void set_title(const std::string& title) = 0;
-  virtual void set_icon() = 0;                       // the program's own icon
-  virtual void set_smooth_scaling(bool smooth) = 0;  // how a resized window scales the grid
-  // Loads a TrueType font once; returns a handle > 0, or 0 or less on failure.
-  virtual int32_t load_font(const std::string& path, int height_px,
-                            const std::string& options) = 0;
-  // Selects a loaded font; the built-in font returns after every set_screen_size.
+  // Gives the window the program's own icon.
+  virtual void set_icon() = 0;
+  // How a resized window scales the grid: smoothed, or whole pixels.
+  virtual void set_smooth_scaling(bool smooth) = 0;
+  // Loads a TrueType font at `height_px`; `options` is a comma-separated list
+  // ("monospace", "bold"). Returns a handle > 0, or 0 or less when the font
+  // cannot be loaded (the game then keeps the built-in font).
+  virtual int32_t load_font(const std::string& path, int height_px, const std::string& options) = 0;
+  // Draws the grid in a loaded font (0 is the built-in font); the built-in
+  // font returns after every set_screen_size.
   virtual void select_font(int32_t handle) = 0;
 
   // ---- Text screen ------------------------------------------------------
   // Sets the grid (40x25 or 80x50); clears it, removes the scroll band and
   // restores the built-in font.
   virtual void set_screen_size(int cols, int rows) = 0;
-  virtual void cls() = 0;  // clears the scroll band (or the whole screen)
+  // Clears the scroll band (or the whole screen) in the background colour
+  // and puts the cursor at the band's first row, column 1.
+  virtual void cls() = 0;
+  // Colours for what is printed next: fg 0..15, plus 16 for blinking; bg
+  // 0..7. Values out of range are clamped.
   virtual void color(int fg, int bg) = 0;
   virtual void color_fg(int fg) = 0;
+  // Moves the cursor; values outside the grid are clamped to it.
   virtual void locate(int row, int col) = 0;
   virtual int cursor_row() const = 0;
   virtual int cursor_col() const = 0;
@@ -99,10 +109,10 @@ class Platform {
   virtual std::string read_line() = 0;
 
   // ---- Time and pacing --------------------------------------------------
-  // Seconds since midnight, in steps of 1/18.2 s.
+  // Seconds since midnight, in steps of one clock tick.
   virtual double timer() = 0;
-  // Waits a fixed time.
-  virtual void delay(double seconds) = 0;
+  // Waits a fixed time; keys pressed meanwhile stay pending.
+  virtual void delay(double length_s) = 0;
   // Called once per pass of a polling loop: holds the loop to at most
   // `passes_per_second` passes by sleeping, never by spinning.
   virtual void pace(int passes_per_second) = 0;
@@ -115,21 +125,26 @@ class Platform {
 
   // ---- Sound ------------------------------------------------------------
   // A tone of freq_hz for length_ticks (fractions allowed); queued, then the
-  // caller waits while more than about 0.25 s of sound lies ahead.
+  // caller waits while more than about 0.25 s of sound lies ahead. Without a
+  // working sound device every sound call returns at once, silently.
   virtual void sound(double freq_hz, double length_ticks) = 0;
   virtual void beep() = 0;  // 900 Hz for 5 ticks
-  // A music-macro string (T, O, L, notes, MB/MF); settings carry over.
+  // A music-macro string (T, O, L, notes, MB/MF); settings carry over from
+  // one string to the next. After MB it returns without waiting.
   virtual void play(const std::string& macro) = 0;
 
   // ---- Files (names relative to the program's folder) -------------------
-  // All throw FileError. One file open for reading and one for writing.
+  // All throw FileError. One file open for reading and one for writing;
+  // opening another closes the one before. A name with a path separator is
+  // error 64. Reading or writing with no file open is error 52.
   virtual void open_for_input(const std::string& name) = 0;
-  virtual std::string input_text() = 0;     // next field as text
-  virtual double input_number() = 0;        // next field as a number
-  virtual int16_t input_int16() = 0;        // next field; error 6 if it doesn't fit
+  virtual std::string input_text() = 0;  // next field as text
+  virtual double input_number() = 0;     // next field as a number
+  virtual int16_t input_int16() = 0;     // next field; error 6 if it doesn't fit
   virtual void close_input() = 0;
   virtual void open_for_output(const std::string& name) = 0;
   virtual void write_line(const std::string& line) = 0;  // CR LF appended
+  // Closing reports a write that failed late (disk full) as error 61.
   virtual void close_output() = 0;
   virtual void kill_file(const std::string& name) = 0;  // error 53 when missing
   // Replaces `to` with `from` in one step (used to keep a save all-or-nothing).
@@ -138,6 +153,7 @@ class Platform {
   // ---- Operating system ---------------------------------------------------
   // Platform tags such as "[LINUX][64BIT]".
   virtual std::string os_tags() const = 0;
+  // An environment variable's value, "" when it is not set.
   virtual std::string environ_var(const std::string& name) const = 0;
 
   // ---- Program end --------------------------------------------------------

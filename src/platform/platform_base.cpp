@@ -24,13 +24,6 @@ void PlatformBase::set_title(const std::string& title) { title_ = title; }
 void PlatformBase::set_icon() {}
 void PlatformBase::set_smooth_scaling(bool smooth) { smooth_ = smooth; }
 
-int32_t PlatformBase::load_font(const std::string& path, int /*height_px*/,
-                                const std::string& /*options*/) {
-  std::ifstream probe(path, std::ios::binary);
-  if (!probe) return 0;
-  return ++fonts_loaded_;
-}
-
 void PlatformBase::select_font(int32_t handle) {
   change_screen([&](ScreenModel& s) { s.select_font(handle); });
 }
@@ -212,9 +205,9 @@ double PlatformBase::timer() {
   return ticks / kTicksPerSecond;
 }
 
-void PlatformBase::delay(double seconds) {
-  delay_started(seconds);
-  sleep_s(seconds);
+void PlatformBase::delay(double length_s) {
+  delay_started(length_s);
+  sleep_s(length_s);
 }
 
 void PlatformBase::pace(int passes_per_second) {
@@ -376,7 +369,13 @@ void PlatformBase::throw_if_closing() const {
 }
 
 void PlatformBase::request_close() {
-  closing_.store(true);
+  {
+    // Set under the waiters' lock: a waiter that has just found the flag
+    // clear is then already asleep on the condition and gets the notify,
+    // instead of sleeping out its whole timeout.
+    const std::lock_guard<std::mutex> lock(key_mutex_);
+    closing_.store(true);
+  }
   key_cv_.notify_all();
 }
 

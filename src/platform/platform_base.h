@@ -3,9 +3,9 @@
 // PlatformBase owns the screen model (behind a mutex, so a renderer on
 // another thread never sees a half-written update), the key ring, the line
 // reader, the random generator, the clock, the sequential files and the
-// sound system. A derived platform supplies the audio output and, where it
-// differs, the waiting primitives: now_s(), sleep_s(), wait_for_key_s() and
-// seconds_since_midnight(). Real time is the default.
+// sound system. A derived platform supplies the audio output, font loading
+// and, where it differs, the waiting primitives: now_s(), sleep_s(),
+// wait_for_key_s() and seconds_since_midnight(). Real time is the default.
 //
 // Threads: the game calls the Platform interface from one thread. push_key(),
 // with_screen(), snapshot() and request_close() may be called from any thread.
@@ -52,8 +52,6 @@ class PlatformBase : public Platform {
   void set_title(const std::string& title) override;
   void set_icon() override;
   void set_smooth_scaling(bool smooth) override;
-  // Succeeds when the file can be read; the handle counts up from 1.
-  int32_t load_font(const std::string& path, int height_px, const std::string& options) override;
   void select_font(int32_t handle) override;
 
   // ---- Text screen ------------------------------------------------------
@@ -80,7 +78,7 @@ class PlatformBase : public Platform {
 
   // ---- Time, pacing, random numbers -------------------------------------
   double timer() override;
-  void delay(double seconds) override;
+  void delay(double length_s) override;
   void pace(int passes_per_second) override;
   void randomize_from_clock() override;
   float rnd() override;
@@ -116,7 +114,6 @@ class PlatformBase : public Platform {
   ScreenModel snapshot() const;
   // Makes every blocking call throw ProgramExit (window closed, Break).
   void request_close();
-  bool close_requested() const { return closing_.load(); }
 
   const std::string& title() const { return title_; }
   bool smooth_scaling() const { return smooth_; }
@@ -149,7 +146,7 @@ class PlatformBase : public Platform {
   virtual void line_read_started() {}
   virtual void line_read_ended() {}
   // A fixed delay is about to start.
-  virtual void delay_started(double /*seconds*/) {}
+  virtual void delay_started(double /*length_s*/) {}
   // The end message's key was read; ProgramExit follows.
   virtual void program_ending() {}
 
@@ -196,7 +193,6 @@ class PlatformBase : public Platform {
 
   std::string title_;
   bool smooth_ = false;
-  int32_t fonts_loaded_ = 0;
 };
 
 }  // namespace grimewell::platform

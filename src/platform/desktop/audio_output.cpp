@@ -49,6 +49,8 @@ void StreamingAudioOutput::enqueue(std::vector<int16_t> samples) {
   if (!working()) return;
   // A full ring means more than a minute of sound is waiting; the game
   // thread waits for room, but gives up if the device has stopped pulling.
+  // It polls: the callback must never signal a condition variable, since a
+  // notify may take a lock on the audio thread.
   constexpr auto kStallLimit = std::chrono::seconds(2);
   std::size_t done = 0;
   auto last_progress = std::chrono::steady_clock::now();
@@ -109,6 +111,7 @@ class StderrSilencer {
 
 void quiet_alsa_error(const char*, int, const char*, int, const char*, ...) {}
 
+// Runs on PortAudio's audio thread: render() takes no lock and never waits.
 int pa_callback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
                 PaStreamCallbackFlags, void* user) {
   static_cast<StreamingAudioOutput*>(user)->render(static_cast<int16_t*>(output), frames);
@@ -143,7 +146,8 @@ bool PortAudioOutput::open() {
   params.hostApiSpecificStreamInfo = nullptr;
   PaStream* stream = nullptr;
   if (Pa_OpenStream(&stream, nullptr, &params, sample_rate_hz(), paFramesPerBufferUnspecified,
-                    paNoFlag, &pa_callback, this) != paNoError) {
+                    paNoFlag, &pa_callback,
+                    static_cast<StreamingAudioOutput*>(this)) != paNoError) {
     return false;
   }
   stream_ = stream;
@@ -152,7 +156,11 @@ bool PortAudioOutput::open() {
 }
 
 void PortAudioOutput::drain() {
-  while (working() && queued_seconds() > 0) {
+  // The callback cannot signal (see enqueue), so this polls; a device that
+  // stops pulling would otherwise hold the caller for ever.
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(queued_seconds() + 2.0);
+  while (working() && queued_seconds() > 0 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (stream_ != nullptr) Pa_StopStream(static_cast<PaStream*>(stream_));

@@ -23,7 +23,6 @@ class SampleRing {
   // Moves up to `count` samples out; returns how many there were.
   std::size_t read(int16_t* out, std::size_t count);
   std::size_t size() const;
-  std::size_t capacity() const { return buffer_.size(); }
 
  private:
   std::vector<int16_t> buffer_;
@@ -68,9 +67,11 @@ class PortAudioOutput : public StreamingAudioOutput {
   PortAudioOutput();
   ~PortAudioOutput() override;
   PortAudioOutput(const PortAudioOutput&) = delete;
-  // Waits until everything queued has left the device, then stops the stream.
-  void drain();
   PortAudioOutput& operator=(const PortAudioOutput&) = delete;
+
+  // Waits until everything queued has left the device, then stops the
+  // stream. Gives up when the device stops pulling samples.
+  void drain();
 
  private:
   bool open();

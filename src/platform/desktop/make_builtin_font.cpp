@@ -11,19 +11,36 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "platform/cp437.h"
+
+namespace {
+
+struct LibraryDeleter {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceDeleter {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s FONT OUTPUT.cpp\n", argv[0]);
     return 2;
   }
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, argv[1], 0, &face) != 0 ||
-      face->num_fixed_sizes < 1 || FT_Select_Size(face, 0) != 0) {
+  FT_Library raw_library = nullptr;
+  FT_Face raw_face = nullptr;
+  const bool library_ok = FT_Init_FreeType(&raw_library) == 0;
+  const std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library(raw_library);
+  const bool face_ok = library_ok && FT_New_Face(library.get(), argv[1], 0, &raw_face) == 0;
+  // Declared after the library, so the face is released first.
+  const std::unique_ptr<FT_FaceRec_, FaceDeleter> owned_face(raw_face);
+  const FT_Face face = owned_face.get();
+  if (!face_ok || face->num_fixed_sizes < 1 || FT_Select_Size(face, 0) != 0) {
     std::fprintf(stderr, "make_builtin_font: cannot read the bitmap font %s\n", argv[1]);
     return 1;
   }
@@ -75,7 +92,5 @@ int main(int argc, char** argv) {
     out << "  // " << code << "\n";
   }
   out << "};\n\n}  // namespace grimewell::platform::desktop\n";
-  FT_Done_Face(face);
-  FT_Done_FreeType(library);
   return out ? 0 : 1;
 }

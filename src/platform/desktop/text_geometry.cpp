@@ -39,16 +39,12 @@ void copy_frame(const ScreenModel& screen, TextFrame& out) {
   out.cursor_col0 = screen.cursor_col() - 1;
 }
 
-bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas) {
+bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas) {
+  // The cursor is left out on purpose: a blinking one would cost a redraw
+  // every quarter second for as long as the game waits at its prompt.
   return std::any_of(frame.cells.begin(), frame.cells.end(), [&](const Cell& cell) {
     return (cell.fg & kBlinkFlag) != 0 && atlas.has_ink[cell.ch];
   });
-}
-
-bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas) {
-  // The cursor is steady: a blinking one would cost a redraw every quarter
-  // second for as long as the game waits at its prompt.
-  return has_blinking_ink(frame, atlas);
 }
 
 GlyphAtlas make_atlas(const GlyphSet& glyphs) {

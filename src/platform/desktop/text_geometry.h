@@ -60,10 +60,8 @@ struct GlyphAtlas {
 
 GlyphAtlas make_atlas(const GlyphSet& glyphs);
 
-// True when some glyph with ink blinks, so the blink phase changes the picture.
-bool has_blinking_ink(const TextFrame& frame, const GlyphAtlas& atlas);
-// True when the blink phase changes the picture (blinking ink; the cursor is
-// steady).
+// True when the blink phase changes the picture: some glyph with ink blinks.
+// The cursor is steady, so it never counts.
 bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas);
 
 struct ColorVertex {
@@ -88,8 +86,8 @@ struct TextGeometry {
 };
 
 // Fills `out` (reusing its storage) for a frame; blinking glyphs are left out
-// while `blink_visible` is false. The cursor is a low bar
-// across its cell in the cell's foreground colour, as a text-mode screen's.
+// while `blink_visible` is false. The cursor is a low bar across its cell in
+// the cell's foreground colour, as a text-mode screen's.
 void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
                     TextGeometry& out);
 

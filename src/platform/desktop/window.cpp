@@ -5,11 +5,11 @@
 // freeglut after GLEW.
 #include <GL/freeglut.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,9 +88,13 @@ class Window {
   GLuint buffers_[2] = {0, 0};
   std::unique_ptr<std::ofstream> frame_log_;
 
+  bool game_done() const {
+    return game_result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+
   std::thread game_thread_;
-  std::atomic<bool> game_done_{false};
-  std::atomic<int> game_status_{0};
+  // Becomes ready with the game's exit status when the game thread ends.
+  std::future<int> game_result_;
   bool closed_by_user_ = false;
 };
 
@@ -136,21 +140,16 @@ void Window::open(int& argc, char** argv) {
 }
 
 void Window::start_game(const std::function<int()>& game) {
-  game_thread_ = std::thread([this, game] {
-    game_status_.store(game());
-    game_done_.store(true);
-  });
+  std::packaged_task<int()> task(game);
+  game_result_ = task.get_future();
+  game_thread_ = std::thread(std::move(task));
 }
 
 int Window::finish() {
-  if (!game_done_.load()) {
+  if (!game_done()) {
     // Closed from the window: every wait of the game now throws ProgramExit.
     platform_.request_close();
-    const Clock::time_point deadline = Clock::now() + kShutdownGrace;
-    while (!game_done_.load() && Clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (!game_done_.load()) {
+    if (game_result_.wait_for(kShutdownGrace) != std::future_status::ready) {
       // The game is inside a step that does not wait; the user asked to end
       // at once, so do not wait for it.
       std::fflush(nullptr);
@@ -158,11 +157,12 @@ int Window::finish() {
     }
   }
   game_thread_.join();
-  return closed_by_user_ ? 0 : game_status_.load();
+  const int status = game_result_.get();
+  return closed_by_user_ ? 0 : status;
 }
 
 void Window::tick() {
-  if (game_done_.load()) {
+  if (game_done()) {
     glutLeaveMainLoop();
     return;
   }
