@@ -118,12 +118,12 @@ TEST(WaitAfterQueue, WholeMillisecondsAndNoneUnderOne) {
 
 TEST(MacroParse, SettingsStartAndCommands) {
   MacroSettings settings;
-  EXPECT_EQ(settings.tempo, 120);
+  EXPECT_EQ(settings.tempo_qpm, 120);
   EXPECT_EQ(settings.octave, 4);
-  EXPECT_EQ(settings.length, 4);
+  EXPECT_EQ(settings.length_divisor, 4);
   EXPECT_DOUBLE_EQ(settings.sounding_fraction, 7.0 / 8.0);
   EXPECT_FALSE(settings.background);
-  EXPECT_EQ(settings.volume, 50);
+  EXPECT_EQ(settings.volume_percent, 50);
 
   // A quarter at T120 lasts 0.5 s; octave 4's A is 1760 Hz.
   std::vector<MacroNote> notes = parse_macro("A", settings);
@@ -132,9 +132,9 @@ TEST(MacroParse, SettingsStartAndCommands) {
   EXPECT_NEAR(notes[0].length_s, 0.5, 1e-12);
 
   notes = parse_macro("T300 O9 L0 O2 A C#D+ L65 E MB", settings);
-  EXPECT_EQ(settings.tempo, 120);  // out of range: back to 120
-  EXPECT_EQ(settings.octave, 2);   // O9 ignored
-  EXPECT_EQ(settings.length, 4);   // L0 and L65 ignored
+  EXPECT_EQ(settings.tempo_qpm, 120);     // out of range: back to 120
+  EXPECT_EQ(settings.octave, 2);          // O9 ignored
+  EXPECT_EQ(settings.length_divisor, 4);  // L0 and L65 ignored
   EXPECT_TRUE(settings.background);
   ASSERT_EQ(notes.size(), 4u);
   EXPECT_NEAR(notes[0].freq_hz, 440, 1e-9);

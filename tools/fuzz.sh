@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the libFuzzer targets (tests/fuzz/*_fuzz.cpp) with clang and runs
-# each for a bounded time (FUZZ_SECONDS, default 60).
+# each for a bounded time (FUZZ_SECONDS, default 60), starting from the seed
+# corpus in tests/fuzz/corpus/.
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
@@ -21,5 +22,9 @@ for name in $targets; do
   echo "fuzzing $name for ${seconds}s"
   corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
+  # The checked-in seeds (tests/fuzz/corpus/<target without _fuzz>/) start
+  # each run from real files; the working corpus keeps what runs add to it.
+  seeds="tests/fuzz/corpus/${name%_fuzz}"
+  if [ -d "$seeds" ]; then cp -f "$seeds"/* "$corpus"/ 2>/dev/null || true; fi
   "$f" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -3
 done

@@ -92,10 +92,10 @@ Next Game::GOOBJECT_FOUND() {
                    "rocks! Have you lost your mind?"});
       return DEATH();
     case obj::kFinishedBridge:
-      s.NXTRM = 9;
+      s.NXTRM = room::kGrassyKnoll;
       return MOVEPLAYER();
     case obj::kPassageRoom25:
-      s.NXTRM = 6;
+      s.NXTRM = room::kDirtAlcove;
       return MOVEPLAYER();
     case obj::kVault:
       p.print("You wouldn't fit. ");
@@ -103,19 +103,19 @@ Next Game::GOOBJECT_FOUND() {
       p.newline();
       return Next::NextTurn;
     case obj::kPassageRoom6:
-      s.NXTRM = 25;
+      s.NXTRM = room::kStoneAlcove;
       return MOVEPLAYER();
     case obj::kLockedDoor:
       print_lines({"The door is locked."});
       return Next::NextTurn;
     case obj::kOpenDoor:
-      s.NXTRM = 21;
+      s.NXTRM = room::kSteepHill;
       return MOVEPLAYER();
     case obj::kHole:
-      s.NXTRM = 28;
+      s.NXTRM = room::kRockyCorridor;
       return MOVEPLAYER();
     case obj::kManhole:
-      s.NXTRM = 3;
+      s.NXTRM = room::kMuddyCorridor;
       return MOVEPLAYER();
     default:
       print_lines({kBlocked1, kBlocked2});
@@ -186,7 +186,7 @@ Next Game::GETOBJECT() {
       break;
     case obj::kCar:
       // The car is carried alone: everything else goes down first.
-      for (s.R1 = 1; s.R1 <= 51; s.R1 += 1) {
+      for (s.R1 = 1; s.R1 <= kWorldObjects; s.R1 += 1) {
         const int i = idx(s.R1);
         if (obj_carried(i)) {
           s.OBJLOC[i] = s.CURRM;
@@ -255,7 +255,7 @@ Next Game::DROP() {
     return Next::NextTurn;
   }
   if (s.V1 == "ALL" || s.V1 == "EVERYT") {
-    for (int i = 1; i <= 51; ++i) {
+    for (int i = 1; i <= kWorldObjects; ++i) {
       if (obj_carried(i)) {
         s.OBJLOC[i] = s.CURRM;
         print_lines({"You have dropped " + s.OBJECT[i] + "."});
@@ -282,7 +282,7 @@ Next Game::DROP() {
   }
 
   int found = 0;
-  for (int i = 1; i <= 51 && found == 0; ++i) {
+  for (int i = 1; i <= kWorldObjects && found == 0; ++i) {
     if (obj_carried(i) && s.OBJ[i] == s.V1) found = i;
   }
   if (found == 0) {
@@ -328,7 +328,7 @@ Next Game::INVENT() {
   print_lines({"You are currently carrying the following:"});
   s.NOSTUFF = -1;
   // R is the loop index, as in the location display: it ends at 52.
-  for (s.R = 1; s.R <= 51; s.R += 1) {
+  for (s.R = 1; s.R <= kWorldObjects; s.R += 1) {
     const int i = idx(s.R);
     if (!obj_carried(i)) continue;
     s.NOSTUFF = 0;

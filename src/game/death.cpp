@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/objects.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {
@@ -13,7 +14,9 @@ namespace {
 
 // Rooms a random move never lands in: the grassy knoll, the raw sewage, the
 // circular chamber, the warehouse, the steep hill and the storage room.
-constexpr std::array<int, 6> kNoLandingRooms{9, 10, 15, 16, 21, 22};
+constexpr std::array<int, 6> kNoLandingRooms{room::kGrassyKnoll,     room::kSewage,
+                                             room::kCircularChamber, room::kWarehouse,
+                                             room::kSteepHill,       room::kStorageRoom};
 
 bool may_land_in(const GameState& s, float room) {
   if (room < 1 || room > kRooms || room == s.CURRM) return false;
@@ -29,7 +32,7 @@ Next Game::DEATH() {
   s.DEAD = static_cast<int16_t>(s.DEAD + 1);
   sound::DEADSOUND(p, s.SOUND);
   BONUSPTS(-5, 0, "death penalty");
-  for (int object = 1; object <= kObjects - 1; ++object) {
+  for (int object = 1; object <= kWorldObjects; ++object) {
     if (s.OBJLOC[object] == kCarried) s.OBJLOC[object] = s.CURRM;
   }
   s.R = kObjects;

@@ -12,22 +12,6 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-namespace {
-
-
-}  // namespace
-
-bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
-
-bool Game::obj_carried(int obj) const { return idx(s.OBJLOC[obj]) == idx(kCarried); }
-
-void Game::print_lines(std::initializer_list<std::string_view> lines) {
-  for (std::string_view line : lines) {
-    p.print(std::string(line));
-    p.newline();
-  }
-}
-
 Next Game::EXAMIN() {
   FINDOBJECT();
   if (s.OBJFAIL != 0) return Next::NextTurn;

@@ -1,5 +1,8 @@
 // Small helpers shared by every part of the main program.
 #include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "bonus/bonus.h"
 #include "game/game.h"
@@ -14,7 +17,16 @@ void Game::BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON) {
 
 int Game::idx(float value) { return static_cast<int>(std::lround(value)); }
 
-void Game::ordinary_colour() { p.color_fg(idx(s.SCRNCOLOR) == 4 ? 15 : 7); }
+bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
+
+bool Game::obj_carried(int obj) const { return idx(s.OBJLOC[obj]) == idx(kCarried); }
+
+void Game::print_lines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) {
+    p.print(std::string(line));
+    p.newline();
+  }
+}
 
 void Game::turn_loop(Next next) {
   for (;;) {

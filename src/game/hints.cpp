@@ -26,13 +26,13 @@ Next Game::HINT() {
   if (present_or_carried(obj::kShoebox) && !in_play(obj::kRaid)) return offer(3);
   if (obj_here(obj::kVault) && !in_play(obj::kTicket)) return offer(14);
   if (obj_here(obj::kLockedDoor)) return offer(10);
-  if (room_is(5) && !in_play(obj::kFinishedBridge)) return offer(4);
-  if (room_is(7) && obj_here(obj::kWorkmen)) return offer(5);
-  if (room_is(8) && !in_play(obj::kClipping)) return offer(12);
-  if (room_is(12) && obj_here(obj::kMice)) return offer(6);
-  if (room_is(19) && obj_here(obj::kFlies)) return offer(7);
-  if (room_is(24) && obj_here(obj::kHobo)) return offer(8);
-  if (room_is(26) && obj_here(obj::kStalactite)) return offer(9);
+  if (room_is(room::kWorkSite) && !in_play(obj::kFinishedBridge)) return offer(4);
+  if (room_is(room::kBreakRoom) && obj_here(obj::kWorkmen)) return offer(5);
+  if (room_is(room::kRockWall) && !in_play(obj::kClipping)) return offer(12);
+  if (room_is(room::kMiceRoom) && obj_here(obj::kMice)) return offer(6);
+  if (room_is(room::kFliesRoom) && obj_here(obj::kFlies)) return offer(7);
+  if (room_is(room::kTrashHeap) && obj_here(obj::kHobo)) return offer(8);
+  if (room_is(room::kStalactiteTunnel) && obj_here(obj::kStalactite)) return offer(9);
   if (in_play(obj::kCup) && !in_play(obj::kCrown)) return offer(13);
   if (obj_here(obj::kWhiteSign) || obj_here(obj::kGreenSign) || obj_here(obj::kRedSign) ||
       obj_here(obj::kOrangeSign)) {

@@ -33,7 +33,7 @@ void Game::SHOWROOM() {
   p.newline();
   s.CURSCNROW = 2;
   if (idx(s.SCRNCOLOR) == 1) p.color_fg(7);
-  if (room == 1) {
+  if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
     s.CURSCNROW = 3;
   }
@@ -50,24 +50,26 @@ void Game::SHOWROOM() {
     s.CURSCNROW += 1;
   };
   if (obj_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
-  for (int r = 1; r <= 51; ++r) {
+  for (int r = 1; r <= kWorldObjects; ++r) {
     if (obj_here(r) && r != obj::kRat) {
       seen(r);
     } else if (obj_carried(r)) {
-      if (room == 1 && s.PTS[r] > 0) {
-        s.OBJLOC[r] = 16;  // the mugger runs off to the warehouse with it
+      if (room == room::kAlley && s.PTS[r] > 0) {
+        s.OBJLOC[r] = room::kWarehouse;  // the mugger runs off to the warehouse with it
         s.MUGGED = -1;
       } else {
         s.CARRIEDOBJS += 1;
       }
     }
   }
-  s.R = 52;
+  s.R = kObjects;  // R is left where the object loop ends
 
   // Exits that exist once the world has changed; never closed again.
-  if (obj_here(obj::kFinishedBridge)) s.LO[room][2] = 9;
-  if (room == 26 && s.OBJLOC[obj::kStalactite] == kNowhere) s.LO[room][1] = 22;
-  if (obj_here(obj::kOpenDoor)) s.LO[room][3] = 21;
+  if (obj_here(obj::kFinishedBridge)) s.LO[room][2] = room::kGrassyKnoll;
+  if (room == room::kStalactiteTunnel && s.OBJLOC[obj::kStalactite] == kNowhere) {
+    s.LO[room][1] = room::kStorageRoom;
+  }
+  if (obj_here(obj::kOpenDoor)) s.LO[room][3] = room::kSteepHill;
 
   p.newline();
   p.print("You may go: ");
@@ -94,10 +96,10 @@ void Game::SHOWROOM() {
 
 void Game::SCORECHECK() {
   s.SCORE = 0;
-  for (int r = 1; r <= 51; ++r) {
-    if (idx(s.OBJLOC[r]) == 30) s.SCORE += s.PTS[r];
+  for (int r = 1; r <= kWorldObjects; ++r) {
+    if (idx(s.OBJLOC[r]) == room::kScoringRoom) s.SCORE += s.PTS[r];
   }
-  s.R = 52;
+  s.R = kObjects;  // R is left where the object loop ends
 
   if (s.SCORE != kWinningScore) {
     p.print("You currently have");

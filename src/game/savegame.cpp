@@ -19,7 +19,7 @@ namespace fe = platform::file_errors;
 
 constexpr float kFirstPackedVersion = 3.7F;  // files from here on pack their flags
 constexpr int kOldFlagCount = 32;            // single flag values of pre-3.7 files
-constexpr int kSavedObjects = 51;
+constexpr int kSavedObjects = kWorldObjects;
 // Written under this suffix first and renamed over the old file only once
 // complete, so a failed save never costs the player the game saved before.
 constexpr const char* kTemporarySuffix = ".TMP";
@@ -219,7 +219,7 @@ void Game::READSAVE() {
       s.CURRM = read_index(p, 1, kRooms);
       s.CARRIEDOBJS = read_single(p);
       s.NXTRM = read_room_int16(p);
-      s.LO[26][1] = p.input_int16();  // closed again below
+      s.LO[room::kStalactiteTunnel][1] = p.input_int16();  // closed again below
       s.RAT = read_single(p);
       s.DEAD = p.input_int16();
       s.FLAG12 = read_single(p);
@@ -271,9 +271,9 @@ void Game::READSAVE() {
   }
   // The bridge, the passage past the stalactite and the door: the location
   // display opens each again when its condition holds.
-  s.LO[5][2] = 0;
-  s.LO[26][1] = 0;
-  s.LO[20][3] = 0;
+  s.LO[room::kWorkSite][2] = 0;
+  s.LO[room::kStalactiteTunnel][1] = 0;
+  s.LO[room::kDoorCorridor][3] = 0;
   FIXDESCRIPTIONS();
 }
 

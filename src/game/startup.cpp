@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/objects.h"
 #include "game/text.h"
 
 namespace grimewell::game {
@@ -112,8 +113,8 @@ void Game::ASKNAME() {
 }
 
 Next Game::NEWGAME() {
-  s.CURRM = 30;
-  s.NXTRM = 30;
+  s.CURRM = room::kScoringRoom;
+  s.NXTRM = room::kScoringRoom;
   s.STALCTR = 0;
   s.COFFEECTR = 0;
   s.DEAD = 0;

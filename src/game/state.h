@@ -15,6 +15,7 @@ namespace grimewell::game {
 
 inline constexpr int kObjects = 52;  // 1..51 from the data block, 52 is the player
 inline constexpr int kPlayer = 52;
+inline constexpr int kWorldObjects = 51;  // the data block's objects, 1..51
 inline constexpr int kRooms = 30;
 inline constexpr int kVerbs = 32;
 inline constexpr int kFlags = 48;

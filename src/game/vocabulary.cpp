@@ -53,7 +53,7 @@ enum class NounCondition {
   kBox,          // donuts, then shoebox, whichever is here or carried
   kManholeHere,  // the manhole lies in this room
   kNoPlasticBottle,
-  kRoom30,
+  kInScoringRoom,
   kCrapPresent,
   kPlayer,  // the player's own noun key
 };
@@ -98,7 +98,7 @@ const std::array<NounRow, 37> kNounSynonyms{{
     {{"TUNA", "FISH"}, "SANDWI"},
     {{"BUM"}, "HOBO"},
     {{"BOTTLE"}, "WHISKE", NounCondition::kNoPlasticBottle},
-    {{"FIELD", "DIRT"}, "HOLE", NounCondition::kRoom30},
+    {{"FIELD", "DIRT"}, "HOLE", NounCondition::kInScoringRoom},
     {{"BIRD", "NORWEG"}, "PARROT"},
     {{"PISS", "WHIZ", "WHIZZ", "PEEPEE", "WEEWEE", "LEAK"}, "PEE"},
     {{"PILE"}, "CRAP", NounCondition::kCrapPresent},
@@ -154,8 +154,8 @@ void Game::NOUNSYNONYMS() {
       case NounCondition::kNoPlasticBottle:
         if (!present(obj::kBottle)) s.V1 = std::string(row.becomes);
         break;
-      case NounCondition::kRoom30:
-        if (idx(s.CURRM) == 30) s.V1 = std::string(row.becomes);
+      case NounCondition::kInScoringRoom:
+        if (idx(s.CURRM) == room::kScoringRoom) s.V1 = std::string(row.becomes);
         break;
       case NounCondition::kCrapPresent:
         if (present(obj::kCrap)) s.V1 = std::string(row.becomes);

@@ -8,7 +8,7 @@
 namespace grimewell::game {
 
 void Game::READWORLD() {
-  for (int i = 1; i <= 51; ++i) {
+  for (int i = 1; i <= kWorldObjects; ++i) {
     const ObjectRecord& rec = kObjectRecords[i - 1];
     s.OBJECT[i] = std::string(rec.description);
     s.OBJ[i] = std::string(rec.noun);
@@ -26,7 +26,7 @@ void Game::READWORLD() {
 void Game::DEALPOINTS() {
   s.REMPNT = 300;
   s.PTSOPT = 0;
-  for (int i = 1; i <= 51; ++i) {
+  for (int i = 1; i <= kWorldObjects; ++i) {
     const int value_class = idx(s.VALUESTAT[i]);
     if (value_class == 1) {
       s.PTS[i] = std::floor(p.rnd() * 4.0f + 2.0f) * 5.0f;
@@ -42,7 +42,7 @@ void Game::DEALPOINTS() {
     do {
       s.R = std::floor(p.rnd() * 51.0f + 1.0f);
       r = idx(s.R);
-    } while (r < 1 || r > 51 || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
+    } while (r < 1 || r > kWorldObjects || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
     s.PTSOPT -= 1;
     s.PTS[r] = std::floor(p.rnd() * 5.0f + 1.0f) * 5.0f;
     if (s.PTS[r] > s.REMPNT || s.PTSOPT == 0) s.PTS[r] = s.REMPNT;

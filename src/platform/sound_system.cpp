@@ -97,7 +97,7 @@ std::vector<int16_t> make_note_samples(const MacroNote& note, const MacroSetting
   const int64_t sounding =
       std::min(total, whole_part(rate_hz * note.length_s * settings.sounding_fraction));
   std::vector<int16_t> samples =
-      make_wave_samples(note.freq_hz, sounding, sample_rate_hz, settings.volume / 100.0);
+      make_wave_samples(note.freq_hz, sounding, sample_rate_hz, settings.volume_percent / 100.0);
   samples.resize(samples.size() + static_cast<size_t>(total - sounding), 0);
   return samples;
 }
@@ -132,13 +132,13 @@ std::vector<MacroNote> parse_macro(const std::string& macro, MacroSettings& sett
     int value = 0;
     switch (command) {
       case 'T':
-        if (read_number(value)) settings.tempo = (value >= 32 && value <= 255) ? value : 120;
+        if (read_number(value)) settings.tempo_qpm = (value >= 32 && value <= 255) ? value : 120;
         break;
       case 'O':
         if (read_number(value) && value <= 6) settings.octave = value;
         break;
       case 'L':
-        if (read_number(value) && value >= 1 && value <= 64) settings.length = value;
+        if (read_number(value) && value >= 1 && value <= 64) settings.length_divisor = value;
         break;
       case 'M':
         if (i < size) {
@@ -164,7 +164,7 @@ std::vector<MacroNote> parse_macro(const std::string& macro, MacroSettings& sett
         const int number = semitone + 12 * settings.octave - 33;
         MacroNote note;
         note.freq_hz = 440.0 * std::pow(2.0, number / 12.0);
-        note.length_s = (60.0 / settings.tempo) * (4.0 / settings.length);
+        note.length_s = (60.0 / settings.tempo_qpm) * (4.0 / settings.length_divisor);
         notes.push_back(note);
         break;
       }

@@ -28,12 +28,12 @@ class AudioOutput {
 // The music-macro player's settings; they last from one string to the next
 // for the whole run of the program.
 struct MacroSettings {
-  int tempo = 120;                       // quarter notes per minute
+  int tempo_qpm = 120;                   // quarter notes per minute
   int octave = 4;                        // 0..6
-  int length = 4;                        // default note length: 1 whole, 4 quarter, ...
+  int length_divisor = 4;                // default note length as 1/n of a whole note: 4 quarter
   double sounding_fraction = 7.0 / 8.0;  // normal articulation
   bool background = false;               // MB: the statement returns at once
-  int volume = 50;                       // percent of full amplitude
+  int volume_percent = 50;               // of full amplitude
 };
 
 // One note of a music-macro string, before the sounding/silent split.

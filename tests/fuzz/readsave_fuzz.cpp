@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/objects.h"
 #include "platform/headless.h"
 
 namespace {
@@ -38,8 +39,11 @@ bool whole_in(float value, int lowest, int highest) {
 void check_restored(const GameState& s) {
   bool sound = whole_in(s.CURRM, 1, grimewell::game::kRooms) && s.NXTRM >= 1 &&
                s.NXTRM <= grimewell::game::kRooms;
-  for (int i = 1; i <= 51; ++i) sound = sound && whole_in(s.OBJLOC[i], -1, grimewell::game::kRooms);
-  sound = sound && s.LO[5][2] == 0 && s.LO[26][1] == 0 && s.LO[20][3] == 0;
+  for (int i = 1; i <= grimewell::game::kWorldObjects; ++i)
+    sound = sound && whole_in(s.OBJLOC[i], -1, grimewell::game::kRooms);
+  namespace room = grimewell::game::room;
+  sound = sound && s.LO[room::kWorkSite][2] == 0 && s.LO[room::kStalactiteTunnel][1] == 0 &&
+          s.LO[room::kDoorCorridor][3] == 0;
   if (!sound) std::abort();
 }
 
