@@ -109,6 +109,33 @@ TEST(BonusNotice, TakesSixTenthsOfASecondPlusTwoHundredthsPerCharacter) {
   EXPECT_NEAR(l.p.virtual_seconds() - before_s, 0.6 + 0.02 * 9, 1e-9);
 }
 
+// The chirp plays beside the notice: with sound on or off the notice takes
+// the same time and shows the same text.
+TEST(BonusNotice, SoundChangesNeitherTheTextNorTheTiming) {
+  Ledger quiet(kBlue, "N");
+  Ledger loud(kBlue, "Y");
+  for (Ledger* l : {&quiet, &loud}) BONUSPTS(l->s, l->p, -5, 0, "death penalty");
+  EXPECT_EQ(loud.p.screen_text(), quiet.p.screen_text());
+  EXPECT_DOUBLE_EQ(loud.p.virtual_seconds(), quiet.p.virtual_seconds());
+  EXPECT_FALSE(loud.p.tones().empty());
+}
+
+// Near the bottom of the screen the notice scrolls the text up like any
+// other output instead of overwriting it.
+TEST(BonusNotice, NearTheBottomItScrollsLikeOtherText) {
+  Ledger l;
+  l.p.locate(49, 1);
+  l.p.print("The last line of the caller.");
+  l.p.newline();
+  BONUSPTS(l.s, l.p, 5, 0, "chow time");
+  EXPECT_EQ(l.p.row_text(46), "The last line of the caller.");
+  EXPECT_EQ(l.p.row_text(47), "");
+  EXPECT_EQ(l.p.row_text(48), std::string(63, ' ') + "** Bonus + 5 **");
+  EXPECT_EQ(l.p.row_text(49), std::string(69, ' ') + "chow time");
+  EXPECT_EQ(l.p.cursor_row(), 50);
+  EXPECT_EQ(l.p.cursor_col(), 1);
+}
+
 TEST(BonusLedger, NumberedAwardsCountOnceAndNumberZeroEveryTime) {
   Ledger l;
   BONUSPTS(l.s, l.p, 10, 5, "no fear here");

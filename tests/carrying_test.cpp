@@ -271,6 +271,25 @@ TEST_F(CarryingTest, MuggerTakesOnlyValuables) {
   EXPECT_EQ(s.RAT, 2);
 }
 
+// A redraw in place moves nobody but still recounts what is carried and, in
+// the alley, robs whatever valuable the player now holds.
+TEST_F(CarryingTest, RedrawInTheAlleyRecountsAndRobsAgain) {
+  place_player(1);
+  s.PTS[obj::kKnife] = 10;
+  s.PTS[obj::kRock] = 0;
+  carry({obj::kRock, obj::kKnife});
+  s.CARRIEDOBJS = 4;  // out of step: the redraw counts again
+  s.RAT = 12;
+  ASSERT_EQ(s.NXTRM, s.CURRM);
+  game.SHOWROOM();
+  EXPECT_EQ(s.CURRM, 1);
+  EXPECT_EQ(s.OBJLOC[obj::kKnife], 16);
+  EXPECT_EQ(s.OBJLOC[obj::kRock], kCarried);
+  EXPECT_EQ(s.CARRIEDOBJS, 1);
+  EXPECT_EQ(s.RAT, 12);  // only a countdown of 1 is lengthened
+  EXPECT_TRUE(screen_has("A man in a stocking mask tackles you"));
+}
+
 TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
   place_player(3);
   game.SHOWROOM();

@@ -233,14 +233,16 @@ TEST(Cues, ThiefSoundHoldsTheGameUntilABackgroundStringHasPlayed) {
 }
 
 TEST(Cues, ToneAfterBackgroundMusicWaitsForIt) {
-  SoundOnlyPlatform p;
-  WINSOUND(p, "Y");
-  EXPECT_DOUBLE_EQ(p.now_s, 0);
-  // The rat's tones start only after the 2.24 s tune.
-  const double tune_s = p.output.end_s;
-  RATSOUND(p, "Y");
-  EXPECT_NEAR(p.output.end_s - tune_s, 36 / 18.2, 0.1);
-  EXPECT_NEAR(p.now_s, p.output.end_s - 0.25 - 0.05 * p.output.last_queued_s, 0.001);
+  for (Cue music : {WINSOUND, FANFARE}) {
+    SoundOnlyPlatform p;
+    music(p, "Y");
+    // The rat's tones start only after the tune (2.24 s, or the fanfare).
+    const double tune_s = p.output.end_s;
+    ASSERT_GT(tune_s, 1.0);
+    RATSOUND(p, "Y");
+    EXPECT_NEAR(p.output.end_s - tune_s, 36 / 18.2, 0.1);
+    EXPECT_NEAR(p.now_s, p.output.end_s - 0.25 - 0.05 * p.output.last_queued_s, 0.001);
+  }
 }
 
 TEST(Cues, SilentAndImmediateUnlessTheSwitchIsExactlyY) {

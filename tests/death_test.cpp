@@ -52,6 +52,30 @@ TEST(Death, DropsEverythingAndRespawnsElsewhereEmptyHanded) {
   EXPECT_LE(g.s.RAT, 54);
 }
 
+TEST(Death, ARespawnDealsNoPointsAgain) {
+  PuzzleGame g(30);
+  const auto points = g.s.PTS;
+  die_by_the_rat(g, "y");
+  ASSERT_EQ(g.s.DEAD, 1);
+  EXPECT_EQ(g.s.PTS, points);
+}
+
+// The valuables dropped by the dead player complete the 300 points in room
+// 30: the score report of the death ends the game before any question.
+TEST(Death, ValuablesDroppedInRoom30CanWinBeforeTheQuestions) {
+  PuzzleGame g(30);
+  g.s.PTS.fill(0);
+  g.s.PTS[obj::kCrown] = 280;
+  g.s.PTS[obj::kKnife] = 20;
+  g.put_here({obj::kCrown});
+  g.carry({obj::kKnife});
+  die_by_the_rat(g, " y");  // Space for the win's end message; y would respawn
+  EXPECT_TRUE(g.shown_after(kFirstDeath, "Congratulations, MARY! You have 300 points!"))
+      << g.output();
+  EXPECT_FALSE(g.shown("Would you like to respawn?"));
+  EXPECT_TRUE(g.platform.program_ended());
+}
+
 TEST(Death, TheSecondDeathHasItsOwnLineAndNoSecondRatBonus) {
   PuzzleGame g(30);
   die_by_the_rat(g, "y");

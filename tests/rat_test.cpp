@@ -115,7 +115,28 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
       EXPECT_EQ(g.s.OBJLOC[obj::kKnife], 30);
     }
     EXPECT_TRUE(g.shown("Would you like to respawn?"));
+    // The paragraphs come one second apart: two pauses, or three when there
+    // are possessions to scatter.
+    const std::string text = g.output();
+    const std::size_t end = text.find("the rat overpowers you");
+    int pauses = 0;
+    for (std::size_t at = text.find("@@ delay 1\n"); at < end;
+         at = text.find("@@ delay 1\n", at + 1)) {
+      ++pauses;
+    }
+    EXPECT_EQ(pauses, carrying ? 3 : 2);
   }
+}
+
+// The rat follows the player, so walking away only changes where it attacks.
+TEST(RatAttack, WalkingAwayDoesNotEscapeIt) {
+  PuzzleGame g(30);
+  g.rat_arrives();
+  g.type("n\n ");
+  EXPECT_TRUE(g.shown_after("MARY, you are in a rocky central corridor.", kRatAttacks))
+      << g.output();
+  EXPECT_EQ(g.s.DEAD, 1);
+  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
 }
 
 TEST(RatAttack, AnEditedCountdownThatSkipsZeroAttacksAtOnce) {

@@ -73,6 +73,18 @@ TEST(MagazineAndJar, ATouchingMomentHappensOnce) {
   }
 }
 
+// JERK OFF becomes USE JAR before it is remembered, so a repeat is USE JAR.
+TEST(MagazineAndJar, RepeatAfterTheJokeVerbRepeatsUseJar) {
+  PuzzleGame g(30);
+  g.carry({obj::kMagazine, obj::kJar});
+  g.command("JERK OFF");
+  EXPECT_EQ(g.s.PREVINPUT, "USE JAR");
+  g.command("G");
+  EXPECT_TRUE(g.shown("> What do you want to do? USE JAR"));
+  EXPECT_TRUE(g.shown(kSpent));
+  EXPECT_EQ(g.turns_passed(), 1);
+}
+
 TEST(MagazineAndJar, OneWithoutTheOther) {
   struct Case {
     const char* line;
