@@ -50,8 +50,15 @@ void BM_ReadSavedGame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSavedGame);
 
+// The shared platform with its real clock; fonts play no part here.
+class RealTimePlatform : public gp::PlatformBase {
+ public:
+  using gp::PlatformBase::PlatformBase;
+  int32_t load_font(const std::string&, int, const std::string&) override { return 0; }
+};
+
 void BM_PaceSleeps(benchmark::State& state) {
-  gp::PlatformBase platform(".");
+  RealTimePlatform platform(".");
   for (auto _ : state) platform.pace(200);
 }
 BENCHMARK(BM_PaceSleeps)->Iterations(100)->UseRealTime();
