@@ -26,5 +26,15 @@ for name in $targets; do
   # each run from real files; the working corpus keeps what runs add to it.
   seeds="tests/fuzz/corpus/${name%_fuzz}"
   if [ -d "$seeds" ]; then cp -f "$seeds"/* "$corpus"/ 2>/dev/null || true; fi
-  "$f" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -3
+  # A finding makes the fuzzer exit non-zero and write a crash-* file; the
+  # run then fails with the fuzzer's whole report.
+  log="build-fuzz/$name.log"
+  if "$f" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="build-fuzz/$name-" \
+      "$corpus" >"$log" 2>&1; then
+    tail -n 1 "$log"
+  else
+    cat "$log"
+    echo "fuzzing $name found a fault; the input is in build-fuzz/$name-*" >&2
+    exit 1
+  fi
 done
