@@ -3,6 +3,7 @@
 // the grid's colours and the blink phase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -96,7 +97,8 @@ TEST(TrueTypeFontTest, UnreadableDataGivesNoFont) {
   EXPECT_FALSE(truetype_glyphs({}, 18, "").has_value());
 }
 
-// A small grid: "AB" over a blue/red background split, the B blinking.
+// A small grid: "AB" over a blue/red background split, the B blinking; blue
+// is the most common background.
 TextFrame sample_frame() {
   TextFrame frame;
   frame.cols = 3;
@@ -108,28 +110,95 @@ TextFrame sample_frame() {
   return frame;
 }
 
-TEST(TextGeometryTest, BackgroundRunsGlyphQuadsAndBlinkPhase) {
+TEST(TextGeometryTest, ClearColourRunsGlyphQuadsAndBlinkPhase) {
   const GlyphAtlas atlas = make_atlas(builtin_glyphs());
   const TextFrame frame = sample_frame();
   TextGeometry geometry;
   build_geometry(frame, atlas, /*blink_visible=*/true, geometry);
-  // Row 1: blue run of two cells, red cell; row 2: one blue run.
-  ASSERT_EQ(geometry.backgrounds.size(), 3u * 6u);
-  EXPECT_EQ(geometry.backgrounds[0].color, palette_color(1));
-  EXPECT_FLOAT_EQ(geometry.backgrounds[1].x, 2.0f * 9.0f);
-  EXPECT_EQ(geometry.backgrounds[6].color, palette_color(4));
-  EXPECT_FLOAT_EQ(geometry.backgrounds[17].y, 2.0f * 18.0f);
+  // Blue comes from the clear; only the red cell (row 1, column 3) gets a quad.
+  EXPECT_EQ(geometry.clear_color, palette_color(1));
+  ASSERT_EQ(geometry.backgrounds.size(), 6u);
+  for (const ColorVertex& v : geometry.backgrounds) {
+    EXPECT_EQ(v.color, palette_color(4));
+    EXPECT_TRUE(v.x == 2.0f * 9.0f || v.x == 3.0f * 9.0f) << v.x;
+    EXPECT_TRUE(v.y == 0.0f || v.y == 18.0f) << v.y;
+  }
   // Two glyphs, A in white, B in yellow (blink bit dropped from the colour).
   ASSERT_EQ(geometry.glyphs.size(), 2u * 6u);
   EXPECT_EQ(geometry.glyphs[0].color, (Rgb{0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(geometry.glyphs[6].color, (Rgb{0xFF, 0xFF, 0x55}));
-  const std::array<float, 4> uv_b = atlas.uv('B');
-  EXPECT_FLOAT_EQ(geometry.glyphs[6].u, uv_b[0]);
-  EXPECT_FLOAT_EQ(geometry.glyphs[8].v, uv_b[3]);
   EXPECT_TRUE(frame_blinks(frame, atlas));
 
   build_geometry(frame, atlas, /*blink_visible=*/false, geometry);
   EXPECT_EQ(geometry.glyphs.size(), 6u);  // B hidden in the off phase
+}
+
+TEST(TextGeometryTest, ClearTakesTheMostCommonBackground) {
+  const GlyphAtlas atlas = make_atlas(builtin_glyphs());
+  TextFrame frame = sample_frame();
+  for (int col = 0; col < 3; ++col) frame.cells[3 + col].bg = 4;  // row 2 red: red is common
+  TextGeometry geometry;
+  build_geometry(frame, atlas, /*blink_visible=*/true, geometry);
+  EXPECT_EQ(geometry.clear_color, palette_color(4));
+  // Blue: one run of the first two cells of row 1.
+  ASSERT_EQ(geometry.backgrounds.size(), 6u);
+  for (const ColorVertex& v : geometry.backgrounds) {
+    EXPECT_EQ(v.color, palette_color(1));
+    EXPECT_TRUE(v.x == 0.0f || v.x == 2.0f * 9.0f) << v.x;
+    EXPECT_TRUE(v.y == 0.0f || v.y == 18.0f) << v.y;
+  }
+}
+
+// A glyph's quad covers less than its cell, but every inked pixel of the
+// glyph still lands where it would in a whole-cell quad, with its own texel.
+TEST(TextGeometryTest, GlyphQuadsCoverAllInkAtTheCellsTexels) {
+  const GlyphSet set = builtin_glyphs();
+  const GlyphAtlas atlas = make_atlas(set);
+  const float cw = static_cast<float>(set.cell_width_px);
+  const float ch = static_cast<float>(set.cell_height_px);
+  for (const int code : {int{'B'}, int{'g'}, int{'_'}, 219, 250}) {
+    TextFrame frame;
+    frame.cols = 2;
+    frame.rows = 2;
+    frame.cells.assign(4, Cell{' ', 7, 0});
+    frame.cells[3].ch = static_cast<uint8_t>(code);  // row 2, column 2
+    TextGeometry geometry;
+    build_geometry(frame, atlas, /*blink_visible=*/true, geometry);
+    ASSERT_EQ(geometry.glyphs.size(), 6u) << code;
+    float left = 1e9f;
+    float top = 1e9f;
+    float right = -1e9f;
+    float bottom = -1e9f;
+    for (const GlyphVertex& v : geometry.glyphs) {
+      left = std::min(left, v.x);
+      top = std::min(top, v.y);
+      right = std::max(right, v.x);
+      bottom = std::max(bottom, v.y);
+    }
+    EXPECT_GE(left, cw) << code;
+    EXPECT_GE(top, ch) << code;
+    EXPECT_LE(right, 2 * cw) << code;
+    EXPECT_LE(bottom, 2 * ch) << code;
+    // Texel of a point of the quad, by the quad's own mapping.
+    const GlyphVertex& top_left = geometry.glyphs[0];
+    const GlyphVertex& bottom_right = geometry.glyphs[2];
+    const std::array<float, 4> cell_uv = atlas.uv(code);
+    for (int y = 0; y < set.cell_height_px; ++y) {
+      for (int x = 0; x < set.cell_width_px; ++x) {
+        if (set.at(code, x, y) == 0) continue;
+        const float px = cw + static_cast<float>(x) + 0.5f;
+        const float py = ch + static_cast<float>(y) + 0.5f;
+        ASSERT_TRUE(px > left && px < right && py > top && py < bottom)
+            << code << " ink at " << x << "," << y << " left out";
+        const float u = top_left.u + (bottom_right.u - top_left.u) * (px - left) / (right - left);
+        const float v = top_left.v + (bottom_right.v - top_left.v) * (py - top) / (bottom - top);
+        const float expected_u = cell_uv[0] + (cell_uv[2] - cell_uv[0]) * (x + 0.5f) / cw;
+        const float expected_v = cell_uv[1] + (cell_uv[3] - cell_uv[1]) * (y + 0.5f) / ch;
+        EXPECT_NEAR(u * atlas.width_px, expected_u * atlas.width_px, 0.01f) << code;
+        EXPECT_NEAR(v * atlas.height_px, expected_v * atlas.height_px, 0.01f) << code;
+      }
+    }
+  }
 }
 
 TEST(TextGeometryTest, BlinkingBlanksDoNotCountAsBlinking) {

@@ -59,15 +59,27 @@ GlyphAtlas make_atlas(const GlyphSet& glyphs) {
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const int left = (code % GlyphAtlas::kTilesPerRow) * tile_w + GlyphAtlas::kPaddingPx;
     const int top = (code / GlyphAtlas::kTilesPerRow) * tile_h + GlyphAtlas::kPaddingPx;
-    bool ink = false;
+    // Bounds of the inked pixels, empty (left > right) for a blank glyph.
+    int ink_left = glyphs.cell_width_px;
+    int ink_top = glyphs.cell_height_px;
+    int ink_right = -1;
+    int ink_bottom = -1;
     for (int y = 0; y < glyphs.cell_height_px; ++y) {
       for (int x = 0; x < glyphs.cell_width_px; ++x) {
         const uint8_t value = glyphs.at(code, x, y);
         atlas.coverage[static_cast<std::size_t>(top + y) * atlas.width_px + left + x] = value;
-        ink = ink || value != 0;
+        if (value == 0) continue;
+        ink_left = std::min(ink_left, x);
+        ink_top = std::min(ink_top, y);
+        ink_right = std::max(ink_right, x);
+        ink_bottom = std::max(ink_bottom, y);
       }
     }
-    atlas.has_ink[static_cast<std::size_t>(code)] = ink;
+    const auto index = static_cast<std::size_t>(code);
+    atlas.has_ink[index] = ink_right >= 0;
+    atlas.ink_box[index] = {std::max(0, ink_left - 1), std::max(0, ink_top - 1),
+                            std::min(glyphs.cell_width_px, ink_right + 2),
+                            std::min(glyphs.cell_height_px, ink_bottom + 2)};
   }
   return atlas;
 }
@@ -102,6 +114,12 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
                     TextGeometry& out) {
   out.backgrounds.clear();
   out.glyphs.clear();
+  // Backgrounds are colours 0..7.
+  std::array<int, 8> cells_per_bg{};
+  for (const Cell& cell : frame.cells) ++cells_per_bg[static_cast<std::size_t>(cell.bg & 7)];
+  const int clear_bg = static_cast<int>(std::max_element(cells_per_bg.begin(), cells_per_bg.end()) -
+                                        cells_per_bg.begin());
+  out.clear_color = palette_color(clear_bg);
   const auto cw = static_cast<float>(atlas.cell_width_px);
   const auto ch = static_cast<float>(atlas.cell_height_px);
   for (int row = 0; row < frame.rows; ++row) {
@@ -109,25 +127,40 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
     const float y1 = y0 + ch;
     int run_start = 0;
     for (int col = 1; col <= frame.cols; ++col) {
-      if (col < frame.cols && frame.at(row, col).bg == frame.at(row, run_start).bg) continue;
-      const Rgb color = palette_color(frame.at(row, run_start).bg & 7);
-      push_quad(out.backgrounds, static_cast<float>(run_start) * cw, y0,
-                static_cast<float>(col) * cw, y1, [&](float x, float y, int) {
+      const int run_bg = frame.at(row, run_start).bg & 7;
+      if (col < frame.cols && (frame.at(row, col).bg & 7) == run_bg) continue;
+      const int start = run_start;
+      run_start = col;
+      if (run_bg == clear_bg) continue;  // the clear already drew it
+      const Rgb color = palette_color(run_bg);
+      push_quad(out.backgrounds, static_cast<float>(start) * cw, y0, static_cast<float>(col) * cw,
+                y1, [&](float x, float y, int) {
                   return ColorVertex{x, y, color};
                 });
-      run_start = col;
     }
     for (int col = 0; col < frame.cols; ++col) {
       const Cell& cell = frame.at(row, col);
       if (!atlas.has_ink[cell.ch]) continue;
       if ((cell.fg & kBlinkFlag) != 0 && !blink_visible) continue;
       const Rgb color = palette_color(cell.fg);
-      const std::array<float, 4> uv = atlas.uv(cell.ch);
+      // Only the glyph's ink box: the rest of the cell is blank, and
+      // blending nothing over the background still costs a software
+      // renderer every pixel.
+      const std::array<float, 4> cell_uv = atlas.uv(cell.ch);
+      const std::array<int, 4>& box = atlas.ink_box[cell.ch];
+      const float du = (cell_uv[2] - cell_uv[0]) / cw;
+      const float dv = (cell_uv[3] - cell_uv[1]) / ch;
+      const std::array<float, 4> uv = {cell_uv[0] + static_cast<float>(box[0]) * du,
+                                       cell_uv[1] + static_cast<float>(box[1]) * dv,
+                                       cell_uv[0] + static_cast<float>(box[2]) * du,
+                                       cell_uv[1] + static_cast<float>(box[3]) * dv};
       const float x0 = static_cast<float>(col) * cw;
-      push_quad(out.glyphs, x0, y0, x0 + cw, y1, [&](float x, float y, int corner) {
-        return GlyphVertex{x, y, (corner & 1) != 0 ? uv[2] : uv[0],
-                           (corner & 2) != 0 ? uv[3] : uv[1], color};
-      });
+      push_quad(out.glyphs, x0 + static_cast<float>(box[0]), y0 + static_cast<float>(box[1]),
+                x0 + static_cast<float>(box[2]), y0 + static_cast<float>(box[3]),
+                [&](float x, float y, int corner) {
+                  return GlyphVertex{x, y, (corner & 1) != 0 ? uv[2] : uv[0],
+                                     (corner & 2) != 0 ? uv[3] : uv[1], color};
+                });
     }
   }
   const bool cursor_in_grid = frame.cursor_row0 >= 0 && frame.cursor_row0 < frame.rows &&

@@ -1,6 +1,7 @@
 // What one frame of the window draws, worked out without touching OpenGL:
-// a copy of the character grid, the glyph atlas, and the vertex lists of the
-// two draw calls (background runs, then glyphs).
+// a copy of the character grid, the glyph atlas, the colour the window is
+// cleared to and the vertex lists of the two draw calls (background runs,
+// then glyphs).
 #pragma once
 
 #include <array>
@@ -53,6 +54,10 @@ struct GlyphAtlas {
   int height_px = 0;
   std::vector<uint8_t> coverage;    // width_px * height_px, row after row
   std::array<bool, 256> has_ink{};  // blank glyphs get no quad
+  // The part of each cell a glyph's quad covers: its ink and a pixel of
+  // blank around it (within the cell), so that smoothed scaling still fades
+  // out to nothing inside the quad. Left, top, right, bottom in cell pixels.
+  std::array<std::array<int, 4>, 256> ink_box{};
 
   // Texture coordinates of a glyph's cell: left, top, right, bottom.
   std::array<float, 4> uv(int code) const;
@@ -80,7 +85,11 @@ struct GlyphVertex {
 
 // Two triangles per quad, in grid pixels (origin top left).
 struct TextGeometry {
-  // One quad per run of equal background in a row, then the cursor's bar.
+  // The most common background of the frame: the window is cleared to it,
+  // which costs a software renderer far less than filling it with quads.
+  Rgb clear_color;
+  // One quad per run of equal background in a row, leaving out runs of the
+  // clear colour, then the cursor's bar.
   std::vector<ColorVertex> backgrounds;
   std::vector<GlyphVertex> glyphs;  // one quad per visible, non-blank glyph
 };

@@ -290,22 +290,29 @@ void Window::display() {
 }
 
 void Window::draw(const TextFrame&, FontTexture& font) {
-  // The background runs cover the whole window, so no clear is needed.
+  // The clear paints the most common background; the runs of other colours
+  // go over it.
+  const Rgb clear = geometry_.clear_color;
+  glClearColor(static_cast<GLfloat>(clear.r) / 255.0f, static_cast<GLfloat>(clear.g) / 255.0f,
+               static_cast<GLfloat>(clear.b) / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
 
   // Draw call 1: the background runs.
-  glDisable(GL_TEXTURE_2D);
-  glDisable(GL_BLEND);
-  glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-  glBufferData(GL_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(geometry_.backgrounds.size() * sizeof(ColorVertex)),
-               geometry_.backgrounds.data(), GL_STREAM_DRAW);
-  glVertexPointer(2, GL_FLOAT, sizeof(ColorVertex),
-                  reinterpret_cast<const void*>(offsetof(ColorVertex, x)));
-  glColorPointer(3, GL_UNSIGNED_BYTE, sizeof(ColorVertex),
-                 reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.backgrounds.size()));
+  if (!geometry_.backgrounds.empty()) {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(geometry_.backgrounds.size() * sizeof(ColorVertex)),
+                 geometry_.backgrounds.data(), GL_STREAM_DRAW);
+    glVertexPointer(2, GL_FLOAT, sizeof(ColorVertex),
+                    reinterpret_cast<const void*>(offsetof(ColorVertex, x)));
+    glColorPointer(3, GL_UNSIGNED_BYTE, sizeof(ColorVertex),
+                   reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.backgrounds.size()));
+  }
 
   // Draw call 2: the glyphs, coloured coverage from the atlas blended over.
   if (!geometry_.glyphs.empty()) {
