@@ -208,6 +208,26 @@ TEST(TextGeometryTest, BlinkingBlanksDoNotCountAsBlinking) {
   EXPECT_FALSE(frame_blinks(frame, atlas));
 }
 
+// The 80x50 grid in the TrueType font is 880 by 1050 pixels: taller than
+// many laptop screens, where the window must shrink with the grid's shape.
+TEST(WindowSizeTest, FitsTheScreenKeepingTheGridsShape) {
+  struct Case {
+    int screen_w_px, screen_h_px;
+    int want_w_px, want_h_px;
+  };
+  const Case cases[] = {
+      {1920, 1200, 880, 1050},  // fits: the grid's own size
+      {0, 0, 880, 1050},        // screen size unknown
+      {1366, 768, 579, 691},    // 691 = 90 % of 768; the width follows the shape
+      {800, 2000, 720, 859},    // limited by the width instead
+  };
+  for (const Case& c : cases) {
+    const WindowSize size = fitted_window_size(880, 1050, c.screen_w_px, c.screen_h_px);
+    EXPECT_EQ(size.width_px, c.want_w_px) << c.screen_w_px << "x" << c.screen_h_px;
+    EXPECT_EQ(size.height_px, c.want_h_px) << c.screen_w_px << "x" << c.screen_h_px;
+  }
+}
+
 TEST(GlyphAtlasTest, TilesHoldTheGlyphsWithBlankBorders) {
   const GlyphSet set = builtin_glyphs();
   const GlyphAtlas atlas = make_atlas(set);

@@ -180,4 +180,15 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
   }
 }
 
+WindowSize fitted_window_size(int grid_w_px, int grid_h_px, int screen_w_px, int screen_h_px) {
+  WindowSize size{grid_w_px, grid_h_px};
+  if (screen_w_px <= 0 || screen_h_px <= 0 || grid_w_px <= 0 || grid_h_px <= 0) return size;
+  const double usable_w_px = 0.9 * screen_w_px;
+  const double usable_h_px = 0.9 * screen_h_px;
+  const double scale = std::min({1.0, usable_w_px / grid_w_px, usable_h_px / grid_h_px});
+  size.width_px = std::max(1, static_cast<int>(grid_w_px * scale));
+  size.height_px = std::max(1, static_cast<int>(grid_h_px * scale));
+  return size;
+}
+
 }  // namespace grimewell::platform::desktop

@@ -100,4 +100,15 @@ struct TextGeometry {
 void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
                     TextGeometry& out);
 
+struct WindowSize {
+  int width_px = 0;
+  int height_px = 0;
+};
+
+// The window size for a grid of grid_w_px by grid_h_px: the grid's own size
+// when it fits in the screen's usable part (90 % of each side, leaving room
+// for panels and the title bar), else the largest size of the same shape
+// that does. A screen size of 0 (unknown) leaves the grid's size.
+WindowSize fitted_window_size(int grid_w_px, int grid_h_px, int screen_w_px, int screen_h_px);
+
 }  // namespace grimewell::platform::desktop

@@ -245,8 +245,11 @@ void Window::fit_window_to_grid(int grid_w_px, int grid_h_px) {
   if (grid_w_px == fitted_w_px_ && grid_h_px == fitted_h_px_) return;
   fitted_w_px_ = grid_w_px;
   fitted_h_px_ = grid_h_px;
-  if (grid_w_px != window_w_px_ || grid_h_px != window_h_px_) {
-    glutReshapeWindow(grid_w_px, grid_h_px);
+  // A grid taller than a laptop's screen is scaled down to fit it.
+  const WindowSize size = fitted_window_size(grid_w_px, grid_h_px, glutGet(GLUT_SCREEN_WIDTH),
+                                             glutGet(GLUT_SCREEN_HEIGHT));
+  if (size.width_px != window_w_px_ || size.height_px != window_h_px_) {
+    glutReshapeWindow(size.width_px, size.height_px);
   }
 }
 
