@@ -127,7 +127,7 @@ class WinningPlaythrough {
     // The car, alone. The rat is called and driven off first, so that it
     // cannot come back before the car is home.
     trip({"N", "W", "N", "N", "N", "PULL ROPE*", "S", "LISTEN"});
-    require(Game::idx(s().OBJLOC[obj::kRat]) == Game::idx(s().CURRM),
+    require(idx(s().OBJLOC[obj::kRat]) == idx(s().CURRM),
             "the rat did not come when called");
     trip({"GET VOLKSWAGEN", "N", "E", "S", "S", "S", "E", "S"});
     // The last drop wins; the Space answers the end message.
@@ -165,7 +165,7 @@ class WinningPlaythrough {
 
   // With the rat here, the next command that takes time would be its attack.
   void drive_off_rat() {
-    if (Game::idx(s().OBJLOC[obj::kRat]) != Game::idx(s().CURRM)) return;
+    if (idx(s().OBJLOC[obj::kRat]) != idx(s().CURRM)) return;
     ++rat_visits_;
     if (carried(obj::kRock)) {
       command("USE ROCK", "");
@@ -174,7 +174,7 @@ class WinningPlaythrough {
     } else {
       throw std::runtime_error("the rat came while no weapon was carried");
     }
-    require(Game::idx(s().OBJLOC[obj::kRat]) == 0, "the rat was not driven off");
+    require(idx(s().OBJLOC[obj::kRat]) == 0, "the rat was not driven off");
   }
 
   bool carried(int object) { return s().OBJLOC[object] == kCarried; }

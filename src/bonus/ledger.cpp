@@ -20,7 +20,7 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const GameState& s) { return std::lround(s.SCRNCOLOR) == kRedBackground; }
+bool rat_colours(const GameState& s) { return game::idx(s.SCRNCOLOR) == kRedBackground; }
 
 void print_banner(Platform& p, const std::string& head, float magnitude, int first_col) {
   p.locate(p.cursor_row(), first_col);
@@ -42,7 +42,7 @@ void BONUSPTS(GameState& s, Platform& p, float AMOUNT, float AWARDNO, const std:
   // rather than written past it.
   if (award < 1 || award > game::kFlags) return;
   float& given = s.FLAG[static_cast<std::size_t>(award)];
-  if (std::lround(given) == -1) return;
+  if (game::idx(given) == -1) return;
   s.BONUS += AMOUNT;
   given = -1;
   BONUSNOTIFY(s, p, AMOUNT, REASON);

@@ -215,8 +215,6 @@ class Game {
   // The bonus ledger with this game's state and platform; AWARDNO 0 pays
   // every time, any other number once per game.
   void BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON);
-  // Index of a single-precision value, rounded half away from zero.
-  static int idx(float value);
   // Object obj lies in the player's room / is in the inventory.
   bool obj_here(int obj) const;
   bool obj_carried(int obj) const;

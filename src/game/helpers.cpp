@@ -1,5 +1,4 @@
 // Small helpers shared by every part of the main program.
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,8 +13,6 @@ Game::Game(platform::Platform& platform) : p(platform) {}
 void Game::BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON) {
   bonus::BONUSPTS(s, p, AMOUNT, AWARDNO, REASON);
 }
-
-int Game::idx(float value) { return static_cast<int>(std::lround(value)); }
 
 bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ inline constexpr int kFlags = 48;
 inline constexpr float kCarried = -1;  // OBJLOC code: in the player's inventory
 inline constexpr float kNowhere = 0;   // OBJLOC code: not in play
 inline constexpr std::string_view kVersion = "V3.82";  // title, saved-game files
+
+// A single-precision value used as a table index or compared as a whole
+// number, rounded half away from zero.
+inline int idx(float value) { return static_cast<int>(std::lround(value)); }
 
 struct GameState {
   // ---- World tables --------------------------------------------------------
