@@ -76,8 +76,8 @@ TEST_F(DesktopPlatformTest, WindowChangesAreTakenOnce) {
 TEST_F(DesktopPlatformTest, SoundWithoutAWorkingOutputReturnsAtOnce) {
   EXPECT_FALSE(platform.audio_working());
   const auto start = std::chrono::steady_clock::now();
-  platform.sound(440, 182);  // ten seconds if it were played
-  platform.play("T120 O3 L4 CDEFGAB");
+  platform.play_tone(440, 182);  // ten seconds if it were played
+  platform.play_music("T120 O3 L4 CDEFGAB");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
@@ -123,7 +123,7 @@ TEST(DesktopPlatformCloseTest, CloseEndsEveryWaitOfTheGameThread) {
       {"paced polling",
        [](DesktopPlatform& p) {
          for (;;) {
-           p.inkey();
+           p.poll_key();
            p.pace(1);
          }
        }},
@@ -154,9 +154,9 @@ TEST(TextGeometryCursorTest, SteadyLowBarInTheCellsInk) {
   const GlyphAtlas atlas = make_atlas(builtin_glyphs());
   ScreenModel screen;
   screen.set_size(40, 25);
-  screen.color(16 + 14, 1);  // blinking yellow: the bar takes the colour alone
-  screen.cls();              // the cells take the colours
-  screen.locate(3, 5);
+  screen.set_colors(16 + 14, 1);  // blinking yellow: the bar takes the colour alone
+  screen.clear_screen();          // the cells take the colours
+  screen.move_cursor(3, 5);
   screen.print("?");
   TextFrame frame;
   TextGeometry hidden;
@@ -191,7 +191,7 @@ TEST(TextGeometryCursorTest, SteadyLowBarInTheCellsInk) {
 
   // A blank screen with the cursor has nothing to blink, so the window does
   // not redraw while the game waits at its prompt.
-  screen.cls();
+  screen.clear_screen();
   copy_frame(screen, frame);
   EXPECT_TRUE(frame.cursor_visible);
   EXPECT_FALSE(frame_blinks(frame, atlas));

@@ -212,7 +212,7 @@ TEST(MacroSamples, SevenEighthsAtHalfAmplitudeThenSilence) {
 
 TEST(SoundSystem, ToneQueuesThenWaitsByTheRule) {
   Fixture f;
-  f.sound.sound(37, 6);
+  f.sound.play_tone(37, 6);
   ASSERT_EQ(f.output.blocks.size(), 1u);
   EXPECT_EQ(f.output.blocks[0], make_tone_samples(37, 6, kRateHz));
   ASSERT_EQ(f.waits_s.size(), 1u);
@@ -221,12 +221,12 @@ TEST(SoundSystem, ToneQueuesThenWaitsByTheRule) {
 
   // Short tones queue at once: no wait under 1 ms.
   Fixture g;
-  g.sound.sound(38, 1);
+  g.sound.play_tone(38, 1);
   EXPECT_TRUE(g.waits_s.empty());
 
   // Zero ticks queue nothing and wait for nothing.
   Fixture h;
-  h.sound.sound(440, 0);
+  h.sound.play_tone(440, 0);
   EXPECT_TRUE(h.output.blocks.empty());
   EXPECT_TRUE(h.waits_s.empty());
 }
@@ -240,12 +240,12 @@ TEST(SoundSystem, BeepIs900HzForFiveTicks) {
 
 TEST(SoundSystem, ForegroundStringWaitsBackgroundReturnsAndStaysBackground) {
   Fixture f;
-  f.sound.play("T180 O0 L2 D");
+  f.sound.play_music("T180 O0 L2 D");
   ASSERT_EQ(f.waits_s.size(), 1u);
-  f.sound.play("MB L4 C");
+  f.sound.play_music("MB L4 C");
   EXPECT_EQ(f.waits_s.size(), 1u);
   // MB stays in force for the next string, as do the tempo, octave and length.
-  f.sound.play("C");
+  f.sound.play_music("C");
   EXPECT_EQ(f.waits_s.size(), 1u);
   ASSERT_EQ(f.output.blocks.size(), 3u);
   EXPECT_EQ(f.output.blocks[2], f.output.blocks[1]);
@@ -254,13 +254,13 @@ TEST(SoundSystem, ForegroundStringWaitsBackgroundReturnsAndStaysBackground) {
   ASSERT_EQ(quarter_c.size(), 1u);
   EXPECT_EQ(f.output.blocks[1], make_note_samples(quarter_c[0], settings, kRateHz));
   EXPECT_TRUE(f.sound.macro_settings().background);
-  f.sound.play("MF C");
+  f.sound.play_music("MF C");
   EXPECT_EQ(f.waits_s.size(), 2u);
 }
 
 TEST(SoundSystem, StringIsOneBlockOfItsNotes) {
   Fixture f;
-  f.sound.play("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
+  f.sound.play_music("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
   ASSERT_EQ(f.output.blocks.size(), 1u);
   MacroSettings settings;
   std::vector<int16_t> expected;
@@ -276,9 +276,9 @@ TEST(SoundSystem, StringIsOneBlockOfItsNotes) {
 
 TEST(SoundSystem, ToneAfterBackgroundMusicWaitsForBoth) {
   Fixture f;
-  f.sound.play("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
+  f.sound.play_music("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
   const double music_s = f.output.queued_seconds();
-  f.sound.sound(38, 1);
+  f.sound.play_tone(38, 1);
   ASSERT_EQ(f.waits_s.size(), 1u);
   const double tone_s = make_tone_samples(38, 1, kRateHz).size() / double{kRateHz};
   EXPECT_NEAR(f.waits_s[0], std::floor((0.95 * (music_s + tone_s) - 0.25) * 1000) / 1000, 1e-9);
@@ -287,9 +287,9 @@ TEST(SoundSystem, ToneAfterBackgroundMusicWaitsForBoth) {
 TEST(SoundSystem, NoWorkingOutputDropsEverythingWithoutWaiting) {
   Fixture f;
   f.output.working_ = false;
-  f.sound.sound(37, 600);
+  f.sound.play_tone(37, 600);
   f.sound.beep();
-  f.sound.play("T180 O0 L1 D MB");
+  f.sound.play_music("T180 O0 L1 D MB");
   EXPECT_TRUE(f.output.blocks.empty());
   EXPECT_TRUE(f.waits_s.empty());
   // The settings still carry over to the next string.
