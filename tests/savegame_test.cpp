@@ -2,6 +2,8 @@
 // three layouts, its errors, and the guarantees that a failed save keeps the
 // old game and that a damaged file cannot reach outside the game's tables.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,8 @@ class SavedGame {
     }
     return true;
   }
+
+  const fs::path& folder() const { return folder_; }
 
   std::ostringstream transcript;
 
@@ -250,6 +254,100 @@ TEST(Save, AStrangeTypedNameCanOnlyNameAFileInTheGamesFolder) {
   EXPECT_TRUE(std::regex_match(g.s.SAVEFILE, std::regex("[A-Z ]{1,8}\\.GRW"))) << g.s.SAVEFILE;
   ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
   EXPECT_EQ(g.files(), std::vector<std::string>{g.s.SAVEFILE});
+}
+
+TEST(Save, AFailedFolderFlushIsReportedThoughTheNewFileIsInPlace) {
+  SavedGame g;
+  play_a_while(g.s);
+  g.platform.set_file_faults({.folder_flush_error = platform::file_errors::kDeviceIo});
+  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  EXPECT_TRUE(g.shown("File I/O error 57 - the game was not saved."));
+  EXPECT_EQ(g.s.GAMESAVED, 0);
+  EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
+  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));  // whole, and the new one
+  EXPECT_EQ(g.s.DEAD, 3);
+}
+
+// ---- What is no plain file ------------------------------------------------------
+
+// Each is a file error with its number at each guard: the start-up probe
+// (silent only for a missing file), a restore, and a save; nothing of what
+// stands under the name is written or lost.
+TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder, SavedGame& g)> make;
+    int probe_error;  // 53: a new game at once; 0: the offer is made
+    int restore_error;
+    int save_error;
+  };
+  const fs::path outside =
+      fs::temp_directory_path() / ("grimewell-outside-" + std::to_string(::getpid()));
+  std::ofstream(outside) << "\"V3.82\"\r\n";
+  const Case cases[] = {
+      {"FIFO", [](const fs::path& f, SavedGame&) { ::mkfifo((f / "MARY.GRW").c_str(), 0644); }, 75,
+       75, 75},
+      {"directory", [](const fs::path& f, SavedGame&) { fs::create_directory(f / "MARY.GRW"); }, 75,
+       75, 75},
+      {"dangling link",
+       [](const fs::path& f, SavedGame&) { fs::create_symlink(f / "GONE", f / "MARY.GRW"); }, 53,
+       53, 53},
+      {"link out of the folder",
+       [&](const fs::path& f, SavedGame&) { fs::create_symlink(outside, f / "MARY.GRW"); }, 64, 64,
+       64},
+      {"link to a device",
+       [](const fs::path& f, SavedGame&) { fs::create_symlink("/dev/zero", f / "MARY.GRW"); }, 64,
+       64, 64},
+      {"100 MB file",
+       [](const fs::path& f, SavedGame&) {
+         std::ofstream(f / "MARY.GRW") << "\"V3.82\"\r\n";
+         fs::resize_file(f / "MARY.GRW", 100u << 20);
+       },
+       7, 7, 0},
+      {"a file that fails to read",
+       [](const fs::path&, SavedGame& g) {
+         g.runs([&] { g.game.SAVE(); });
+         g.platform.set_file_faults({.read_error = platform::file_errors::kDeviceIo});
+       },
+       0, 57, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* guard : {"probe", "restore", "save"}) {
+      SCOPED_TRACE(guard);
+      SavedGame g;
+      c.make(g.folder(), g);
+      const auto kind = fs::symlink_status(g.folder() / "MARY.GRW").type();
+      g.platform.clear_screen();
+      const std::string guard_name = guard;
+      if (guard_name == "probe") {
+        Next next = Next::CommandPrompt;
+        const bool went_on = g.runs([&] { next = g.game.SAVEDGAMECHECK(); }, "nn ");
+        EXPECT_EQ(went_on, c.probe_error == 0 || c.probe_error == 53);
+        EXPECT_EQ(g.shown("you have a saved game on disk"), c.probe_error == 0);
+        if (c.probe_error != 0 && c.probe_error != 53) {
+          EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.probe_error) + "  - aborting"));
+        }
+      } else if (guard_name == "restore") {
+        g.s.GAMESAVED = -1;
+        EXPECT_FALSE(g.runs([&] { g.game.RESTOR(); }, "y"));
+        EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.restore_error) + "  - aborting"));
+      } else {
+        ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+        if (c.save_error == 0) {
+          EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
+          continue;
+        }
+        EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.save_error) +
+                            " - the game was not saved."));
+        EXPECT_EQ(fs::symlink_status(g.folder() / "MARY.GRW").type(), kind);
+        EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
+      }
+    }
+  }
+  std::ifstream back(outside);  // what the link led to is untouched
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "\"V3.82\"\r\n");
+  fs::remove(outside);
 }
 
 // ---- The reader's layouts -----------------------------------------------------

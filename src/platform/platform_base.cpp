@@ -273,10 +273,8 @@ void PlatformBase::close_input() { files_.close_input(); }
 void PlatformBase::open_for_output(const std::string& name) { files_.open_for_output(name); }
 void PlatformBase::write_line(const std::string& line) { files_.write_line(line); }
 void PlatformBase::close_output() { files_.close_output(); }
+void PlatformBase::discard_output() { files_.discard_output(); }
 void PlatformBase::delete_file(const std::string& name) { files_.delete_file(name); }
-void PlatformBase::rename_file(const std::string& from, const std::string& to) {
-  files_.rename_file(from, to);
-}
 
 // ---- Operating system and program end ---------------------------------------
 

@@ -97,8 +97,8 @@ class PlatformBase : public Platform {
   void open_for_output(const std::string& name) override;
   void write_line(const std::string& line) override;
   void close_output() override;
+  void discard_output() override;
   void delete_file(const std::string& name) override;
-  void rename_file(const std::string& from, const std::string& to) override;
 
   // ---- Operating system and program end ---------------------------------
   std::string os_tags() const override;
@@ -153,6 +153,7 @@ class PlatformBase : public Platform {
   void throw_if_closing() const;
   // True when the ring holds a key.
   bool keys_pending();
+  Files& files() { return files_; }
 
  private:
   template <typename F>
