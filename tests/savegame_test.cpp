@@ -401,6 +401,41 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   EXPECT_EQ(g.s.OBJECT[obj::kRock], "a rock from the wall");
 }
 
+// The stored name becomes what start-up would have made of it, so a long or
+// strange one cannot fill the heading, and the next save writes it clean.
+TEST(ReadSave, TheStoredNameIsCleanedAsAtStartUp) {
+  struct Case {
+    std::string stored;
+    std::string restored;
+  };
+  const Case cases[] = {
+      {"mary ann", "MARY ANN"},
+      {"  Jo-Ann   O'Neil  ", "JOANN ONEIL"},
+      {std::string(3900, 'W'), "WWWWWWWWWWWW"},
+      {"1234", "MARY"},  // no letters: no name, the typed one stays
+      {"", "MARY"},
+  };
+  for (const Case& c : cases) {
+    for (const bool oldest : {false, true}) {
+      SCOPED_TRACE(c.stored.substr(0, 20) + (oldest ? " (oldest layout)" : ""));
+      SavedGame g;
+      g.write_file(
+          "MARY.GRW",
+          oldest ? lines(std::vector<std::string>{"\"" + c.stored + "\",30,0,30,0,20,0,0,0,0"} +
+                         object_lines())
+                 : lines(std::vector<std::string>{"\"V3.82\"", "\"" + c.stored + "\",30,0,30,20,0",
+                                                  "0,0,0,\"\"", "0", "0", "0", "0", "0", "0"} +
+                         object_lines()));
+      ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
+      EXPECT_EQ(g.s.PLAYERNAME, c.restored);
+      EXPECT_EQ(g.s.SAVEFILE, "MARY.GRW");
+      ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+      EXPECT_EQ(g.read_file("MARY.GRW").substr(9, c.restored.size() + 3),
+                "\"" + c.restored + "\",");
+    }
+  }
+}
+
 TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {
   struct Case {
     std::string version;

@@ -197,6 +197,12 @@ void Game::READSAVE() {
   p.newline();
   print_lines({"Restoring game..."});
   s.OLDSAVE = 0;
+  // The stored name is held to what start-up would have made of it; one
+  // without letters leaves the name typed at start-up.
+  const auto read_name = [this] {
+    const std::string name = player_name_from(p.read_text_field());
+    if (!name.empty()) s.PLAYERNAME = name;
+  };
   try {
     p.open_for_input(s.SAVEFILE);
     s.SAVEDVER = p.read_text_field();
@@ -205,7 +211,7 @@ void Game::READSAVE() {
       s.OLDSAVE = -1;
       p.close_input();
       p.open_for_input(s.SAVEFILE);
-      s.PLAYERNAME = p.read_text_field();
+      read_name();
       s.CURRM = read_index(p, 1, kRooms);
       s.CARRIEDOBJS = read_single(p);
       s.NXTRM = read_room_int16(p);
@@ -220,7 +226,7 @@ void Game::READSAVE() {
       s.FLAG[3] = s.FLAG27;
       for (int i = 4; i <= kFlags; ++i) s.FLAG[i] = 0;
     } else {
-      s.PLAYERNAME = p.read_text_field();
+      read_name();
       s.CURRM = read_index(p, 1, kRooms);
       s.CARRIEDOBJS = read_single(p);
       s.NXTRM = read_room_int16(p);
