@@ -3,8 +3,10 @@
 // old game and that a damaged file cannot reach outside the game's tables.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -268,6 +270,31 @@ TEST(Save, AFailedFolderFlushIsReportedThoughTheNewFileIsInPlace) {
   EXPECT_EQ(g.s.DEAD, 3);
 }
 
+TEST(Save, SomethingAtTheTemporaryNameIsAFileErrorAndNothingIsWritten) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link");
+    SavedGame g;
+    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    const std::string old_game = g.read_file("MARY.GRW");
+    const fs::path temporary = g.folder() / "MARY.GRW.TMP.FIXED";
+    if (fifo) {
+      ::mkfifo(temporary.c_str(), 0644);
+    } else {
+      fs::create_symlink(g.folder() / "ELSEWHERE", temporary);
+    }
+    play_a_while(g.s);
+    g.s.GAMESAVED = 0;
+    g.platform.set_file_faults({.temporary_unique_part = "FIXED"});
+    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    EXPECT_TRUE(g.shown("File I/O error 58 - the game was not saved."));
+    EXPECT_EQ(g.s.GAMESAVED, 0);
+    EXPECT_EQ(g.read_file("MARY.GRW"), old_game);
+    std::vector<std::string> files = g.files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"MARY.GRW", "MARY.GRW.TMP.FIXED"}));
+  }
+}
+
 // ---- What is no plain file ------------------------------------------------------
 
 // Each is a file error with its number at each guard: the start-up probe
@@ -295,6 +322,11 @@ TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
       {"link out of the folder",
        [&](const fs::path& f, SavedGame&) { fs::create_symlink(outside, f / "MARY.GRW"); }, 64, 64,
        64},
+      {"device",
+       [](const fs::path& f, SavedGame&) {
+         ::mknod((f / "MARY.GRW").c_str(), S_IFCHR | 0644, makedev(1, 5));  // like /dev/zero
+       },
+       75, 75, 75},
       {"link to a device",
        [](const fs::path& f, SavedGame&) { fs::create_symlink("/dev/zero", f / "MARY.GRW"); }, 64,
        64, 64},
@@ -318,6 +350,7 @@ TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
       SavedGame g;
       c.make(g.folder(), g);
       const auto kind = fs::symlink_status(g.folder() / "MARY.GRW").type();
+      if (kind == fs::file_type::not_found) continue;  // a device node needs privileges
       g.platform.clear_screen();
       const std::string guard_name = guard;
       if (guard_name == "probe") {
