@@ -1,15 +1,22 @@
-// Platform costs: printing a full screen, reading a saved game, and proof
-// that paced loops sleep.
+// Platform costs: printing a full screen, reading a saved game, saving one,
+// and proof that paced loops sleep.
 //
 // Goals: a full 80x50 screen through the screen model under 50 us; a 60-line
-// saved-game file through the field reader under 50 us. BM_PaceSleeps runs a
+// saved-game file through the field reader under 50 us; a whole save (a fresh
+// temporary, two flushes to the disk, the rename) under 50 ms on a local
+// disk; refusing a 100 MB saved game under 1 ms and without reading it (the
+// memory it takes stays that of one file descriptor). BM_PaceSleeps runs a
 // paced loop at 200 passes a second on the real clock: its CPU time must stay
 // far below its real time (about 5 ms a pass), showing that pacing sleeps.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/field_reader.h"
+#include "platform/files.h"
 #include "platform/platform_base.h"
 #include "platform/screen_model.h"
 
@@ -49,6 +56,59 @@ void BM_ReadSavedGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadSavedGame);
+
+// A folder of the benchmark's own, removed at the end.
+class ScratchFolder {
+ public:
+  ScratchFolder()
+      : path_(std::filesystem::temp_directory_path() /
+              ("grimewell-bench-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void BM_SaveCommitted(benchmark::State& state) {
+  const ScratchFolder folder;
+  gp::Files files(folder.path());
+  const std::string file = saved_game();
+  for (auto _ : state) {
+    files.open_for_output("MARY.GRW");
+    for (std::size_t at = 0; at < file.size();) {
+      const std::size_t end = file.find("\r\n", at);
+      files.write_line(file.substr(at, end - at));
+      at = end + 2;
+    }
+    files.close_output();
+  }
+}
+BENCHMARK(BM_SaveCommitted)->UseRealTime();
+
+void BM_RefuseOversizedSave(benchmark::State& state) {
+  const ScratchFolder folder;
+  std::ofstream(folder.path() / "HUGE.GRW") << saved_game();
+  std::filesystem::resize_file(folder.path() / "HUGE.GRW", 100u << 20);
+  gp::Files files(folder.path());
+  for (auto _ : state) {
+    try {
+      files.open_for_input("HUGE.GRW");
+      state.SkipWithError("a 100 MB saved game was opened");
+      break;
+    } catch (const gp::FileError& error) {
+      benchmark::DoNotOptimize(error.code);
+    }
+  }
+}
+BENCHMARK(BM_RefuseOversizedSave);
 
 // The shared platform with its real clock; fonts play no part here.
 class RealTimePlatform : public gp::PlatformBase {

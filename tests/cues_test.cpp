@@ -94,8 +94,8 @@ class SoundOnlyPlatform : public platform::Platform {
   void open_for_output(const std::string&) override {}
   void write_line(const std::string&) override {}
   void close_output() override {}
+  void discard_output() override {}
   void delete_file(const std::string&) override {}
-  void rename_file(const std::string&, const std::string&) override {}
   std::string os_tags() const override { return "[LINUX]"; }
   std::string environment_variable(const std::string&) const override { return ""; }
   [[noreturn]] void end_program() override { throw platform::ProgramExit{}; }

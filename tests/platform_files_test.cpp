@@ -1,7 +1,10 @@
 // Sequential files: the field reader's rules and the platform's file calls.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -105,6 +108,18 @@ class PlatformFiles : public ::testing::Test {
     std::ifstream in(dir_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  void write_file(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+  }
+  // The folder's entries, sorted.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   static int error_of(const std::function<void()>& call) {
     try {
       call();
@@ -143,7 +158,6 @@ TEST_F(PlatformFiles, ErrorsByNumber) {
   gp::HeadlessPlatform p(options());
   EXPECT_EQ(error_of([&] { p.open_for_input("NOBODY.GRW"); }), 53);
   EXPECT_EQ(error_of([&] { p.delete_file("NOBODY.GRW"); }), 53);
-  EXPECT_EQ(error_of([&] { p.rename_file("NOBODY.GRW", "X.GRW"); }), 53);
   EXPECT_EQ(error_of([&] { p.read_text_field(); }), 52);  // nothing open
   EXPECT_EQ(error_of([&] { p.write_line("x"); }), 52);
   // Names never leave the program's folder.
@@ -152,18 +166,26 @@ TEST_F(PlatformFiles, ErrorsByNumber) {
   EXPECT_FALSE(fs::exists(dir_.parent_path() / "escape.GRW"));
 }
 
-TEST_F(PlatformFiles, KillAndRenameReplace) {
+TEST_F(PlatformFiles, OutputReplacesTheFileWhenCommittedAndNotBefore) {
   gp::HeadlessPlatform p(options());
-  for (const char* name : {"A.TMP", "A.GRW"}) {
-    p.open_for_output(name);
-    p.write_line(name);
-    p.close_output();
-  }
-  p.rename_file("A.TMP", "A.GRW");
-  EXPECT_EQ(slurp("A.GRW"), "A.TMP\r\n");
-  EXPECT_FALSE(fs::exists(dir_ / "A.TMP"));
+  write_file("A.GRW", "old\r\n");
+  p.open_for_output("A.GRW");
+  p.write_line("new");
+  EXPECT_EQ(slurp("A.GRW"), "old\r\n");
+  EXPECT_EQ(entries().size(), 2U);  // beside it, the temporary
+  p.close_output();
+  EXPECT_EQ(slurp("A.GRW"), "new\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"A.GRW"});
+
+  p.open_for_output("A.GRW");
+  p.write_line("dropped");
+  p.discard_output();
+  p.close_output();  // nothing left to commit
+  EXPECT_EQ(slurp("A.GRW"), "new\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"A.GRW"});
+
   p.delete_file("A.GRW");
-  EXPECT_FALSE(fs::exists(dir_ / "A.GRW"));
+  EXPECT_TRUE(entries().empty());
 }
 
 TEST_F(PlatformFiles, InjectedFaults) {
@@ -183,6 +205,197 @@ TEST_F(PlatformFiles, InjectedFaults) {
   p.set_file_faults({.delete_file_error = 70});
   EXPECT_EQ(error_of([&] { p.delete_file("F.GRW"); }), 70);
   EXPECT_TRUE(fs::exists(dir_ / "F.GRW"));
+}
+
+// ---- What the files refuse ----------------------------------------------------
+
+// Puts something other than a plain file at `name` in `dir`. False when this
+// machine cannot make it (a device node needs privileges).
+enum class Entry {
+  kFifo,
+  kDirectory,
+  kDevice,
+  kDanglingLink,
+  kLinkOutOfFolder,
+  kLinkToDevice,
+  kHugeFile,
+  kTooLargeByOne,
+};
+
+bool make_entry(const fs::path& dir, const std::string& name, Entry kind) {
+  const fs::path path = dir / name;
+  switch (kind) {
+    case Entry::kFifo:
+      return ::mkfifo(path.c_str(), 0644) == 0;
+    case Entry::kDirectory:
+      return fs::create_directory(path);
+    case Entry::kDevice:
+      return ::mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0;  // like /dev/zero
+    case Entry::kDanglingLink:
+      fs::create_symlink(dir / "NOWHERE", path);
+      return true;
+    case Entry::kLinkOutOfFolder:
+      std::ofstream(dir.parent_path() / (dir.filename().string() + ".outside")) << "1\r\n";
+      fs::create_symlink(dir.parent_path() / (dir.filename().string() + ".outside"), path);
+      return true;
+    case Entry::kLinkToDevice:
+      fs::create_symlink("/dev/zero", path);
+      return true;
+    case Entry::kHugeFile:
+      fs::resize_file((std::ofstream(path), path), 100u << 20);  // sparse: 100 MB at no cost
+      return true;
+    case Entry::kTooLargeByOne:
+      fs::resize_file((std::ofstream(path), path), gp::kMaxInputFileBytes + 1);
+      return true;
+  }
+  return false;
+}
+
+struct BadEntry {
+  const char* what;
+  Entry kind;
+  int read_error;   // opening it for reading
+  int write_error;  // writing over it
+};
+
+const BadEntry kBadEntries[] = {
+    {"FIFO", Entry::kFifo, 75, 75},
+    {"directory", Entry::kDirectory, 75, 75},
+    {"device", Entry::kDevice, 75, 75},
+    {"dangling link", Entry::kDanglingLink, 53, 53},
+    {"link out of the folder", Entry::kLinkOutOfFolder, 64, 64},
+    {"link to a device", Entry::kLinkToDevice, 64, 64},
+    {"100 MB file", Entry::kHugeFile, 7, 0},
+    {"one byte over the limit", Entry::kTooLargeByOne, 7, 0},
+};
+
+// Every kind of entry is refused at once with its number: nothing blocks,
+// nothing is written, and nothing but the entry itself is left in the folder.
+TEST_F(PlatformFiles, OnlyPlainFilesAreOpened) {
+  for (const BadEntry& c : kBadEntries) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (!make_entry(dir_, "X.GRW", c.kind)) continue;
+    const auto before = fs::symlink_status(dir_ / "X.GRW").type();
+    gp::HeadlessPlatform p(options());
+    EXPECT_EQ(error_of([&] { p.open_for_input("X.GRW"); }), c.read_error);
+    EXPECT_EQ(error_of([&] { p.read_text_field(); }), 52);  // nothing was opened
+    if (c.write_error != 0) {
+      EXPECT_EQ(error_of([&] { p.open_for_output("X.GRW"); }), c.write_error);
+      EXPECT_EQ(error_of([&] { p.write_line("x"); }), 52);
+      EXPECT_EQ(fs::symlink_status(dir_ / "X.GRW").type(), before);
+      EXPECT_EQ(entries(), std::vector<std::string>{"X.GRW"});
+    }
+  }
+  fs::remove(dir_.parent_path() / (dir_.filename().string() + ".outside"));
+}
+
+TEST_F(PlatformFiles, ALinkToAFileInsideTheFolderIsReadAndWrittenThrough) {
+  fs::create_directory(dir_ / "saves");
+  write_file("saves/REAL.GRW", "\"OLD\"\r\n");
+  fs::create_symlink("saves/REAL.GRW", dir_ / "X.GRW");
+  gp::HeadlessPlatform p(options());
+  p.open_for_input("X.GRW");
+  EXPECT_EQ(p.read_text_field(), "OLD");
+  p.open_for_output("X.GRW");
+  p.write_line("\"NEW\"");
+  p.close_output();
+  EXPECT_TRUE(fs::is_symlink(dir_ / "X.GRW"));
+  EXPECT_EQ(slurp("saves/REAL.GRW"), "\"NEW\"\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"X.GRW", "saves"}));
+  // Deleting takes the link away, never the file it leads to.
+  p.delete_file("X.GRW");
+  EXPECT_EQ(slurp("saves/REAL.GRW"), "\"NEW\"\r\n");
+}
+
+TEST_F(PlatformFiles, OpeningReadsNothingAndTheFirstReadReadsTheWholeFileOnce) {
+  write_file("A.GRW", std::string(gp::kMaxInputFileBytes - 4, ' ') + "LAST");
+  gp::HeadlessPlatform p(options());
+  // A probe that only opens and closes never reaches a read that would fail.
+  p.set_file_faults({.read_error = 57});
+  p.open_for_input("A.GRW");
+  p.close_input();
+  p.open_for_input("A.GRW");
+  EXPECT_EQ(error_of([&] { p.read_text_field(); }), 57);
+  p.set_file_faults({});
+  p.open_for_input("A.GRW");
+  fs::remove(dir_ / "A.GRW");  // the file is read at the first field, from the open file
+  EXPECT_EQ(p.read_text_field(), "LAST");
+  EXPECT_EQ(error_of([&] { p.read_text_field(); }), 62);
+}
+
+// A failure at each step of a save: the temporary is gone afterwards, and the
+// file is whole: the old one up to the rename, the new one after it.
+TEST_F(PlatformFiles, AFailureAtEachStepOfWritingLeavesAWholeFile) {
+  struct Case {
+    const char* step;
+    gp::FileFaults faults;
+    int error;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"open", {.open_for_output_error = 70}, 70, false},
+      {"write part-way", {.write_line_fails_at = 2, .write_line_error = 61}, 61, false},
+      {"flush", {.close_output_error = 57}, 57, false},
+      {"rename", {.rename_file_error = 75}, 75, false},
+      {"folder flush", {.folder_flush_error = 57}, 57, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    write_file("A.GRW", "old\r\n");
+    gp::HeadlessPlatform p(options());
+    p.set_file_faults(c.faults);
+    const int error = error_of([&] {
+      p.open_for_output("A.GRW");
+      p.write_line("new 1");
+      p.write_line("new 2");
+      p.close_output();
+    });
+    p.discard_output();  // as the game does after a failure
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(slurp("A.GRW"), c.replaced ? "new 1\r\nnew 2\r\n" : "old\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"A.GRW"});
+  }
+}
+
+TEST_F(PlatformFiles, SomethingAtTheTemporaryNameIsNeverWrittenThrough) {
+  for (const Entry kind : {Entry::kFifo, Entry::kDanglingLink}) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    write_file("A.GRW", "old\r\n");
+    const std::string temporary = "A.GRW.TMP.FIXED";
+    ASSERT_TRUE(make_entry(dir_, temporary, kind));
+    gp::HeadlessPlatform p(options());
+    p.set_file_faults({.temporary_unique_part = "FIXED"});
+    EXPECT_EQ(error_of([&] { p.open_for_output("A.GRW"); }), 58);
+    EXPECT_EQ(slurp("A.GRW"), "old\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A.GRW", temporary}));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir_ / temporary)));
+  }
+}
+
+// Temporaries that killed saves left behind go at the next save of that
+// name; one that a living writer holds, other names' and foreign entries stay.
+TEST_F(PlatformFiles, TheNextSaveRemovesAbandonedTemporariesOnly) {
+  for (const char* name :
+       {"A.GRW.TMP", "A.GRW.TMP.0123456789ABCDEF", "B.GRW.TMP.0123456789ABCDEF", "A.GRW.TMPX"}) {
+    write_file(name, "half a save");
+  }
+  fs::create_symlink(dir_ / "NOWHERE", dir_ / "A.GRW.TMP.LINK");
+  gp::HeadlessPlatform writer(options());
+  writer.open_for_output("A.GRW");  // alive: its temporary is locked
+  writer.write_line("from the writer");
+
+  gp::HeadlessPlatform p(options());
+  p.open_for_output("A.GRW");
+  p.write_line("from p");
+  p.close_output();
+  EXPECT_EQ(entries().size(), 5U);
+  writer.close_output();
+  EXPECT_EQ(slurp("A.GRW"), "from the writer\r\n");  // the later commit wins
+  EXPECT_EQ(entries(), (std::vector<std::string>{"A.GRW", "A.GRW.TMP.LINK", "A.GRW.TMPX",
+                                                 "B.GRW.TMP.0123456789ABCDEF"}));
 }
 
 }  // namespace

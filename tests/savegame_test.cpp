@@ -2,7 +2,11 @@
 // three layouts, its errors, and the guarantees that a failed save keeps the
 // old game and that a damaged file cannot reach outside the game's tables.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -74,6 +78,8 @@ class SavedGame {
     }
     return true;
   }
+
+  const fs::path& folder() const { return folder_; }
 
   std::ostringstream transcript;
 
@@ -252,6 +258,131 @@ TEST(Save, AStrangeTypedNameCanOnlyNameAFileInTheGamesFolder) {
   EXPECT_EQ(g.files(), std::vector<std::string>{g.s.SAVEFILE});
 }
 
+TEST(Save, AFailedFolderFlushIsReportedThoughTheNewFileIsInPlace) {
+  SavedGame g;
+  play_a_while(g.s);
+  g.platform.set_file_faults({.folder_flush_error = platform::file_errors::kDeviceIo});
+  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  EXPECT_TRUE(g.shown("File I/O error 57 - the game was not saved."));
+  EXPECT_EQ(g.s.GAMESAVED, 0);
+  EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
+  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));  // whole, and the new one
+  EXPECT_EQ(g.s.DEAD, 3);
+}
+
+TEST(Save, SomethingAtTheTemporaryNameIsAFileErrorAndNothingIsWritten) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link");
+    SavedGame g;
+    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    const std::string old_game = g.read_file("MARY.GRW");
+    const fs::path temporary = g.folder() / "MARY.GRW.TMP.FIXED";
+    if (fifo) {
+      ::mkfifo(temporary.c_str(), 0644);
+    } else {
+      fs::create_symlink(g.folder() / "ELSEWHERE", temporary);
+    }
+    play_a_while(g.s);
+    g.s.GAMESAVED = 0;
+    g.platform.set_file_faults({.temporary_unique_part = "FIXED"});
+    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    EXPECT_TRUE(g.shown("File I/O error 58 - the game was not saved."));
+    EXPECT_EQ(g.s.GAMESAVED, 0);
+    EXPECT_EQ(g.read_file("MARY.GRW"), old_game);
+    std::vector<std::string> files = g.files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"MARY.GRW", "MARY.GRW.TMP.FIXED"}));
+  }
+}
+
+// ---- What is no plain file ------------------------------------------------------
+
+// Each is a file error with its number at each guard: the start-up probe
+// (silent only for a missing file), a restore, and a save; nothing of what
+// stands under the name is written or lost.
+TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder, SavedGame& g)> make;
+    int probe_error;  // 53: a new game at once; 0: the offer is made
+    int restore_error;
+    int save_error;
+  };
+  const fs::path outside =
+      fs::temp_directory_path() / ("grimewell-outside-" + std::to_string(::getpid()));
+  std::ofstream(outside) << "\"V3.82\"\r\n";
+  const Case cases[] = {
+      {"FIFO", [](const fs::path& f, SavedGame&) { ::mkfifo((f / "MARY.GRW").c_str(), 0644); }, 75,
+       75, 75},
+      {"directory", [](const fs::path& f, SavedGame&) { fs::create_directory(f / "MARY.GRW"); }, 75,
+       75, 75},
+      {"dangling link",
+       [](const fs::path& f, SavedGame&) { fs::create_symlink(f / "GONE", f / "MARY.GRW"); }, 53,
+       53, 53},
+      {"link out of the folder",
+       [&](const fs::path& f, SavedGame&) { fs::create_symlink(outside, f / "MARY.GRW"); }, 64, 64,
+       64},
+      {"device",
+       [](const fs::path& f, SavedGame&) {
+         ::mknod((f / "MARY.GRW").c_str(), S_IFCHR | 0644, makedev(1, 5));  // like /dev/zero
+       },
+       75, 75, 75},
+      {"link to a device",
+       [](const fs::path& f, SavedGame&) { fs::create_symlink("/dev/zero", f / "MARY.GRW"); }, 64,
+       64, 64},
+      {"100 MB file",
+       [](const fs::path& f, SavedGame&) {
+         std::ofstream(f / "MARY.GRW") << "\"V3.82\"\r\n";
+         fs::resize_file(f / "MARY.GRW", 100u << 20);
+       },
+       7, 7, 0},
+      {"a file that fails to read",
+       [](const fs::path&, SavedGame& g) {
+         g.runs([&] { g.game.SAVE(); });
+         g.platform.set_file_faults({.read_error = platform::file_errors::kDeviceIo});
+       },
+       0, 57, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* guard : {"probe", "restore", "save"}) {
+      SCOPED_TRACE(guard);
+      SavedGame g;
+      c.make(g.folder(), g);
+      const auto kind = fs::symlink_status(g.folder() / "MARY.GRW").type();
+      if (kind == fs::file_type::not_found) continue;  // a device node needs privileges
+      g.platform.clear_screen();
+      const std::string guard_name = guard;
+      if (guard_name == "probe") {
+        Next next = Next::CommandPrompt;
+        const bool went_on = g.runs([&] { next = g.game.SAVEDGAMECHECK(); }, "nn ");
+        EXPECT_EQ(went_on, c.probe_error == 0 || c.probe_error == 53);
+        EXPECT_EQ(g.shown("you have a saved game on disk"), c.probe_error == 0);
+        if (c.probe_error != 0 && c.probe_error != 53) {
+          EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.probe_error) + "  - aborting"));
+        }
+      } else if (guard_name == "restore") {
+        g.s.GAMESAVED = -1;
+        EXPECT_FALSE(g.runs([&] { g.game.RESTOR(); }, "y"));
+        EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.restore_error) + "  - aborting"));
+      } else {
+        ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+        if (c.save_error == 0) {
+          EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
+          continue;
+        }
+        EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.save_error) +
+                            " - the game was not saved."));
+        EXPECT_EQ(fs::symlink_status(g.folder() / "MARY.GRW").type(), kind);
+        EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
+      }
+    }
+  }
+  std::ifstream back(outside);  // what the link led to is untouched
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), "\"V3.82\"\r\n");
+  fs::remove(outside);
+}
+
 // ---- The reader's layouts -----------------------------------------------------
 
 TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
@@ -301,6 +432,41 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   EXPECT_EQ(g.s.OBJECT[obj::kParrot], "a dead parrot");
   EXPECT_EQ(g.s.OBJECT[obj::kFlower], "a pretty flower");
   EXPECT_EQ(g.s.OBJECT[obj::kRock], "a rock from the wall");
+}
+
+// The stored name becomes what start-up would have made of it, so a long or
+// strange one cannot fill the heading, and the next save writes it clean.
+TEST(ReadSave, TheStoredNameIsCleanedAsAtStartUp) {
+  struct Case {
+    std::string stored;
+    std::string restored;
+  };
+  const Case cases[] = {
+      {"mary ann", "MARY ANN"},
+      {"  Jo-Ann   O'Neil  ", "JOANN ONEIL"},
+      {std::string(3900, 'W'), "WWWWWWWWWWWW"},
+      {"1234", "MARY"},  // no letters: no name, the typed one stays
+      {"", "MARY"},
+  };
+  for (const Case& c : cases) {
+    for (const bool oldest : {false, true}) {
+      SCOPED_TRACE(c.stored.substr(0, 20) + (oldest ? " (oldest layout)" : ""));
+      SavedGame g;
+      g.write_file(
+          "MARY.GRW",
+          oldest ? lines(std::vector<std::string>{"\"" + c.stored + "\",30,0,30,0,20,0,0,0,0"} +
+                         object_lines())
+                 : lines(std::vector<std::string>{"\"V3.82\"", "\"" + c.stored + "\",30,0,30,20,0",
+                                                  "0,0,0,\"\"", "0", "0", "0", "0", "0", "0"} +
+                         object_lines()));
+      ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
+      EXPECT_EQ(g.s.PLAYERNAME, c.restored);
+      EXPECT_EQ(g.s.SAVEFILE, "MARY.GRW");
+      ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+      EXPECT_EQ(g.read_file("MARY.GRW").substr(9, c.restored.size() + 3),
+                "\"" + c.restored + "\",");
+    }
+  }
 }
 
 TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {

@@ -58,6 +58,10 @@ class Game {
   // The reserved answer opens SOUNDPLAYER, which never returns.
   void ASKSOUND();
   void ASKNAME();
+  // The name start-up makes of a line: cleaned by CLEANINPUT (in X), at most
+  // 12 characters; "" when the line holds no letter. A restored name passes
+  // through it too.
+  std::string player_name_from(const std::string& line);
   // A fresh game at the green sign; continues in STARTPLAY.
   Next NEWGAME();
   // Clears the input, welcomes the player and shows the room NXTRM.

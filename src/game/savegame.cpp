@@ -20,9 +20,6 @@ namespace fe = platform::file_errors;
 constexpr float kFirstPackedVersion = 3.7F;  // files from here on pack their flags
 constexpr int kOldFlagCount = 32;            // single flag values of pre-3.7 files
 constexpr int kSavedObjects = kWorldObjects;
-// Written under this suffix first and renamed over the old file only once
-// complete, so a failed save never costs the player the game saved before.
-constexpr const char* kTemporarySuffix = ".TMP";
 
 // A whole number as the file writes it: no leading blank.
 std::string field(double value) {
@@ -113,9 +110,10 @@ Next Game::SAVE() {
   for (int i = 1; i <= kFlags; ++i) s.FLAGSTR += s.FLAG[i] != 0 ? '1' : '0';
   bonus::FLAGENCODE(s);
 
-  const std::string temporary = s.SAVEFILE + kTemporarySuffix;
+  // The platform writes the file aside and puts it in place of the old one
+  // only once it is whole, so a failed save never costs the game saved before.
   try {
-    p.open_for_output(temporary);
+    p.open_for_output(s.SAVEFILE);
     p.write_line(quoted(std::string(kVersion)));
     p.write_line(quoted(s.PLAYERNAME) + "," + field(s.CURRM) + "," + field(s.CARRIEDOBJS) + "," +
                  field(s.NXTRM) + "," + field(s.RAT) + "," + field(s.DEAD));
@@ -127,17 +125,9 @@ Next Game::SAVE() {
       p.write_line(field(s.OBJLOC[i]) + "," + field(s.PTS[i]));
     }
     p.close_output();
-    p.rename_file(temporary, s.SAVEFILE);
   } catch (const platform::FileError& error) {
     // The old saved game stays as it was; the game in progress goes on.
-    try {
-      p.close_output();
-    } catch (const platform::FileError&) {
-    }
-    try {
-      p.delete_file(temporary);
-    } catch (const platform::FileError&) {
-    }
+    p.discard_output();
     p.newline();
     p.print("File I/O error");
     p.print_number(error.code);
@@ -207,6 +197,12 @@ void Game::READSAVE() {
   p.newline();
   print_lines({"Restoring game..."});
   s.OLDSAVE = 0;
+  // The stored name is held to what start-up would have made of it; one
+  // without letters leaves the name typed at start-up.
+  const auto read_name = [this] {
+    const std::string name = player_name_from(p.read_text_field());
+    if (!name.empty()) s.PLAYERNAME = name;
+  };
   try {
     p.open_for_input(s.SAVEFILE);
     s.SAVEDVER = p.read_text_field();
@@ -215,7 +211,7 @@ void Game::READSAVE() {
       s.OLDSAVE = -1;
       p.close_input();
       p.open_for_input(s.SAVEFILE);
-      s.PLAYERNAME = p.read_text_field();
+      read_name();
       s.CURRM = read_index(p, 1, kRooms);
       s.CARRIEDOBJS = read_single(p);
       s.NXTRM = read_room_int16(p);
@@ -230,7 +226,7 @@ void Game::READSAVE() {
       s.FLAG[3] = s.FLAG27;
       for (int i = 4; i <= kFlags; ++i) s.FLAG[i] = 0;
     } else {
-      s.PLAYERNAME = p.read_text_field();
+      read_name();
       s.CURRM = read_index(p, 1, kRooms);
       s.CARRIEDOBJS = read_single(p);
       s.NXTRM = read_room_int16(p);

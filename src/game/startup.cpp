@@ -96,17 +96,24 @@ void Game::ASKSOUND() {
   p.newline();
 }
 
+std::string Game::player_name_from(const std::string& line) {
+  s.X = line;
+  CLEANINPUT();
+  // A line without letters (digits and punctuation only) cleans to blanks
+  // at most; it is no name, and would name a saved game " .GRW".
+  if (s.X.find_first_not_of(' ') == std::string::npos) return {};
+  return s.X.substr(0, 12);
+}
+
 void Game::ASKNAME() {
+  std::string name;
   do {
     p.newline();
     p.print("> What is your first name");
     p.print("? ");
-    s.X = p.read_line();
-    CLEANINPUT();
-    // A line without letters (digits and punctuation only) cleans to blanks
-    // at most; it is no name, and would name a saved game " .GRW".
-  } while (s.X.find_first_not_of(' ') == std::string::npos);
-  s.PLAYERNAME = s.X.substr(0, 12);
+    name = player_name_from(p.read_line());
+  } while (name.empty());
+  s.PLAYERNAME = name;
   s.LN = s.PLAYERNAME.size() < 8 ? static_cast<float>(s.PLAYERNAME.size()) : 8.0f;
   s.GAMESAVED = 0;
   s.SAVEFILE = s.PLAYERNAME.substr(0, static_cast<size_t>(idx(s.LN))) + ".GRW";

@@ -84,6 +84,8 @@ int32_t HeadlessPlatform::selected_font() const {
 void HeadlessPlatform::set_file_faults(const FileFaults& faults) {
   faults_ = faults;
   write_lines_ = 0;
+  files().set_test_hooks([this](FileStep step) { return injected_file_error(step); },
+                         faults_.temporary_unique_part);
 }
 
 void HeadlessPlatform::log(const std::string& line) {
@@ -184,41 +186,27 @@ void HeadlessPlatform::play_music(const std::string& macro) {
 
 // ---- Files with injected faults -----------------------------------------------
 
-void HeadlessPlatform::maybe_fail(int error_code) {
-  if (error_code != 0) throw FileError(error_code);
-}
-
-void HeadlessPlatform::open_for_input(const std::string& name) {
-  maybe_fail(faults_.open_for_input_error);
-  PlatformBase::open_for_input(name);
-}
-
-void HeadlessPlatform::open_for_output(const std::string& name) {
-  maybe_fail(faults_.open_for_output_error);
-  PlatformBase::open_for_output(name);
-}
-
-void HeadlessPlatform::write_line(const std::string& line) {
-  ++write_lines_;
-  if (faults_.write_line_fails_at != 0 && write_lines_ == faults_.write_line_fails_at) {
-    maybe_fail(faults_.write_line_error);
+int HeadlessPlatform::injected_file_error(FileStep step) {
+  switch (step) {
+    case FileStep::kOpenInput:
+      return faults_.open_for_input_error;
+    case FileStep::kRead:
+      return faults_.read_error;
+    case FileStep::kOpenOutput:
+      return faults_.open_for_output_error;
+    case FileStep::kWrite:
+      ++write_lines_;
+      return write_lines_ == faults_.write_line_fails_at ? faults_.write_line_error : 0;
+    case FileStep::kFlush:
+      return faults_.close_output_error;
+    case FileStep::kReplace:
+      return faults_.rename_file_error;
+    case FileStep::kFolderFlush:
+      return faults_.folder_flush_error;
+    case FileStep::kDelete:
+      return faults_.delete_file_error;
   }
-  PlatformBase::write_line(line);
-}
-
-void HeadlessPlatform::close_output() {
-  PlatformBase::close_output();
-  maybe_fail(faults_.close_output_error);
-}
-
-void HeadlessPlatform::delete_file(const std::string& name) {
-  maybe_fail(faults_.delete_file_error);
-  PlatformBase::delete_file(name);
-}
-
-void HeadlessPlatform::rename_file(const std::string& from, const std::string& to) {
-  maybe_fail(faults_.rename_file_error);
-  PlatformBase::rename_file(from, to);
+  return 0;
 }
 
 }  // namespace grimewell::platform

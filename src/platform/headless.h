@@ -44,16 +44,21 @@ struct HeadlessOptions {
   bool fonts_load = true;                   // false: every font load fails
 };
 
-// File failures to inject, for tests of the save and restore paths.
-// An error number of 0 means no failure.
+// File failures to inject, for tests of the save and restore paths. Each
+// fails its step of the real file operations as the operating system would
+// there, so what follows (the temporary removed, the old file kept) is the
+// real code's doing. An error number of 0 means no failure.
 struct FileFaults {
   int write_line_fails_at = 0;  // the Nth write_line after set_file_faults fails
   int write_line_error = file_errors::kDiskFull;
-  int open_for_output_error = 0;
+  int open_for_output_error = 0;  // creating the temporary
   int open_for_input_error = 0;
-  int close_output_error = 0;
+  int close_output_error = 0;  // flushing the temporary to the disk (a late write error)
   int delete_file_error = 0;
-  int rename_file_error = 0;
+  int rename_file_error = 0;          // renaming the temporary over the file
+  int folder_flush_error = 0;         // flushing the folder after the rename
+  int read_error = 0;                 // reading an opened file's bytes
+  std::string temporary_unique_part = {};  // fixes the temporaries' names ("" = random)
 };
 
 struct ToneCall {
@@ -113,12 +118,6 @@ class HeadlessPlatform : public PlatformBase {
   void play_tone(double freq_hz, double length_ticks) override;
   void beep() override;
   void play_music(const std::string& macro) override;
-  void open_for_input(const std::string& name) override;
-  void open_for_output(const std::string& name) override;
-  void write_line(const std::string& line) override;
-  void close_output() override;
-  void delete_file(const std::string& name) override;
-  void rename_file(const std::string& from, const std::string& to) override;
 
  protected:
   double now_s() override { return virtual_s_; }
@@ -136,7 +135,8 @@ class HeadlessPlatform : public PlatformBase {
   // The next script byte as a key; at the script's end, "@@ eof" and ProgramExit.
   std::string next_script_key();
   void log(const std::string& line);
-  static void maybe_fail(int error_code);
+  // The error that faults_ sets for a step of the files, or 0.
+  int injected_file_error(FileStep step);
 
   HeadlessOptions options_;
   std::string keys_;

@@ -14,6 +14,7 @@
 //    ProgramExit when the program is being closed (window closed, Break).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -49,8 +50,15 @@ inline constexpr int kFileNotFound = 53;
 inline constexpr int kInputPastEnd = 62;
 inline constexpr int kPathAccess = 75;
 inline constexpr int kDiskFull = 61;
-inline constexpr int kBadFileName = 64;  // a name that leaves the program's folder
+inline constexpr int kBadFileName = 64;  // a name or a link that leaves the program's folder
+inline constexpr int kFileTooLarge = 7;  // "out of memory": more than kMaxInputFileBytes
+inline constexpr int kDeviceIo = 57;     // the disk failed a read, a write or a flush
+inline constexpr int kFileExists = 58;   // no fresh temporary name could be created
+inline constexpr int kPermissionDenied = 70;
 }  // namespace file_errors
+
+// The largest file open_for_input reads; a saved game is about 1 KiB.
+inline constexpr std::size_t kMaxInputFileBytes = 64 * 1024;
 
 class Platform {
  public:
@@ -143,21 +151,48 @@ class Platform {
   virtual void play_music(const std::string& macro) = 0;
 
   // ---- Files (names relative to the program's folder) -------------------
-  // All throw FileError. One file open for reading and one for writing;
-  // opening another closes the one before. A name with a path separator is
-  // error 64. Reading or writing with no file open is error 52.
+  // All throw FileError and nothing else: every failure of the operating
+  // system arrives as an error number (53 missing, 70 permission denied, 61
+  // disk full, 57 a device error, 75 any other). A name is one entry of the
+  // program's folder; a name with a path separator is error 64. One file is
+  // open for reading and one for writing at a time; opening another closes
+  // (for writing: discards) the one before. Reading or writing with no file
+  // open is error 52.
+  //
+  // Reading takes only a regular file, or a symbolic link whose target is a
+  // regular file inside the folder: a link that leads nowhere is error 53, one
+  // that leads out of the folder 64, and a directory, FIFO, device or socket
+  // is error 75, refused without blocking. A file larger than
+  // kMaxInputFileBytes is error 7. Opening reads nothing (a probe that opens
+  // and closes costs no read); the first field read reads the whole file, once.
   virtual void open_for_input(const std::string& name) = 0;
   virtual std::string read_text_field() = 0;  // next field as text
   virtual double read_number_field() = 0;     // next field as a number
   virtual int16_t read_int16_field() = 0;     // next field; error 6 if it doesn't fit
   virtual void close_input() = 0;
+  // Writing replaces a file all or nothing. open_for_output(NAME) creates a
+  // new temporary file of a unique name beside NAME, exclusively and never
+  // through a link (NAME itself, when it exists, must be what reading would
+  // take: a directory or FIFO there is error 75, a link out of the folder
+  // 64); write_line writes to it; close_output commits it. Until the commit
+  // NAME keeps its old contents, whatever happens: a failed step,
+  // discard_output, the program killed. Temporaries that killed programs left
+  // behind are removed by the next open_for_output of NAME and are never
+  // read. Two programs writing the same NAME at once both succeed, and NAME
+  // ends as one of the two whole files (the later commit).
   virtual void open_for_output(const std::string& name) = 0;
   virtual void write_line(const std::string& line) = 0;  // CR LF appended
-  // Closing reports a write that failed late (disk full) as error 61.
+  // Commits: flushes the temporary to the disk, renames it over NAME in one
+  // step and flushes the folder. Whatever fails, the temporary is gone
+  // afterwards and NAME is whole: the old contents when the rename was not
+  // reached, the new ones when only the folder flush failed (reported, since
+  // the new contents might then not survive a power loss). No file: no-op.
   virtual void close_output() = 0;
-  virtual void delete_file(const std::string& name) = 0;  // error 53 when missing
-  // Replaces `to` with `from` in one step (used to keep a save all-or-nothing).
-  virtual void rename_file(const std::string& from, const std::string& to) = 0;
+  // Drops the file being written, if any; NAME keeps its old contents.
+  virtual void discard_output() = 0;
+  // Removes a file, or a link itself (never its target); error 53 when
+  // missing, 75 for a directory or anything else that is no file.
+  virtual void delete_file(const std::string& name) = 0;
 
   // ---- Operating system ---------------------------------------------------
   // Platform tags such as "[LINUX][64BIT]".

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <iterator>
-#include <system_error>
 #include <thread>
 
 #include "platform/number_format.h"
@@ -15,7 +13,7 @@ namespace grimewell::platform {
 
 namespace fs = std::filesystem;
 
-PlatformBase::PlatformBase(fs::path folder) : folder_(std::move(folder)) {}
+PlatformBase::PlatformBase(fs::path folder) : folder_(std::move(folder)), files_(folder_) {}
 
 PlatformBase::~PlatformBase() = default;
 
@@ -267,87 +265,16 @@ void PlatformBase::play_music(const std::string& macro) {
 
 // ---- Files ------------------------------------------------------------------
 
-fs::path PlatformBase::resolve(const std::string& name) const {
-  // Names stay inside the program's folder.
-  const fs::path relative(name);
-  if (name.empty() || relative.has_root_path() || name.find('/') != std::string::npos ||
-      name.find('\\') != std::string::npos || name == "." || name == "..") {
-    throw FileError(file_errors::kBadFileName);
-  }
-  return folder_ / relative;
-}
-
-void PlatformBase::open_for_input(const std::string& name) {
-  const fs::path path = resolve(name);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) throw FileError(file_errors::kFileNotFound);
-  if (fs::is_directory(path, ec)) throw FileError(file_errors::kPathAccess);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(file_errors::kPathAccess);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw FileError(file_errors::kPathAccess);
-  input_.emplace(std::move(bytes));
-}
-
-std::string PlatformBase::read_text_field() {
-  if (!input_) throw FileError(file_errors::kBadFileNumber);
-  return input_->next_text();
-}
-
-double PlatformBase::read_number_field() {
-  if (!input_) throw FileError(file_errors::kBadFileNumber);
-  return input_->next_number();
-}
-
-int16_t PlatformBase::read_int16_field() {
-  if (!input_) throw FileError(file_errors::kBadFileNumber);
-  return input_->next_int16();
-}
-
-void PlatformBase::close_input() { input_.reset(); }
-
-void PlatformBase::open_for_output(const std::string& name) {
-  const fs::path path = resolve(name);
-  if (output_open_) close_output();
-  output_.clear();
-  output_.open(path, std::ios::binary | std::ios::trunc);
-  if (!output_) throw FileError(file_errors::kPathAccess);
-  output_open_ = true;
-}
-
-void PlatformBase::write_line(const std::string& line) {
-  if (!output_open_) throw FileError(file_errors::kBadFileNumber);
-  output_ << line << "\r\n";
-  if (!output_) throw FileError(file_errors::kDiskFull);
-}
-
-void PlatformBase::close_output() {
-  if (!output_open_) return;
-  output_open_ = false;
-  output_.close();
-  if (!output_) {
-    output_.clear();
-    throw FileError(file_errors::kDiskFull);
-  }
-}
-
-void PlatformBase::delete_file(const std::string& name) {
-  const fs::path path = resolve(name);
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path, ec))) throw FileError(file_errors::kFileNotFound);
-  if (fs::is_directory(path, ec) || !fs::remove(path, ec) || ec) {
-    throw FileError(file_errors::kPathAccess);
-  }
-}
-
-void PlatformBase::rename_file(const std::string& from, const std::string& to) {
-  const fs::path from_path = resolve(from);
-  const fs::path to_path = resolve(to);
-  std::error_code ec;
-  if (!fs::exists(from_path, ec)) throw FileError(file_errors::kFileNotFound);
-  fs::rename(from_path, to_path, ec);
-  if (ec) throw FileError(file_errors::kPathAccess);
-}
+void PlatformBase::open_for_input(const std::string& name) { files_.open_for_input(name); }
+std::string PlatformBase::read_text_field() { return files_.read_text_field(); }
+double PlatformBase::read_number_field() { return files_.read_number_field(); }
+int16_t PlatformBase::read_int16_field() { return files_.read_int16_field(); }
+void PlatformBase::close_input() { files_.close_input(); }
+void PlatformBase::open_for_output(const std::string& name) { files_.open_for_output(name); }
+void PlatformBase::write_line(const std::string& line) { files_.write_line(line); }
+void PlatformBase::close_output() { files_.close_output(); }
+void PlatformBase::discard_output() { files_.discard_output(); }
+void PlatformBase::delete_file(const std::string& name) { files_.delete_file(name); }
 
 // ---- Operating system and program end ---------------------------------------
 

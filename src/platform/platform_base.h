@@ -2,7 +2,7 @@
 //
 // PlatformBase owns the screen model (behind a mutex, so a renderer on
 // another thread never sees a half-written update), the key ring, the line
-// reader, the random generator, the clock, the sequential files and the
+// reader, the random generator, the clock, the files (files.h) and the
 // sound system. A derived platform supplies the audio output, font loading
 // and, where it differs, the waiting primitives: now_s(), sleep_s(),
 // wait_for_key_s() and time_of_day_s(). Real time is the default.
@@ -16,14 +16,13 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
-#include "platform/field_reader.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/screen_model.h"
 #include "platform/sound_system.h"
@@ -98,8 +97,8 @@ class PlatformBase : public Platform {
   void open_for_output(const std::string& name) override;
   void write_line(const std::string& line) override;
   void close_output() override;
+  void discard_output() override;
   void delete_file(const std::string& name) override;
-  void rename_file(const std::string& from, const std::string& to) override;
 
   // ---- Operating system and program end ---------------------------------
   std::string os_tags() const override;
@@ -154,7 +153,7 @@ class PlatformBase : public Platform {
   void throw_if_closing() const;
   // True when the ring holds a key.
   bool keys_pending();
-  std::filesystem::path resolve(const std::string& name) const;
+  Files& files() { return files_; }
 
  private:
   template <typename F>
@@ -188,9 +187,7 @@ class PlatformBase : public Platform {
 
   std::unique_ptr<SoundSystem> sound_;
 
-  std::optional<FieldReader> input_;
-  std::ofstream output_;
-  bool output_open_ = false;
+  Files files_;
 
   std::string title_;
   bool smooth_ = false;

@@ -1,0 +1,347 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+#include "platform/platform.h"
+
+namespace grimewell::platform {
+
+namespace fs = std::filesystem;
+namespace fe = file_errors;
+
+namespace {
+
+constexpr const char* kTemporaryInfix = ".TMP";
+// Tries at a fresh temporary name before giving up with error 58.
+constexpr int kTemporaryNameTries = 8;
+
+// The game's number for what the operating system reported.
+int error_number(int errno_value) {
+  switch (errno_value) {
+    case ENOENT:
+    case ENOTDIR:
+      return fe::kFileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return fe::kPermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return fe::kDiskFull;
+    case EIO:
+      return fe::kDeviceIo;
+    case ELOOP:
+    case ENAMETOOLONG:
+      return fe::kBadFileName;
+    case EEXIST:
+      return fe::kFileExists;
+    default:
+      return fe::kPathAccess;
+  }
+}
+
+[[noreturn]] void fail_with_errno() { throw FileError(error_number(errno)); }
+
+bool is_one_entry(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\\') == std::string::npos;
+}
+
+fs::path real_path(const fs::path& path) {
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) fail_with_errno();
+  fs::path result(resolved);
+  std::free(resolved);
+  return result;
+}
+
+bool is_inside(const fs::path& path, const fs::path& folder) {
+  const std::string& p = path.native();
+  std::string f = folder.native();
+  if (f.empty() || f.back() != '/') f += '/';
+  return p.size() > f.size() && p.compare(0, f.size(), f) == 0;
+}
+
+// True while `name` in `dir` is still the file `fd` has open.
+bool names_open_file(int dir, const std::string& name, int fd) {
+  struct stat by_name {};
+  struct stat by_fd {};
+  return ::fstatat(dir, name.c_str(), &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(fd, &by_fd) == 0 && by_name.st_dev == by_fd.st_dev &&
+         by_name.st_ino == by_fd.st_ino;
+}
+
+void write_all(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail_with_errno();
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void sync_or_fail(int fd) {
+  while (::fsync(fd) != 0) {
+    if (errno != EINTR) fail_with_errno();
+  }
+}
+
+// The whole of a regular file, at most kMaxInputFileBytes.
+std::string read_bounded(int fd) {
+  std::string bytes(kMaxInputFileBytes + 1, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail_with_errno();
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  if (got > kMaxInputFileBytes) throw FileError(fe::kFileTooLarge);  // it grew since the open
+  bytes.resize(got);
+  return bytes;
+}
+
+bool is_temporary_of(const std::string& entry, const std::string& leaf) {
+  const std::string base = leaf + kTemporaryInfix;
+  return entry == base || (entry.size() > base.size() + 1 &&
+                           entry.compare(0, base.size(), base) == 0 && entry[base.size()] == '.');
+}
+
+// Removes the temporaries of `leaf` whose writers are gone. Best effort: what
+// cannot be removed now is tried again at the next save.
+void remove_abandoned_temporaries(int dir, const std::string& leaf) {
+  const int listing_fd = ::dup(dir);
+  if (listing_fd < 0) return;
+  DIR* listing = ::fdopendir(listing_fd);
+  if (listing == nullptr) {
+    ::close(listing_fd);
+    return;
+  }
+  ::rewinddir(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (!is_temporary_of(name, leaf)) continue;
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+      continue;  // links, FIFOs and the like are not ours
+    }
+    const UniqueFd file(
+        ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.valid()) continue;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && names_open_file(dir, name, file.get())) {
+      ::unlinkat(dir, name.c_str(), 0);
+    }
+  }
+  ::closedir(listing);
+}
+
+}  // namespace
+
+// ---- UniqueFd -------------------------------------------------------------------
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& other) noexcept {
+  if (this != &other) {
+    reset();
+    fd_ = other.release();
+  }
+  return *this;
+}
+
+int UniqueFd::release() { return std::exchange(fd_, -1); }
+
+void UniqueFd::reset() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+// ---- Files ------------------------------------------------------------------------
+
+Files::Files(fs::path folder) : folder_(std::move(folder)) {}
+
+Files::~Files() { discard_output(); }
+
+void Files::set_test_hooks(FileFaultInjector inject, std::string fixed_unique_part) {
+  inject_ = std::move(inject);
+  fixed_unique_part_ = std::move(fixed_unique_part);
+}
+
+void Files::fail_if_injected(FileStep step) const {
+  const int error = inject_ ? inject_(step) : 0;
+  if (error != 0) throw FileError(error);
+}
+
+Files::Location Files::locate(const std::string& name, bool must_exist) const {
+  if (!is_one_entry(name)) throw FileError(fe::kBadFileName);
+  const fs::path path = folder_ / name;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT && !must_exist) return {folder_, name};
+    fail_with_errno();
+  }
+  if (S_ISREG(st.st_mode)) return {folder_, name};
+  if (!S_ISLNK(st.st_mode)) throw FileError(fe::kPathAccess);  // directory, FIFO, device...
+  // A link counts only when all of its way ends at a regular file inside
+  // the folder; one that leads nowhere is a missing file.
+  const fs::path target = real_path(path);
+  if (!is_inside(target, real_path(folder_))) throw FileError(fe::kBadFileName);
+  if (::stat(target.c_str(), &st) != 0) fail_with_errno();
+  if (!S_ISREG(st.st_mode)) throw FileError(fe::kPathAccess);
+  return {target.parent_path(), target.filename().string()};
+}
+
+// ---- Reading ----------------------------------------------------------------------
+
+void Files::open_for_input(const std::string& name) {
+  close_input();
+  fail_if_injected(FileStep::kOpenInput);
+  const Location at = locate(name, /*must_exist=*/true);
+  const fs::path path = at.dir / at.leaf;
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+  if (!file.valid()) fail_with_errno();
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0) fail_with_errno();
+  if (!S_ISREG(st.st_mode)) throw FileError(fe::kPathAccess);
+  if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > kMaxInputFileBytes) {
+    throw FileError(fe::kFileTooLarge);
+  }
+  input_file_ = std::move(file);
+}
+
+FieldReader& Files::input() {
+  if (!input_) {
+    if (!input_file_.valid()) throw FileError(fe::kBadFileNumber);
+    fail_if_injected(FileStep::kRead);
+    input_.emplace(read_bounded(input_file_.get()));
+    input_file_.reset();
+  }
+  return *input_;
+}
+
+std::string Files::read_text_field() { return input().next_text(); }
+double Files::read_number_field() { return input().next_number(); }
+int16_t Files::read_int16_field() { return input().next_int16(); }
+
+void Files::close_input() {
+  input_file_.reset();
+  input_.reset();
+}
+
+// ---- Writing ----------------------------------------------------------------------
+
+std::string Files::unique_part() {
+  if (!fixed_unique_part_.empty()) return fixed_unique_part_;
+  // Unique enough that two programs never pick the same name by chance; the
+  // exclusive create catches the rest.
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  uint64_t x = (static_cast<uint64_t>(::getpid()) << 32) ^ static_cast<uint64_t>(now.tv_nsec) ^
+               (static_cast<uint64_t>(now.tv_sec) << 20) ^
+               (++temporaries_made_ * 0x9E3779B97F4A7C15u);
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9u;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBu;
+  x ^= x >> 31;
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(16, '0');
+  for (char& c : text) {
+    c = kDigits[x & 15u];
+    x >>= 4;
+  }
+  return text;
+}
+
+void Files::open_for_output(const std::string& name) {
+  discard_output();
+  const Location at = locate(name, /*must_exist=*/false);
+  fail_if_injected(FileStep::kOpenOutput);
+  UniqueFd dir(::open(at.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) fail_with_errno();
+  remove_abandoned_temporaries(dir.get(), at.leaf);
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    const std::string temporary = at.leaf + kTemporaryInfix + "." + unique_part();
+    UniqueFd file(::openat(dir.get(), temporary.c_str(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+    if (!file.valid()) {
+      if (errno == EEXIST) continue;
+      fail_with_errno();
+    }
+    // Another save's clean-up may have taken the new file for abandoned
+    // between its creation and the lock: then it is removed, or about to be.
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
+        !names_open_file(dir.get(), temporary, file.get())) {
+      continue;
+    }
+    output_.emplace(Output{std::move(file), std::move(dir), temporary, at.leaf});
+    return;
+  }
+  throw FileError(fe::kFileExists);
+}
+
+void Files::write_line(const std::string& line) {
+  if (!output_) throw FileError(fe::kBadFileNumber);
+  fail_if_injected(FileStep::kWrite);
+  write_all(output_->file.get(), line + "\r\n");
+}
+
+void Files::close_output() {
+  if (!output_) return;
+  const int dir = output_->dir.get();
+  bool replaced = false;
+  try {
+    fail_if_injected(FileStep::kFlush);
+    sync_or_fail(output_->file.get());
+    fail_if_injected(FileStep::kReplace);
+    if (::renameat(dir, output_->temporary.c_str(), dir, output_->target.c_str()) != 0) {
+      fail_with_errno();
+    }
+    replaced = true;
+    fail_if_injected(FileStep::kFolderFlush);
+    // Some file systems cannot flush a folder and say so; that is no failure.
+    while (::fsync(dir) != 0) {
+      if (errno == EINTR) continue;
+      if (errno == EINVAL || errno == ENOTSUP || errno == EROFS) break;
+      fail_with_errno();
+    }
+  } catch (const FileError&) {
+    if (!replaced) ::unlinkat(dir, output_->temporary.c_str(), 0);
+    output_.reset();
+    throw;
+  }
+  output_.reset();  // closing releases the lock
+}
+
+void Files::discard_output() noexcept {
+  if (!output_) return;
+  ::unlinkat(output_->dir.get(), output_->temporary.c_str(), 0);
+  output_.reset();
+}
+
+void Files::delete_file(const std::string& name) {
+  if (!is_one_entry(name)) throw FileError(fe::kBadFileName);
+  fail_if_injected(FileStep::kDelete);
+  const fs::path path = folder_ / name;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) fail_with_errno();
+  // A link goes, never what it leads to; only files and links are deleted.
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) throw FileError(fe::kPathAccess);
+  if (::unlink(path.c_str()) != 0) fail_with_errno();
+}
+
+}  // namespace grimewell::platform

@@ -1,0 +1,125 @@
+// The program's files: sequential text files named relative to the program's
+// folder, one open for reading and one being written at a time. The contract
+// is the Files section of platform.h; this is how it is kept.
+//
+// Everything goes through POSIX calls (open, read, write, fsync, renameat),
+// never through iostreams, so a failure of the operating system is an errno
+// turned into a FileError number and nothing else escapes.
+//
+// Reading: the name is looked at without following links (lstat) before
+// anything is opened, so a FIFO or a device is refused without being opened;
+// a symbolic link is followed only when its whole resolved path is a regular
+// file inside the folder. The open itself uses O_NONBLOCK and O_NOFOLLOW and
+// the opened descriptor is checked again (fstat), so a name swapped in between
+// cannot make a read hang. The bytes are read at the first field read, at
+// most kMaxInputFileBytes of them.
+//
+// Writing: the new contents go to "NAME.TMP.<unique>" beside the file they
+// will replace, created with O_CREAT|O_EXCL|O_NOFOLLOW and held under an
+// exclusive flock while their writer lives. Committing is fsync, renameat
+// over NAME, fsync of the folder. A temporary whose lock can be taken has no
+// writer any more (its program was killed): the next open_for_output of NAME
+// removes it, and the fixed name "NAME.TMP" that earlier versions used.
+// Links, FIFOs and other entries under those names are left alone.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/field_reader.h"
+
+namespace grimewell::platform {
+
+// The steps at which a test can make the files fail.
+enum class FileStep {
+  kOpenInput,    // opening a file for reading
+  kRead,         // reading its bytes
+  kOpenOutput,   // creating the temporary
+  kWrite,        // each write_line
+  kFlush,        // fsync of the temporary
+  kReplace,      // the rename over NAME
+  kFolderFlush,  // fsync of the folder after the rename
+  kDelete,       // delete_file
+};
+
+// A test hook: the error number to fail a step with as if the operating
+// system had failed it there, or 0 to let it run.
+using FileFaultInjector = std::function<int(FileStep)>;
+
+// Owns one file descriptor.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  ~UniqueFd() { reset(); }
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int release();
+  void reset();
+
+ private:
+  int fd_ = -1;
+};
+
+class Files {
+ public:
+  explicit Files(std::filesystem::path folder);
+  ~Files();
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  void open_for_input(const std::string& name);
+  std::string read_text_field();
+  double read_number_field();
+  int16_t read_int16_field();
+  void close_input();
+  void open_for_output(const std::string& name);
+  void write_line(const std::string& line);
+  void close_output();
+  void discard_output() noexcept;
+  void delete_file(const std::string& name);
+
+  // For tests: `inject` fails chosen steps; a non-empty `fixed_unique_part`
+  // replaces the random part of temporary names, so a test can put
+  // something in a temporary's way.
+  void set_test_hooks(FileFaultInjector inject, std::string fixed_unique_part);
+
+ private:
+  // Where a name's bytes live: the folder and the name itself, or for a link
+  // inside the folder the folder and name of the file it leads to.
+  struct Location {
+    std::filesystem::path dir;
+    std::string leaf;
+  };
+  struct Output {
+    UniqueFd file;
+    UniqueFd dir;
+    std::string temporary;
+    std::string target;
+  };
+
+  // Throws error 53 for a missing name when `must_exist`, else gives the
+  // name's own place.
+  Location locate(const std::string& name, bool must_exist) const;
+  void fail_if_injected(FileStep step) const;
+  FieldReader& input();
+  std::string unique_part();
+
+  std::filesystem::path folder_;
+  FileFaultInjector inject_;
+  std::string fixed_unique_part_;
+  UniqueFd input_file_;
+  std::optional<FieldReader> input_;
+  std::optional<Output> output_;
+  uint64_t temporaries_made_ = 0;
+};
+
+}  // namespace grimewell::platform
