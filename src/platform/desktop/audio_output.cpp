@@ -224,8 +224,9 @@ bool DeviceAudioOutput::play_while_queued() {
     if (frames == 0) {
       if (finish_when_dry_.load() || silence_s >= kLingerS) return true;
       if (wait_for_sound(kDryWaitS)) continue;
-      frames = kChunkFrames / 4;
-      std::fill(stereo.begin(), stereo.begin() + static_cast<std::ptrdiff_t>(2 * frames), 0);
+      // Longer than the wait above, so the device never runs dry meanwhile.
+      frames = kChunkFrames;
+      std::fill(stereo.begin(), stereo.end(), int16_t{0});
       silence_s += static_cast<double>(frames) / rate_hz;
     } else {
       silence_s = 0.0;
