@@ -19,11 +19,11 @@ namespace {
 ScreenModel full_screen() {
   ScreenModel screen;
   screen.set_size(80, 50);
-  screen.color(7, 1);
-  screen.cls();
+  screen.set_colors(7, 1);
+  screen.clear_screen();
   for (int row = 1; row < 50; ++row) {
-    screen.color_fg(row % 3 == 0 ? 23 : 7);
-    screen.locate(row, 1);
+    screen.set_foreground(row % 3 == 0 ? 23 : 7);
+    screen.move_cursor(row, 1);
     screen.print(std::string(79, static_cast<char>('A' + row % 26)));
   }
   return screen;

@@ -22,7 +22,7 @@ void BM_PrintFullScreen(benchmark::State& state) {
   screen.set_size(80, 50);
   const std::string row(80, 'x');
   for (auto _ : state) {
-    screen.cls();
+    screen.clear_screen();
     for (int r = 0; r < 50; ++r) screen.print(row);
     benchmark::DoNotOptimize(screen.version());
   }

@@ -26,7 +26,7 @@ struct Ledger {
     s.SCRNCOLOR = static_cast<float>(background);
     s.SOUND = sound;
     p.set_screen_size(80, 50);
-    p.color(background == kRed ? 15 : 7, background);
+    p.set_colors(background == kRed ? 15 : 7, background);
     p.print("You did something clever.");
     p.newline();
   }
@@ -124,7 +124,7 @@ TEST(BonusNotice, SoundChangesNeitherTheTextNorTheTiming) {
 // other output instead of overwriting it.
 TEST(BonusNotice, NearTheBottomItScrollsLikeOtherText) {
   Ledger l;
-  l.p.locate(49, 1);
+  l.p.move_cursor(49, 1);
   l.p.print("The last line of the caller.");
   l.p.newline();
   BONUSPTS(l.s, l.p, 5, 0, "chow time");

@@ -365,7 +365,7 @@ TEST_F(CarryingTest, GreenSignBreaksBetweenWords) {
     GameHarness h;
     h.s.PLAYERNAME = c.name;
     h.s.SIGN = obj::kGreenSign;
-    h.platform.locate(10, 1);
+    h.platform.move_cursor(10, 1);
     h.game.READSIGN();
     EXPECT_EQ(h.platform.row_text(11), c.second_line) << c.name;
   }

@@ -51,52 +51,53 @@ class SoundOnlyPlatform : public platform::Platform {
   int32_t load_font(const std::string&, int, const std::string&) override { return 0; }
   void select_font(int32_t) override {}
   void set_screen_size(int, int) override {}
-  void cls() override {}
-  void color(int, int) override {}
-  void color_fg(int) override {}
-  void locate(int, int) override {}
+  void clear_screen() override {}
+  void set_colors(int, int) override {}
+  void set_foreground(int) override {}
+  void move_cursor(int, int) override {}
   int cursor_row() const override { return 1; }
   int cursor_col() const override { return 1; }
   void print(const std::string&) override {}
   void newline() override {}
   void print_number(double) override {}
   void tab(int) override {}
-  void print_using(const std::string&, double) override {}
-  void view_print(int, int) override {}
-  void view_print_reset() override {}
+  void print_picture(const std::string&, double) override {}
+  void set_scroll_band(int, int) override {}
+  void clear_scroll_band() override {}
   int screen_rows() const override { return 50; }
   int screen_cols() const override { return 80; }
-  std::string inkey() override { return ""; }
+  std::string poll_key() override { return ""; }
+  std::string wait_for_key(std::string_view) override { return ""; }
   std::string read_line() override { return ""; }
-  double timer() override { return now_s; }
+  double seconds_since_midnight() override { return now_s; }
   void delay(double seconds) override {
     delays_s.push_back(seconds);
     now_s += seconds;
   }
   void pace(int) override {}
   void randomize_from_clock() override {}
-  float rnd() override { return 0; }
-  void sound(double freq_hz, double length_ticks) override {
+  float random_unit() override { return 0; }
+  void play_tone(double freq_hz, double length_ticks) override {
     tones.push_back({freq_hz, length_ticks});
-    sound_system.sound(freq_hz, length_ticks);
+    sound_system.play_tone(freq_hz, length_ticks);
   }
-  void beep() override { sound(900, 5); }
-  void play(const std::string& macro) override {
+  void beep() override { play_tone(900, 5); }
+  void play_music(const std::string& macro) override {
     strings.push_back(macro);
-    sound_system.play(macro);
+    sound_system.play_music(macro);
   }
   void open_for_input(const std::string&) override {}
-  std::string input_text() override { return ""; }
-  double input_number() override { return 0; }
-  int16_t input_int16() override { return 0; }
+  std::string read_text_field() override { return ""; }
+  double read_number_field() override { return 0; }
+  int16_t read_int16_field() override { return 0; }
   void close_input() override {}
   void open_for_output(const std::string&) override {}
   void write_line(const std::string&) override {}
   void close_output() override {}
-  void kill_file(const std::string&) override {}
+  void delete_file(const std::string&) override {}
   void rename_file(const std::string&, const std::string&) override {}
   std::string os_tags() const override { return "[LINUX]"; }
-  std::string environ_var(const std::string&) const override { return ""; }
+  std::string environment_variable(const std::string&) const override { return ""; }
   [[noreturn]] void end_program() override { throw platform::ProgramExit{}; }
 
   double now_s = 0;

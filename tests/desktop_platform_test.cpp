@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -73,12 +74,25 @@ TEST_F(DesktopPlatformTest, WindowChangesAreTakenOnce) {
   EXPECT_FALSE(changes.smooth.has_value());
 }
 
+// Played, this tone and this string would hold the game for over an hour;
+// dropped, they return at once. The bound is one only such a wait exceeds,
+// however busy the machine.
 TEST_F(DesktopPlatformTest, SoundWithoutAWorkingOutputReturnsAtOnce) {
   EXPECT_FALSE(platform.audio_working());
-  const auto start = std::chrono::steady_clock::now();
-  platform.sound(440, 182);  // ten seconds if it were played
-  platform.play("T120 O3 L4 CDEFGAB");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  std::promise<void> returned;
+  std::future<void> done = returned.get_future();
+  std::thread game([&] {
+    try {
+      platform.play_tone(440, 65535);                          // an hour
+      platform.play_music("T32 O3 L1 " + std::string(64, 'C'));  // 64 notes of 7.5 s
+    } catch (const ProgramExit&) {
+    }
+    returned.set_value();
+  });
+  const bool held = done.wait_for(std::chrono::seconds(60)) != std::future_status::ready;
+  if (held) platform.request_close();  // wakes the game thread out of its wait
+  game.join();
+  EXPECT_FALSE(held) << "the sound held the game thread";
 }
 
 TEST_F(DesktopPlatformTest, ScreenChangesMarkTheWindowDirtyOnce) {
@@ -93,7 +107,7 @@ TEST_F(DesktopPlatformTest, CursorShowsWhileALineIsReadAndMarksTheWindowDirty) {
   std::string line;
   std::thread game([&] { line = platform.read_line(); });
   bool shown = false;
-  for (int i = 0; i < 5000 && !shown; ++i) {
+  for (int i = 0; i < 30000 && !shown; ++i) {  // 30 s at least: only a hang takes that long
     shown = platform.snapshot().cursor_visible();
     if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -123,7 +137,7 @@ TEST(DesktopPlatformCloseTest, CloseEndsEveryWaitOfTheGameThread) {
       {"paced polling",
        [](DesktopPlatform& p) {
          for (;;) {
-           p.inkey();
+           p.poll_key();
            p.pace(1);
          }
        }},
@@ -154,9 +168,9 @@ TEST(TextGeometryCursorTest, SteadyLowBarInTheCellsInk) {
   const GlyphAtlas atlas = make_atlas(builtin_glyphs());
   ScreenModel screen;
   screen.set_size(40, 25);
-  screen.color(16 + 14, 1);  // blinking yellow: the bar takes the colour alone
-  screen.cls();              // the cells take the colours
-  screen.locate(3, 5);
+  screen.set_colors(16 + 14, 1);  // blinking yellow: the bar takes the colour alone
+  screen.clear_screen();              // the cells take the colours
+  screen.move_cursor(3, 5);
   screen.print("?");
   TextFrame frame;
   TextGeometry hidden;
@@ -191,7 +205,7 @@ TEST(TextGeometryCursorTest, SteadyLowBarInTheCellsInk) {
 
   // A blank screen with the cursor has nothing to blink, so the window does
   // not redraw while the game waits at its prompt.
-  screen.cls();
+  screen.clear_screen();
   copy_frame(screen, frame);
   EXPECT_TRUE(frame.cursor_visible);
   EXPECT_FALSE(frame_blinks(frame, atlas));

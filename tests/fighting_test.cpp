@@ -165,7 +165,7 @@ TEST(TakeCrap, JokeOnceAfterTheFliesAreDeadThenPickedUp) {
   EXPECT_EQ(g.s.OBJLOC[kCrap], kCarried);
 
   g.command("DROP CRAP");
-  g.platform.cls();
+  g.platform.clear_screen();
   g.command("TAKE CRAP");
   EXPECT_FALSE(g.platform.screen_text().find("I bet you've") != std::string::npos);
   EXPECT_EQ(g.s.OBJLOC[kCrap], kCarried);

@@ -47,9 +47,9 @@ class TestPlatform : public platform::HeadlessPlatform {
   TestPlatform& operator=(const TestPlatform&) = delete;
 
   // Random numbers from the script first, then from the ordinary generator.
-  float rnd() override {
+  float random_unit() override {
     if (next_random_ < random_script.size()) return random_script[next_random_++];
-    return HeadlessPlatform::rnd();
+    return HeadlessPlatform::random_unit();
   }
   std::vector<float> random_script;
 
@@ -100,7 +100,7 @@ class GameHarness {
     platform.add_keys(line + "\n");
     return game.COMMANDPROMPT();
   }
-  void clear_screen() { platform.cls(); }
+  void clear_screen() { platform.clear_screen(); }
   bool screen_has(const std::string& text) const {
     return platform.screen_text().find(text) != std::string::npos;
   }

@@ -132,19 +132,19 @@ TEST_F(PlatformFiles, WrittenLinesEndInCrLfAndReadBack) {
   EXPECT_EQ(slurp("MARY ANN.GRW"), "\"V3.82\"\r\n\"MARY ANN\",30,2,30,17,0\r\n");
 
   p.open_for_input("MARY ANN.GRW");
-  EXPECT_EQ(p.input_text(), "V3.82");
-  EXPECT_EQ(p.input_text(), "MARY ANN");
-  EXPECT_EQ(p.input_number(), 30);
-  EXPECT_EQ(p.input_int16(), 2);
+  EXPECT_EQ(p.read_text_field(), "V3.82");
+  EXPECT_EQ(p.read_text_field(), "MARY ANN");
+  EXPECT_EQ(p.read_number_field(), 30);
+  EXPECT_EQ(p.read_int16_field(), 2);
   p.close_input();
 }
 
 TEST_F(PlatformFiles, ErrorsByNumber) {
   gp::HeadlessPlatform p(options());
   EXPECT_EQ(error_of([&] { p.open_for_input("NOBODY.GRW"); }), 53);
-  EXPECT_EQ(error_of([&] { p.kill_file("NOBODY.GRW"); }), 53);
+  EXPECT_EQ(error_of([&] { p.delete_file("NOBODY.GRW"); }), 53);
   EXPECT_EQ(error_of([&] { p.rename_file("NOBODY.GRW", "X.GRW"); }), 53);
-  EXPECT_EQ(error_of([&] { p.input_text(); }), 52);  // nothing open
+  EXPECT_EQ(error_of([&] { p.read_text_field(); }), 52);  // nothing open
   EXPECT_EQ(error_of([&] { p.write_line("x"); }), 52);
   // Names never leave the program's folder.
   EXPECT_EQ(error_of([&] { p.open_for_output("../escape.GRW"); }), 64);
@@ -162,7 +162,7 @@ TEST_F(PlatformFiles, KillAndRenameReplace) {
   p.rename_file("A.TMP", "A.GRW");
   EXPECT_EQ(slurp("A.GRW"), "A.TMP\r\n");
   EXPECT_FALSE(fs::exists(dir_ / "A.TMP"));
-  p.kill_file("A.GRW");
+  p.delete_file("A.GRW");
   EXPECT_FALSE(fs::exists(dir_ / "A.GRW"));
 }
 
@@ -180,8 +180,8 @@ TEST_F(PlatformFiles, InjectedFaults) {
   p.set_file_faults({.open_for_output_error = 75});
   EXPECT_EQ(error_of([&] { p.open_for_output("G.GRW"); }), 75);
   EXPECT_FALSE(fs::exists(dir_ / "G.GRW"));
-  p.set_file_faults({.kill_file_error = 70});
-  EXPECT_EQ(error_of([&] { p.kill_file("F.GRW"); }), 70);
+  p.set_file_faults({.delete_file_error = 70});
+  EXPECT_EQ(error_of([&] { p.delete_file("F.GRW"); }), 70);
   EXPECT_TRUE(fs::exists(dir_ / "F.GRW"));
 }
 

@@ -23,7 +23,7 @@ gp::HeadlessOptions with_keys(std::string keys, std::ostream* transcript = nullp
 // A paced wait for one key, the way the game polls.
 std::string wait_key(gp::HeadlessPlatform& p) {
   for (;;) {
-    std::string k = p.inkey();
+    std::string k = p.poll_key();
     if (!k.empty()) return k;
     p.pace(30);
   }
@@ -34,11 +34,11 @@ TEST(KeyRing, HoldsFifteenAndLosesTheSixteenth) {
   for (int i = 0; i < 15; ++i) EXPECT_TRUE(p.push_key(std::string(1, static_cast<char>('a' + i))));
   EXPECT_FALSE(p.push_key("z"));
   EXPECT_FALSE(p.push_key(std::string("\0H", 2)));
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(p.inkey(), std::string(1, static_cast<char>('a' + i)));
-  EXPECT_EQ(p.inkey(), "");
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(p.poll_key(), std::string(1, static_cast<char>('a' + i)));
+  EXPECT_EQ(p.poll_key(), "");
   // An extended key takes one slot and comes back as its two bytes.
   EXPECT_TRUE(p.push_key(std::string("\0H", 2)));
-  EXPECT_EQ(p.inkey(), std::string("\0H", 2));
+  EXPECT_EQ(p.poll_key(), std::string("\0H", 2));
 }
 
 TEST(LineReader, EchoesEndsOnEnterAndHandlesBackspace) {
@@ -140,9 +140,9 @@ TEST(Transcript, CursorLeavesTheSnapshotsAlone) {
 
 TEST(Keys, ScriptedKeysArriveOnlyWhenAWaitAsksAndSurviveAFlush) {
   gp::HeadlessPlatform p(with_keys("qy\nrest\n"));
-  EXPECT_EQ(p.inkey(), "");  // nobody waited yet
+  EXPECT_EQ(p.poll_key(), "");  // nobody waited yet
   EXPECT_EQ(wait_key(p), "q");
-  while (!p.inkey().empty()) {
+  while (!p.poll_key().empty()) {
   }  // a flush of pending keys loses nothing scripted
   EXPECT_EQ(wait_key(p), "y");
   EXPECT_EQ(wait_key(p), "\r");  // LF is Enter
@@ -159,11 +159,11 @@ TEST(Random, FollowsTheRecurrenceFromAGivenSeed) {
   uint64_t state = 123456;
   for (int i = 0; i < 1000; ++i) {
     state = (state * 16598013 + 12820163) % 16777216;
-    ASSERT_EQ(p.rnd(), static_cast<float>(state) / 16777216.0f) << i;
+    ASSERT_EQ(p.random_unit(), static_cast<float>(state) / 16777216.0f) << i;
   }
   gp::HeadlessPlatform zero;
   zero.set_rng_state(0);
-  EXPECT_EQ(zero.rnd(), 12820163.0f / 16777216.0f);
+  EXPECT_EQ(zero.random_unit(), 12820163.0f / 16777216.0f);
 }
 
 TEST(Random, SeedsFromTheClockTicks) {
@@ -178,11 +178,11 @@ TEST(Clock, TimerStepsAndDelaysOnTheVirtualClock) {
   gp::HeadlessOptions o;
   o.start_seconds_since_midnight = 100;
   gp::HeadlessPlatform p(o);
-  EXPECT_DOUBLE_EQ(p.timer(), std::floor(100 * 18.2) / 18.2);
+  EXPECT_DOUBLE_EQ(p.seconds_since_midnight(), std::floor(100 * 18.2) / 18.2);
   p.delay(0.5);
   p.delay(0.02);
   EXPECT_DOUBLE_EQ(p.virtual_seconds(), 0.52);
-  const double ticks = p.timer() * 18.2;
+  const double ticks = p.seconds_since_midnight() * 18.2;
   EXPECT_NEAR(ticks, std::round(ticks), 1e-6);  // whole ticks only
 }
 
@@ -253,23 +253,23 @@ TEST(Sound, LogsAndWaitsOnTheVirtualClock) {
   gp::HeadlessOptions o = with_keys("", &out);
   o.sound_log = true;
   gp::HeadlessPlatform p(o);
-  p.sound(554, 2);
-  p.sound(440, 0.7f);
-  p.play("MFT120O4L4C");
+  p.play_tone(554, 2);
+  p.play_tone(440, 0.7f);
+  p.play_music("MFT120O4L4C");
   p.beep();
   EXPECT_EQ(out.str(), "~ tone 554 2\n~ tone 440 0.7\n~ play MFT120O4L4C\n~ tone 900 5\n");
   EXPECT_EQ(p.tones().front(), (gp::ToneCall{554, 2}));
   EXPECT_GT(p.audio().samples_enqueued(), 0);
 
   gp::HeadlessPlatform timed;
-  timed.sound(440, 18.2);  // one second of sound: the caller waits 0.95 - 0.25 s
+  timed.play_tone(440, 18.2);  // one second of sound: the caller waits 0.95 - 0.25 s
   EXPECT_NEAR(timed.virtual_seconds(), 0.7, 1e-9);
 
   gp::HeadlessOptions silent;
   silent.audio_working = false;
   gp::HeadlessPlatform mute(silent);
-  mute.sound(440, 18.2);
-  mute.play("L1CDEFG");
+  mute.play_tone(440, 18.2);
+  mute.play_music("L1CDEFG");
   EXPECT_EQ(mute.virtual_seconds(), 0);
   EXPECT_EQ(mute.audio().samples_enqueued(), 0);
 }

@@ -62,7 +62,7 @@ TEST(ScreenModel, SetSizeClearsAndRestoresBuiltInFont) {
   gp::ScreenModel s;
   s.set_size(40, 25);
   s.select_font(3);
-  s.view_print(5, 20);
+  s.set_scroll_band(5, 20);
   s.print("hello");
   s.set_size(40, 25);
   EXPECT_EQ(s.cols(), 40);
@@ -120,7 +120,7 @@ TEST(ScreenModel, NumbersFollowTheFitRuleAsOneItem) {
 TEST(ScreenModel, TabPrintsBlanksOrMovesToTheNextLine) {
   gp::ScreenModel s;
   s.set_size(40, 25);
-  s.locate(6, 10);
+  s.move_cursor(6, 10);
   s.print("GRIMEWELL");
   s.newline();
   s.tab(12);
@@ -133,13 +133,13 @@ TEST(ScreenModel, TabPrintsBlanksOrMovesToTheNextLine) {
 
 TEST(ScreenModel, CellsCarryTheColoursInForce) {
   gp::ScreenModel s = game_screen();
-  s.color(7, 1);
-  s.cls();
-  s.color_fg(25);
+  s.set_colors(7, 1);
+  s.clear_screen();
+  s.set_foreground(25);
   s.print("X");
   EXPECT_EQ(s.cell(1, 1), (gp::Cell{'X', 25, 1}));
   EXPECT_EQ(s.cell(1, 2), (gp::Cell{' ', 7, 1}));
-  EXPECT_EQ(s.cell(50, 80).bg, 1);  // cls fills with the background in force
+  EXPECT_EQ(s.cell(50, 80).bg, 1);  // clear_screen fills with the background in force
 }
 
 TEST(ScreenModel, BandScrollsAndLeavesTheHeaderAlone) {
@@ -147,7 +147,7 @@ TEST(ScreenModel, BandScrollsAndLeavesTheHeaderAlone) {
   s.print("HEADER");
   s.newline();
   s.print(std::string(80, '\xC4'));
-  s.view_print(6, 50);
+  s.set_scroll_band(6, 50);
   EXPECT_EQ(s.cursor_row(), 6);
   for (int i = 1; i <= 46; ++i) {
     s.print("line " + std::to_string(i));
@@ -165,13 +165,13 @@ TEST(ScreenModel, BandScrollsAndLeavesTheHeaderAlone) {
   EXPECT_EQ(trimmed(s, 48), "line 46");
   EXPECT_EQ(trimmed(s, 49), "x");
   EXPECT_EQ(trimmed(s, 2), std::string(80, '\xC4'));
-  // cls clears only the band and homes the cursor at its top.
-  s.cls();
+  // clear_screen clears only the band and homes the cursor at its top.
+  s.clear_screen();
   EXPECT_EQ(trimmed(s, 1), "HEADER");
   EXPECT_EQ(trimmed(s, 6), "");
   EXPECT_EQ(s.cursor_row(), 6);
-  s.view_print_reset();
-  s.cls();
+  s.clear_scroll_band();
+  s.clear_screen();
   EXPECT_EQ(trimmed(s, 1), "");
 }
 
@@ -196,9 +196,9 @@ TEST(ScreenModel, VersionGoesUpOnEveryChange) {
   };
   s.print("a");
   EXPECT_TRUE(changed());
-  s.locate(3, 3);
+  s.move_cursor(3, 3);
   EXPECT_TRUE(changed());
-  s.color(2, 3);
+  s.set_colors(2, 3);
   EXPECT_TRUE(changed());
   s.select_font(1);
   EXPECT_TRUE(changed());

@@ -103,7 +103,7 @@ TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
   EXPECT_EQ(g.s.FLAG[1], -1);
   EXPECT_EQ(g.turns_passed(), 1);
 
-  g.platform.cls();
+  g.platform.clear_screen();
   g.command("PULL ROCK");
   EXPECT_TRUE(g.platform.screen_text().find("Nothing happens.") != std::string::npos);
   EXPECT_EQ(g.s.BONUS, 5);

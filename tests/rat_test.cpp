@@ -183,7 +183,7 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
 
     // A second victory with the same object: the text and the fanfare, no bonus.
     g.rat_arrives();
-    g.platform.cls();
+    g.platform.clear_screen();
     g.game.RATDEFEATED();
     EXPECT_TRUE(g.shown(c.text));
     EXPECT_EQ(g.s.BONUS, c.points) << c.noun;

@@ -233,7 +233,7 @@ TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
     play_a_while(g.s);
     g.s.GAMESAVED = 0;  // as if the file had been found by nobody
     g.platform.set_file_faults(c.faults);
-    g.platform.cls();
+    g.platform.clear_screen();
     ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.SAVE(), Next::CommandPrompt); }));
     EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.error) + " - the game was not saved."))
         << g.platform.screen_text();

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -142,6 +143,139 @@ std::vector<fs::path> session_files() {
   return files;
 }
 
+// Lines that the transcript writes once each: snapshot headings, sound
+// log lines and unhandled errors. Every other line is a screen row of the
+// snapshot above it.
+bool is_event_line(const std::string& line) {
+  return line.starts_with("@@") || line.starts_with("~ ") || line.starts_with("!! ");
+}
+
+// For each row of `now`, the row of `before` it was kept from, if any: the
+// longest common run of rows (in order) pairs them, so a row that stays in
+// place or scrolls up is the same row. Blank rows are never paired.
+std::vector<std::optional<std::size_t>> kept_rows(const std::vector<std::string>& before,
+                                                  const std::vector<std::string>& now) {
+  const std::size_t b = before.size();
+  const std::size_t n = now.size();
+  // common[i][j]: the length of the longest common run of before[i..] and now[j..].
+  std::vector<std::vector<std::size_t>> common(b + 1, std::vector<std::size_t>(n + 1, 0));
+  for (std::size_t i = b; i-- > 0;) {
+    for (std::size_t j = n; j-- > 0;) {
+      common[i][j] = before[i] == now[j] ? common[i + 1][j + 1] + 1
+                                         : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+  }
+  std::vector<std::optional<std::size_t>> kept(n);
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < b && j < n) {
+    if (before[i] == now[j]) {
+      if (!now[j].empty()) kept[j] = i;
+      ++i;
+      ++j;
+    } else if (common[i + 1][j] >= common[i][j + 1]) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  return kept;
+}
+
+// One line of a transcript and the showing it belongs to.
+struct ShownLine {
+  std::string text;
+  std::size_t showing = 0;
+};
+
+// Cuts a transcript into its lines, each with its showing: a screen row kept
+// from the snapshot before has that row's showing, however many snapshots
+// repeat it; every other line, event lines included, starts a showing.
+std::vector<ShownLine> shown_lines(const std::string& transcript) {
+  std::vector<std::string> texts;
+  std::istringstream in(transcript);
+  for (std::string text; std::getline(in, text);) texts.push_back(rtrim(text));
+
+  std::vector<ShownLine> lines;
+  std::vector<std::string> screen;          // the rows of the last snapshot
+  std::vector<std::size_t> screen_showing;  // and their showings
+  std::size_t showings = 0;
+  std::size_t at = 0;
+  while (at < texts.size()) {
+    const std::string& heading = texts[at++];
+    lines.push_back({heading, showings++});
+    if (!heading.starts_with("@@") || heading == "@@ eof" || heading == "@@ end") continue;
+    // A snapshot: its rows follow up to the next event line.
+    std::vector<std::string> rows;
+    while (at < texts.size() && !is_event_line(texts[at])) rows.push_back(texts[at++]);
+    // Fewer rows than before: the screen was cleared, and what shows now was
+    // drawn anew even where it repeats the old text.
+    const std::vector<std::optional<std::size_t>> kept =
+        rows.size() < screen.size() ? std::vector<std::optional<std::size_t>>(rows.size())
+                                    : kept_rows(screen, rows);
+    std::vector<std::size_t> rows_showing;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      rows_showing.push_back(kept[r] ? screen_showing[*kept[r]] : showings++);
+      lines.push_back({rows[r], rows_showing.back()});
+    }
+    screen = std::move(rows);
+    screen_showing = std::move(rows_showing);
+  }
+  return lines;
+}
+
+// How many of `expect` the transcript holds in order, each showing of a
+// line answering at most one of them: a line that only stays on the screen
+// cannot answer a second expected line.
+std::size_t expected_lines_found(const std::string& transcript,
+                                 const std::vector<std::string>& expect) {
+  std::set<std::size_t> used;
+  std::size_t next = 0;
+  for (const ShownLine& line : shown_lines(transcript)) {
+    if (next < expect.size() && line.text == expect[next] && !used.contains(line.showing)) {
+      used.insert(line.showing);
+      ++next;
+    }
+  }
+  return next;
+}
+
+TEST(SessionMatcher, EachScreenLineAnswersOneExpectedLine) {
+  struct Case {
+    const char* name;
+    std::string transcript;
+    std::vector<std::string> expect;
+    bool holds;
+  };
+  const std::string stays = "@@ line\nSounds are on.\n> ?\n@@ typed\nSounds are on.\n> ? x\n";
+  const std::string again =
+      "@@ line\nSounds are on.\n> ?\n@@ line\nSounds are on.\n> ?\nSounds are on.\n";
+  const std::string scrolls = "@@ line\nA\nB\n@@ line\nB\nC\n@@ eof\n";
+  const std::string beeps = "@@ line\nA\n~ tone 900 5\n@@ typed\nA\nB\n~ tone 900 5\n";
+  const std::string cleared = "@@ line\nA\nB\n@@ delay 0.5\nA\n@@ line\nA\nC\n";
+  const Case cases[] = {
+      {"a line that stays on the screen", stays, {"Sounds are on.", "Sounds are on."}, false},
+      {"the same line shown twice", again, {"Sounds are on.", "Sounds are on."}, true},
+      {"kept across snapshots in order", stays, {"@@ line", "Sounds are on.", "> ? x"}, true},
+      {"a kept line, once, after a later heading", stays, {"@@ typed", "Sounds are on."}, true},
+      {"a line drawn again after a clear", cleared, {"A", "@@ delay 0.5", "A", "C"}, true},
+      {"a redrawn line, then kept", cleared, {"A", "A", "@@ line", "A"}, false},
+      {"a line that scrolled up", scrolls, {"B", "@@ line", "B"}, false},
+      {"the scrolled screen's new line", scrolls, {"A", "B", "C", "@@ eof"}, true},
+      {"out of order", scrolls, {"C", "A"}, false},
+      {"events each count", beeps, {"~ tone 900 5", "B", "~ tone 900 5"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(expected_lines_found(c.transcript, c.expect) == c.expect.size(), c.holds);
+  }
+}
+
+TEST(SessionFiles, AreFound) {
+  EXPECT_FALSE(session_files().empty())
+      << "no *.session files in " << fs::path(GRIMEWELL_TEST_DATA) / "sessions";
+}
+
 class SessionTest : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(SessionTest, TranscriptHoldsTheExpectedLinesInOrder) {
@@ -155,15 +289,11 @@ TEST_P(SessionTest, TranscriptHoldsTheExpectedLinesInOrder) {
   const std::string transcript = run_session(s, folder);
   fs::remove_all(folder);
 
-  std::istringstream lines(transcript);
-  std::string line;
-  std::size_t next = 0;
-  while (next < s.expect.size() && std::getline(lines, line)) {
-    if (rtrim(line) == s.expect[next]) ++next;
-  }
-  EXPECT_EQ(next, s.expect.size())
-      << s.description << "\nfirst expected line not found (in order): '"
-      << (next < s.expect.size() ? s.expect[next] : "") << "'\n--- transcript ---\n"
+  const std::size_t found = expected_lines_found(transcript, s.expect);
+  EXPECT_EQ(found, s.expect.size())
+      << s.description
+      << "\nfirst expected line not found (in order, each screen line counting once): '"
+      << (found < s.expect.size() ? s.expect[found] : "") << "'\n--- transcript ---\n"
       << transcript << "--- end of transcript ---";
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -210,23 +212,63 @@ TEST(MacroSamples, SevenEighthsAtHalfAmplitudeThenSilence) {
   EXPECT_EQ(samples.size() - 19200, 22050u - 19293u);
 }
 
+// The expected figures below are worked out by hand from the rules, not by
+// the generator: a tone of d ticks has floor(44100 d / 18.2) samples before
+// its cut to whole cycles; c whole cycles of f Hz take the samples up to just
+// before c * 44100 / f. A note of L at tempo T lasts (60 / T) (4 / L) s; its
+// sounding 7/8 (whole samples) is cut the same way and the silent rest is not.
+
+// The shape of one note in a queued block.
+struct NoteShape {
+  int cycles;
+  size_t sounding_samples;  // after the cut to whole cycles
+  size_t silent_samples;
+};
+
+// Walks `block` note by note: each sounding part starts at 0, holds its
+// cycles and is followed by exactly its run of silence.
+void expect_notes(const std::vector<int16_t>& block, const std::vector<NoteShape>& notes) {
+  size_t total = 0;
+  for (const NoteShape& n : notes) total += n.sounding_samples + n.silent_samples;
+  ASSERT_EQ(block.size(), total);
+  size_t pos = 0;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    SCOPED_TRACE("note " + std::to_string(i));
+    const NoteShape& n = notes[i];
+    const auto sounding_begin = block.begin() + static_cast<std::ptrdiff_t>(pos);
+    const auto sounding_end = sounding_begin + static_cast<std::ptrdiff_t>(n.sounding_samples);
+    const std::vector<int16_t> sounding(sounding_begin, sounding_end);
+    EXPECT_EQ(sounding.front(), 0);
+    EXPECT_GT(sounding[1], 0);
+    EXPECT_EQ(count_cycles(sounding), n.cycles);
+    const auto silent_end = sounding_end + static_cast<std::ptrdiff_t>(n.silent_samples);
+    EXPECT_TRUE(std::all_of(sounding_end, silent_end, [](int16_t v) { return v == 0; }));
+    pos += n.sounding_samples + n.silent_samples;
+  }
+}
+
 TEST(SoundSystem, ToneQueuesThenWaitsByTheRule) {
   Fixture f;
-  f.sound.sound(37, 6);
+  f.sound.play_tone(37, 6);
   ASSERT_EQ(f.output.blocks.size(), 1u);
-  EXPECT_EQ(f.output.blocks[0], make_tone_samples(37, 6, kRateHz));
+  // 14538 samples, cut to 12 cycles: 12 * 44100 / 37 = 14302.7, so 14303.
+  EXPECT_EQ(f.output.blocks[0].size(), 14303u);
+  EXPECT_EQ(count_cycles(f.output.blocks[0]), 12);
+  // 0.95 * 14303 / 44100 - 0.25 = 0.0581 s, in whole milliseconds.
   ASSERT_EQ(f.waits_s.size(), 1u);
-  EXPECT_NEAR(f.waits_s[0], wait_after_queue_seconds(f.output.queued_seconds()), 1e-12);
-  EXPECT_GT(f.waits_s[0], 0.0);
+  EXPECT_NEAR(f.waits_s[0], 0.058, 1e-12);
 
-  // Short tones queue at once: no wait under 1 ms.
+  // Short tones queue at once: 38 Hz for a tick is 2 cycles, 2322 samples,
+  // and 0.95 * 0.0527 - 0.25 is below 1 ms.
   Fixture g;
-  g.sound.sound(38, 1);
+  g.sound.play_tone(38, 1);
+  ASSERT_EQ(g.output.blocks.size(), 1u);
+  EXPECT_EQ(g.output.blocks[0].size(), 2322u);
   EXPECT_TRUE(g.waits_s.empty());
 
   // Zero ticks queue nothing and wait for nothing.
   Fixture h;
-  h.sound.sound(440, 0);
+  h.sound.play_tone(440, 0);
   EXPECT_TRUE(h.output.blocks.empty());
   EXPECT_TRUE(h.waits_s.empty());
 }
@@ -235,61 +277,75 @@ TEST(SoundSystem, BeepIs900HzForFiveTicks) {
   Fixture f;
   f.sound.beep();
   ASSERT_EQ(f.output.blocks.size(), 1u);
-  EXPECT_EQ(f.output.blocks[0], make_tone_samples(900, 5, kRateHz));
+  const std::vector<int16_t>& beep = f.output.blocks[0];
+  // 12115 samples hold 247.2 cycles of 49 samples: 247 * 49 = 12103.
+  EXPECT_EQ(beep.size(), 12103u);
+  EXPECT_EQ(count_cycles(beep), 247);
+  // Full amplitude: the crest of a 49-sample cycle is at sample 12 of it.
+  EXPECT_EQ(*std::max_element(beep.begin(), beep.end()), std::lround(32767 * 48.0 / 49));
 }
 
 TEST(SoundSystem, ForegroundStringWaitsBackgroundReturnsAndStaysBackground) {
   Fixture f;
-  f.sound.play("T180 O0 L2 D");
+  // D of octave 0 (73.42 Hz), a half note at T180: 0.667 s, 29400 samples;
+  // 25725 sound, cut to 42 cycles (25229 samples), 3675 silent.
+  f.sound.play_music("T180 O0 L2 D");
+  ASSERT_EQ(f.output.blocks.size(), 1u);
+  expect_notes(f.output.blocks[0], {{42, 25229, 3675}});
+  // 0.95 * 28904 / 44100 - 0.25 = 0.3726 s.
   ASSERT_EQ(f.waits_s.size(), 1u);
-  f.sound.play("MB L4 C");
+  EXPECT_NEAR(f.waits_s[0], 0.372, 1e-12);
+  f.sound.play_music("MB L4 C");
   EXPECT_EQ(f.waits_s.size(), 1u);
   // MB stays in force for the next string, as do the tempo, octave and length.
-  f.sound.play("C");
+  f.sound.play_music("C");
   EXPECT_EQ(f.waits_s.size(), 1u);
   ASSERT_EQ(f.output.blocks.size(), 3u);
   EXPECT_EQ(f.output.blocks[2], f.output.blocks[1]);
-  MacroSettings settings;
-  const std::vector<MacroNote> quarter_c = parse_macro("T180 O0 L4 C", settings);
-  ASSERT_EQ(quarter_c.size(), 1u);
-  EXPECT_EQ(f.output.blocks[1], make_note_samples(quarter_c[0], settings, kRateHz));
+  // C of octave 0 (65.41 Hz), a quarter at T180: 14700 samples; 12862 sound,
+  // cut to 19 cycles (12811 samples), 1838 silent.
+  expect_notes(f.output.blocks[1], {{19, 12811, 1838}});
   EXPECT_TRUE(f.sound.macro_settings().background);
-  f.sound.play("MF C");
+  f.sound.play_music("MF C");
   EXPECT_EQ(f.waits_s.size(), 2u);
 }
 
+// FANFARE's notes at T250: an eighth is 5292 samples (4630 sound, 662
+// silent), a quarter 10584 (9261, 1323), a half 21168 (18522, 2646).
+const std::vector<NoteShape> kFanfareShapes = {
+    {29, 4614, 662},     // C# of octave 2, 277.18 Hz
+    {38, 4530, 662},     // F#, 369.99 Hz
+    {48, 4541, 662},     // A#, 466.16 Hz
+    {116, 9228, 1323},   // C# of octave 3, 554.37 Hz
+    {48, 4541, 662},     // A# of octave 2
+    {232, 18456, 2646},  // C# of octave 3
+};
+constexpr size_t kFanfareSamples = 52527;  // the sum of the above
+
 TEST(SoundSystem, StringIsOneBlockOfItsNotes) {
   Fixture f;
-  f.sound.play("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
+  f.sound.play_music("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
   ASSERT_EQ(f.output.blocks.size(), 1u);
-  MacroSettings settings;
-  std::vector<int16_t> expected;
-  for (const MacroNote& note :
-       parse_macro("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#", settings)) {
-    const std::vector<int16_t> part = make_note_samples(note, settings, kRateHz);
-    expected.insert(expected.end(), part.begin(), part.end());
-  }
-  EXPECT_EQ(f.output.blocks[0], expected);
-  EXPECT_NEAR(f.output.queued_seconds(), 1.2, 0.01);
+  expect_notes(f.output.blocks[0], kFanfareShapes);
+  EXPECT_EQ(f.output.blocks[0].size(), kFanfareSamples);
   EXPECT_TRUE(f.waits_s.empty());
 }
 
 TEST(SoundSystem, ToneAfterBackgroundMusicWaitsForBoth) {
   Fixture f;
-  f.sound.play("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
-  const double music_s = f.output.queued_seconds();
-  f.sound.sound(38, 1);
+  f.sound.play_music("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
+  f.sound.play_tone(38, 1);
   ASSERT_EQ(f.waits_s.size(), 1u);
-  const double tone_s = make_tone_samples(38, 1, kRateHz).size() / double{kRateHz};
-  EXPECT_NEAR(f.waits_s[0], std::floor((0.95 * (music_s + tone_s) - 0.25) * 1000) / 1000, 1e-9);
+  // 0.95 * (52527 + 2322) / 44100 - 0.25 = 0.9316 s.
+  EXPECT_NEAR(f.waits_s[0], 0.931, 1e-9);
 }
 
 TEST(SoundSystem, NoWorkingOutputDropsEverythingWithoutWaiting) {
   Fixture f;
   f.output.working_ = false;
-  f.sound.sound(37, 600);
+  f.sound.play_tone(37, 600);
   f.sound.beep();
-  f.sound.play("T180 O0 L1 D MB");
+  f.sound.play_music("T180 O0 L1 D MB");
   EXPECT_TRUE(f.output.blocks.empty());
   EXPECT_TRUE(f.waits_s.empty());
   // The settings still carry over to the next string.

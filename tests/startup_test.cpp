@@ -20,7 +20,7 @@ class TaggedPlatform : public TestPlatform {
   TaggedPlatform(std::string tags, std::vector<std::string> loadable)
       : tags_(std::move(tags)), loadable_(std::move(loadable)) {}
   std::string os_tags() const override { return tags_; }
-  std::string environ_var(const std::string& name) const override {
+  std::string environment_variable(const std::string& name) const override {
     return name == "SYSTEMROOT" ? "C:\\WINDOWS" : "";
   }
   int32_t load_font(const std::string& path, int height_px, const std::string& options) override {
@@ -93,7 +93,7 @@ TEST(Startup, SoundQuestionTakesOnlyYNOrTheReservedLetter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     GameHarness h;
-    h.platform.cls();
+    h.platform.clear_screen();
     h.platform.add_keys(c.keys);
     h.game.ASKSOUND();
     EXPECT_EQ(h.s.SOUND, c.sound);
@@ -119,14 +119,14 @@ TEST(Startup, NameAndSavedGameFileName) {
       {"abcdefgh\n", "ABCDEFGH", "ABCDEFGH.GRW", 1},
       {"bob\n", "BOB", "BOB.GRW", 1},
       {"R2-D2\n", "RD", "RD.GRW", 1},
-      {"\n123\n  \nbo\n", "BO", "BO.GRW", 4},  // asked again until letters remain
+      {"\n123\n  \nbo\n", "BO", "BO.GRW", 4},        // asked again until letters remain
       {"1 2\n.. / ..\nann\n", "ANN", "ANN.GRW", 3},  // blanks alone are no name
-      {"1 mary\n", " MARY", " MARY.GRW", 1},            // a blank left before letters stays
+      {"1 mary\n", " MARY", " MARY.GRW", 1},         // a blank left before letters stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     GameHarness h;
-    h.platform.cls();
+    h.platform.clear_screen();
     h.s.GAMESAVED = -1;
     h.platform.add_keys(c.typed);
     h.game.ASKNAME();
@@ -180,7 +180,7 @@ TEST(Startup, NewGameKeepsTheDealAndStartsAtTheEndOfTurn) {
 TEST(Startup, WelcomeFillsFortyThreeRows) {
   GameHarness h;
   h.s.SCRNCOLOR = 4;
-  h.platform.view_print(10, 50);                // left over from a location display
+  h.platform.set_scroll_band(10, 50);           // left over from a location display
   EXPECT_THROW(h.game.WELCOME(), ProgramExit);  // waits for Space or Enter
   EXPECT_EQ(h.s.SCRNCOLOR, 1);
   const std::vector<std::string> rows = h.platform.screen_rows_text();
@@ -202,7 +202,7 @@ TEST(Startup, WelcomeFillsFortyThreeRows) {
 TEST(Startup, HelpKeepsTheColoursInForceAndCostsNoTurn) {
   GameHarness h;
   h.s.SCRNCOLOR = 4;
-  h.platform.color(15, 4);  // the rat's red screen
+  h.platform.set_colors(15, 4);  // the rat's red screen
   EXPECT_THROW(h.game.HELP(), ProgramExit);
   std::vector<std::string> rows = h.platform.screen_rows_text();
   ASSERT_EQ(rows.size(), 40u);

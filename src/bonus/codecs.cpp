@@ -52,7 +52,7 @@ std::string BONUSENCODE(Platform& p, float AMOUNT) {
 
   std::string filler;
   for (int i = 0; i < kFillers; ++i) {
-    const float r = p.rnd();
+    const float r = p.random_unit();
     filler += static_cast<char>(static_cast<int>(std::floor(r * kFillerCodes)) + kFillerFirstCode);
   }
   if (AMOUNT < 0) filler[1] = kNegativeMark;

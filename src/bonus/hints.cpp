@@ -9,8 +9,6 @@ namespace grimewell::bonus {
 
 namespace {
 
-constexpr int kKeyPollsPerSecond = 30;
-
 // The lines of hints 1..14; index 0 is unused.
 const std::array<std::initializer_list<const char*>, 15> kHintLines = {{
     {},
@@ -32,18 +30,6 @@ const std::array<std::initializer_list<const char*>, 15> kHintLines = {{
     {"You need to open that vault. The combination is around here someplace."},
 }};
 
-// Single keys, upper-cased, until Y or N. Keys pending from before count.
-std::string read_yes_no(Platform& p) {
-  for (;;) {
-    std::string key = p.inkey();
-    if (key.size() == 1) {
-      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-      if (key == "Y" || key == "N") return key;
-    }
-    p.pace(kKeyPollsPerSecond);
-  }
-}
-
 }  // namespace
 
 void THEHINTINATOR(GameState& s, Platform& p, int16_t HINTNO) {
@@ -51,7 +37,7 @@ void THEHINTINATOR(GameState& s, Platform& p, int16_t HINTNO) {
   p.newline();
   p.print("Are you sure you want it? I won't respect you any less than I do now.");
   p.newline();
-  const std::string HI = read_yes_no(p);
+  const std::string HI = p.wait_for_key("YN");
   if (HI == "N") {
     p.newline();
     p.print("All righty then.");

@@ -23,7 +23,7 @@ constexpr double kChirpToneLength_ticks = 2;
 bool rat_colours(const GameState& s) { return game::idx(s.SCRNCOLOR) == kRedBackground; }
 
 void print_banner(Platform& p, const std::string& head, float magnitude, int first_col) {
-  p.locate(p.cursor_row(), first_col);
+  p.move_cursor(p.cursor_row(), first_col);
   p.print(head);
   p.print_number(magnitude);
   p.print("**");
@@ -54,26 +54,26 @@ void BONUSNOTIFY(GameState& s, Platform& p, float AMOUNT, const std::string& REA
   if (AMOUNT > 0) {
     BP = "** Bonus +";
     if (chirp) {
-      p.sound(kChirpLowFreq_hz, kChirpToneLength_ticks);
-      p.sound(kChirpHighFreq_hz, kChirpToneLength_ticks);
+      p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
+      p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
     }
   } else {
     BP = "** Bonus -";
     if (chirp) {
-      p.sound(kChirpHighFreq_hz, kChirpToneLength_ticks);
-      p.sound(kChirpLowFreq_hz, kChirpToneLength_ticks);
+      p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
+      p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
     }
   }
   const float magnitude = std::fabs(AMOUNT);
   // A two-digit amount makes the banner one column wider; both end in 78.
   const int DPOS = magnitude > 9 ? 63 : 64;
-  p.color_fg(rat_colours(s) ? 14 : 2);
+  p.set_foreground(rat_colours(s) ? 14 : 2);
   p.newline();
 
   for (int LP = 1; LP <= kBlinks; ++LP) {
     print_banner(p, BP, magnitude, DPOS);
     p.delay(kBlinkDelay_s);
-    p.locate(p.cursor_row(), DPOS);
+    p.move_cursor(p.cursor_row(), DPOS);
     p.print(std::string(16, ' '));
     p.delay(kBlinkDelay_s);
     print_banner(p, BP, magnitude, DPOS);
@@ -82,11 +82,11 @@ void BONUSNOTIFY(GameState& s, Platform& p, float AMOUNT, const std::string& REA
 
   const int length = static_cast<int>(REASON.size());
   for (int n = 1; n <= length; ++n) {
-    p.locate(p.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
+    p.move_cursor(p.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
     p.print(REASON.substr(0, static_cast<std::size_t>(n)));
     p.delay(kSlideStepDelay_s);
   }
-  p.color_fg(rat_colours(s) ? 15 : 7);
+  p.set_foreground(rat_colours(s) ? 15 : 7);
   p.newline();
 }
 

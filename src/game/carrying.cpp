@@ -335,11 +335,11 @@ Next Game::INVENT() {
     p.print("  ");
     p.print(s.OBJECT[i]);
     s.PTFMT = s.PTS[i] < 10 ? "  (# points)" : "  (## points)";
-    p.print_using(s.PTFMT, s.PTS[i]);
+    p.print_picture(s.PTFMT, s.PTS[i]);
     p.newline();
   }
   if (s.NOSTUFF == -1) {
-    s.Q = std::floor(p.rnd() * 5.0f + 1.0f);
+    s.Q = std::floor(p.random_unit() * 5.0f + 1.0f);
     static constexpr const char* kNothing[] = {"  Nada.", "  Diddly-squat.", "  Bupkis.",
                                                "  Zilch.", "  Nothing."};
     print_lines({kNothing[std::clamp(idx(s.Q), 1, 5) - 1]});

@@ -79,7 +79,7 @@ Next Game::DEATHREPORT() {
 
 Next Game::RANDOMROOM() {
   do {
-    s.Q = std::floor(1 + p.rnd() * 30);
+    s.Q = std::floor(1 + p.random_unit() * 30);
   } while (!may_land_in(s, s.Q));
   s.NXTRM = static_cast<int16_t>(idx(s.Q));
   SHOWROOM();

@@ -21,10 +21,10 @@ void Game::SHOWROOM() {
   const int room = idx(s.CURRM);
 
   p.set_screen_size(80, 50);
-  p.color(15, idx(s.SCRNCOLOR));
-  p.cls();
+  p.set_colors(15, idx(s.SCRNCOLOR));
+  p.clear_screen();
   SETFONT();
-  p.view_print_reset();
+  p.clear_scroll_band();
 
   p.print(s.PLAYERNAME);
   p.print(", you are ");
@@ -32,7 +32,7 @@ void Game::SHOWROOM() {
   p.print(".");
   p.newline();
   s.CURSCNROW = 2;
-  if (idx(s.SCRNCOLOR) == 1) p.color_fg(7);
+  if (idx(s.SCRNCOLOR) == 1) p.set_foreground(7);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
     s.CURSCNROW = 3;
@@ -80,8 +80,8 @@ void Game::SHOWROOM() {
   print_lines({" ", std::string(80, static_cast<char>(196))});
   s.CURSCNROW += 4;
 
-  p.view_print(idx(s.CURSCNROW), 50);
-  p.locate(idx(s.CURSCNROW), 1);
+  p.set_scroll_band(idx(s.CURSCNROW), 50);
+  p.move_cursor(idx(s.CURSCNROW), 1);
 
   if (s.MUGGED != 0) {
     p.newline();
@@ -140,7 +140,7 @@ void Game::SCORECHECK() {
                "items you gathered during the game. Right now we're having a special sale on"});
   // The sale item: any always-valuable object, wherever it is.
   do {
-    s.R = std::floor(p.rnd() * 52.0f + 1.0f);
+    s.R = std::floor(p.random_unit() * 52.0f + 1.0f);
   } while (idx(s.R) < 1 || idx(s.R) > kPlayer || s.VALUESTAT[idx(s.R)] != 1);
   print_lines({s.OBJECT[idx(s.R)] + "!"});
   p.newline();

@@ -105,11 +105,11 @@ Next Game::PARSECOMMAND() {
     // break and the blank line after it).
     s.ROW = static_cast<float>(p.cursor_row() - 2);
     const int row = std::max(idx(s.ROW), 1);
-    p.locate(row, 27);
+    p.move_cursor(row, 27);
     p.print(s.X);
     p.print("          ");
     p.newline();
-    p.locate(row + 2, 1);
+    p.move_cursor(row + 2, 1);
   } else {
     s.PREVINPUT = s.X;
   }

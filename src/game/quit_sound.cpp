@@ -10,8 +10,6 @@ namespace grimewell::game {
 
 namespace {
 
-constexpr int kKeyPollsPerSecond = 30;
-
 const std::initializer_list<std::string_view> kSoundPlayerMenu = {
     "HIDDEN SOUND PLAYER!",
     "",
@@ -75,13 +73,9 @@ void Game::report_sound_switch() {
 void Game::SOUNDPLAYER() {
   for (;;) {
     s.SOUND = "Y";
-    p.cls();
+    p.clear_screen();
     print_lines(kSoundPlayerMenu);
-    for (;;) {
-      s.SP = p.inkey();
-      if (!s.SP.empty()) break;
-      p.pace(kKeyPollsPerSecond);
-    }
+    s.SP = p.wait_for_key("");
     if (s.SP == "1") sound::DEADSOUND(p, s.SOUND);
     if (s.SP == "2") sound::FALLSOUND(p, s.SOUND);
     if (s.SP == "3") sound::FANFARE(p, s.SOUND);

@@ -132,7 +132,7 @@ Next Game::NEXTTURN() {
 }
 
 void Game::RATNOISE() {
-  s.Q = std::floor(p.rnd() * 4 + 1);
+  s.Q = std::floor(p.random_unit() * 4 + 1);
   p.newline();
   sound::RATWARNSOUND(p, s.SOUND);
   p.delay(1);
@@ -154,7 +154,7 @@ void Game::RATNOISE() {
 }
 
 void Game::RATRESET() {
-  s.RAT = 25 + std::floor(p.rnd() * 30 + 1);
+  s.RAT = 25 + std::floor(p.random_unit() * 30 + 1);
   s.OBJLOC[kRat] = kNowhere;
   s.SCRNCOLOR = kBlue;
   s.RATDODGE = 0;

@@ -65,7 +65,7 @@ bool oldest_layout(const std::string& version) {
 // them, or the file is treated as damaged.
 
 float read_single(platform::Platform& p) {
-  const double value = p.input_number();
+  const double value = p.read_number_field();
   if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw platform::FileError(fe::kOverflow);
   return static_cast<float>(value);
 }
@@ -81,7 +81,7 @@ float read_index(platform::Platform& p, int lowest, int highest) {
 }
 
 int16_t read_room_int16(platform::Platform& p) {
-  const int16_t value = p.input_int16();
+  const int16_t value = p.read_int16_field();
   if (!whole_in(value, 1, kRooms)) throw platform::FileError(fe::kSubscriptOutOfRange);
   return value;
 }
@@ -135,7 +135,7 @@ Next Game::SAVE() {
     } catch (const platform::FileError&) {
     }
     try {
-      p.kill_file(temporary);
+      p.delete_file(temporary);
     } catch (const platform::FileError&) {
     }
     p.newline();
@@ -162,7 +162,7 @@ Next Game::SAVEDGAMECHECK() {
     if (error.code == fe::kFileNotFound) return NEWGAME();
     FILEERROR(error.code);
   }
-  p.cls();
+  p.clear_screen();
   print_lines({s.PLAYERNAME + ", you have a saved game on disk."});
   s.GAMESAVED = -1;
   if (s.SOUND == "Y") p.beep();
@@ -177,7 +177,7 @@ Next Game::SAVEDGAMECHECK() {
   s.RS = yes_no_key();
   if (s.RS == "N") return NEWGAME();
   try {
-    p.kill_file(s.SAVEFILE);
+    p.delete_file(s.SAVEFILE);
   } catch (const platform::FileError& error) {
     if (error.code == fe::kFileNotFound) return NEWGAME();
     FILEERROR(error.code);
@@ -209,43 +209,43 @@ void Game::READSAVE() {
   s.OLDSAVE = 0;
   try {
     p.open_for_input(s.SAVEFILE);
-    s.SAVEDVER = p.input_text();
+    s.SAVEDVER = p.read_text_field();
     if (oldest_layout(s.SAVEDVER)) {
       // No version field: read the file again from its first field.
       s.OLDSAVE = -1;
       p.close_input();
       p.open_for_input(s.SAVEFILE);
-      s.PLAYERNAME = p.input_text();
+      s.PLAYERNAME = p.read_text_field();
       s.CURRM = read_index(p, 1, kRooms);
       s.CARRIEDOBJS = read_single(p);
       s.NXTRM = read_room_int16(p);
-      s.LO[room::kStalactiteTunnel][1] = p.input_int16();  // closed again below
+      s.LO[room::kStalactiteTunnel][1] = p.read_int16_field();  // closed again below
       s.RAT = read_single(p);
-      s.DEAD = p.input_int16();
+      s.DEAD = p.read_int16_field();
       s.FLAG12 = read_single(p);
       s.FLAG27 = read_single(p);
-      s.FLAG38 = p.input_int16();
+      s.FLAG38 = p.read_int16_field();
       s.FLAG[1] = s.FLAG38;
       s.FLAG[2] = s.FLAG12;
       s.FLAG[3] = s.FLAG27;
       for (int i = 4; i <= kFlags; ++i) s.FLAG[i] = 0;
     } else {
-      s.PLAYERNAME = p.input_text();
+      s.PLAYERNAME = p.read_text_field();
       s.CURRM = read_index(p, 1, kRooms);
       s.CARRIEDOBJS = read_single(p);
       s.NXTRM = read_room_int16(p);
       s.RAT = read_single(p);
-      s.DEAD = p.input_int16();
-      s.RATDODGE = p.input_int16();
+      s.DEAD = p.read_int16_field();
+      s.RATDODGE = p.read_int16_field();
       s.STALCTR = read_single(p);
       s.COFFEECTR = read_single(p);
-      s.BONUS_S = p.input_text();
+      s.BONUS_S = p.read_text_field();
       const std::string& version = s.SAVEDVER;
       if (leading_number(version.substr(version.size() - 4)) < kFirstPackedVersion) {
         for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = 0;
         for (int i = 1; i <= kOldFlagCount; ++i) s.FLAG[i] = read_single(p);
       } else {
-        for (int k = 1; k <= 6; ++k) s.FLAGDEC[k] = p.input_int16();
+        for (int k = 1; k <= 6; ++k) s.FLAGDEC[k] = p.read_int16_field();
         bonus::FLAGDECODE(s);
         for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = s.FLAGSTR[i - 1] == '1' ? -1 : 0;
       }
@@ -295,15 +295,6 @@ void Game::FILEERROR(int error_code) {
   throw platform::ProgramExit{};  // end_program never returns; this keeps the promise visible
 }
 
-std::string Game::yes_no_key() {
-  for (;;) {
-    std::string key = p.inkey();
-    if (key.size() == 1) {
-      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-      if (key == "Y" || key == "N") return key;
-    }
-    p.pace(30);
-  }
-}
+std::string Game::yes_no_key() { return p.wait_for_key("YN"); }
 
 }  // namespace grimewell::game

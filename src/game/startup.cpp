@@ -17,7 +17,8 @@ bool has_tag(const std::string& tags, std::string_view tag) {
 constexpr int kFontHeightPx = 18;
 constexpr const char* kFontOptions = "monospace, bold";
 // The third answer to the sound question: opens the hidden sound player.
-constexpr const char* kSoundPlayerLetter = "X";
+// Y, N, and the reserved letter that opens the sound player.
+constexpr const char* kSoundAnswerKeys = "YNX";
 
 }  // namespace
 
@@ -38,8 +39,8 @@ void Game::run() {
   TITLESCREEN_SECOND();
 
   p.set_screen_size(80, 50);
-  p.color(7, idx(s.SCRNCOLOR));
-  p.cls();
+  p.set_colors(7, idx(s.SCRNCOLOR));
+  p.clear_screen();
   SETFONT();
 
   ASKSOUND();
@@ -50,16 +51,16 @@ void Game::run() {
 void Game::TITLESCREEN_FIRST() {
   s.SCRNCOLOR = 1;
   p.set_screen_size(40, 25);
-  p.color(7, idx(s.SCRNCOLOR));
-  p.cls();
+  p.set_colors(7, idx(s.SCRNCOLOR));
+  p.clear_screen();
   SETFONT();
-  p.locate(6, 10);
+  p.move_cursor(6, 10);
   p.print("GRIMEWELL");
   p.newline();
   p.tab(12);
   p.print("by Quenbrook");
   p.newline();
-  p.locate(11, 4);
+  p.move_cursor(11, 4);
   p.print("Original Halvorn version 9/4/1984");
   p.newline();
   p.tab(4);
@@ -69,14 +70,14 @@ void Game::TITLESCREEN_FIRST() {
   s.RELEASE =
       "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
   s.RELEASEPOS = (40.0f - static_cast<float>(s.RELEASE.size())) / 2.0f;
-  p.locate(14, idx(s.RELEASEPOS));
+  p.move_cursor(14, idx(s.RELEASEPOS));
   p.print(s.RELEASE);
   p.newline();
 }
 
 void Game::TITLESCREEN_SECOND() {
-  p.color_fg(25);
-  p.locate(19, 7);
+  p.set_foreground(25);
+  p.move_cursor(19, 7);
   p.print("<press space bar or Enter>");
   p.newline();
   WAITKEY();
@@ -86,10 +87,9 @@ void Game::ASKSOUND() {
   p.print("Sound (y/n)?");
   p.newline();
   for (;;) {
-    p.pace(30);
-    s.SOUND = ucase(p.inkey());
+    s.SOUND = p.wait_for_key(kSoundAnswerKeys);
     if (s.SOUND == "Y" || s.SOUND == "N") break;
-    if (s.SOUND == kSoundPlayerLetter) SOUNDPLAYER();  // never returns
+    SOUNDPLAYER();  // the reserved letter; never returns
   }
   report_sound_switch();
   p.print("Use the SOUND ON or SOUND OFF commands to change this during the game.");
@@ -138,23 +138,23 @@ Next Game::STARTPLAY() {
 }
 
 void Game::WELCOME() {
-  p.cls();
-  p.view_print_reset();
+  p.clear_screen();
+  p.clear_scroll_band();
   s.SCRNCOLOR = 1;
-  p.color(15, idx(s.SCRNCOLOR));
-  p.cls();
+  p.set_colors(15, idx(s.SCRNCOLOR));
+  p.clear_screen();
   p.print("Welcome to Grimewell, ");
   p.print(s.PLAYERNAME);
   p.print("! ");
   p.newline();
   p.newline();
-  p.color_fg(7);
+  p.set_foreground(7);
   SHOWHELP();
   p.newline();
   p.print("Use the HELP command to see these instructions again during play.");
   p.newline();
   p.newline();
-  p.color_fg(23);
+  p.set_foreground(23);
   p.tab(43);
   p.print(" Press space bar or Enter to begin...");
   WAITKEY();
@@ -207,13 +207,13 @@ void Game::SHOWHELP() {
 }
 
 Next Game::HELP() {
-  p.cls();
-  p.view_print_reset();
-  p.cls();
+  p.clear_screen();
+  p.clear_scroll_band();
+  p.clear_screen();
   p.newline();
   SHOWHELP();
   p.newline();
-  p.color_fg(23);
+  p.set_foreground(23);
   p.tab(40);
   p.print(" Press space bar or Enter to continue...");
   WAITKEY();
@@ -222,18 +222,13 @@ Next Game::HELP() {
 }
 
 void Game::FLUSHKEYS() {
-  while (!p.inkey().empty()) {
+  while (!p.poll_key().empty()) {
   }
 }
 
 void Game::WAITKEY() {
   FLUSHKEYS();
-  for (;;) {
-    p.pace(30);
-    s.K = p.inkey();
-    if (!s.K.empty() && s.K[0] == '\r') return;
-    if (s.K == " ") return;
-  }
+  s.K = p.wait_for_key(" \r");
 }
 
 void Game::SETFONT() {
@@ -241,8 +236,8 @@ void Game::SETFONT() {
     s.font_loaded_once = true;
     const std::string tags = p.os_tags();
     if (has_tag(tags, "[WINDOWS]")) {
-      s.FONT = p.load_font(p.environ_var("SYSTEMROOT") + "\\fonts\\lucon.ttf", kFontHeightPx,
-                           kFontOptions);
+      s.FONT = p.load_font(p.environment_variable("SYSTEMROOT") + "\\fonts\\lucon.ttf",
+                           kFontHeightPx, kFontOptions);
     }
     if (has_tag(tags, "[LINUX]")) {
       s.FONT = p.load_font("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",

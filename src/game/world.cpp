@@ -29,7 +29,7 @@ void Game::DEALPOINTS() {
   for (int i = 1; i <= kWorldObjects; ++i) {
     const int value_class = idx(s.VALUESTAT[i]);
     if (value_class == 1) {
-      s.PTS[i] = std::floor(p.rnd() * 4.0f + 2.0f) * 5.0f;
+      s.PTS[i] = std::floor(p.random_unit() * 4.0f + 2.0f) * 5.0f;
       s.REMPNT -= s.PTS[i];
     } else if (value_class == -1) {
       s.PTSOPT += 1;
@@ -40,11 +40,11 @@ void Game::DEALPOINTS() {
   while (s.REMPNT != 0) {
     int r = 0;
     do {
-      s.R = std::floor(p.rnd() * 51.0f + 1.0f);
+      s.R = std::floor(p.random_unit() * 51.0f + 1.0f);
       r = idx(s.R);
     } while (r < 1 || r > kWorldObjects || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
     s.PTSOPT -= 1;
-    s.PTS[r] = std::floor(p.rnd() * 5.0f + 1.0f) * 5.0f;
+    s.PTS[r] = std::floor(p.random_unit() * 5.0f + 1.0f) * 5.0f;
     if (s.PTS[r] > s.REMPNT || s.PTSOPT == 0) s.PTS[r] = s.REMPNT;
     s.REMPNT -= s.PTS[r];
   }

@@ -118,7 +118,7 @@ void HeadlessPlatform::sleep_s(double seconds) {
 
 void HeadlessPlatform::wait_for_key_s(double seconds) { sleep_s(seconds); }
 
-double HeadlessPlatform::seconds_since_midnight() {
+double HeadlessPlatform::time_of_day_s() {
   return std::fmod(options_.start_seconds_since_midnight + virtual_s_, 86400.0);
 }
 
@@ -130,7 +130,7 @@ void HeadlessPlatform::pace(int passes_per_second) {
 }
 
 std::string HeadlessPlatform::next_line_key() {
-  std::string key = inkey();
+  std::string key = poll_key();
   if (!key.empty()) return key;
   if (key_pos_ >= keys_.size()) take_snapshot("@@ typed");
   return next_script_key();
@@ -162,12 +162,12 @@ int32_t HeadlessPlatform::load_font(const std::string&, int, const std::string&)
 
 // ---- Sound --------------------------------------------------------------------
 
-void HeadlessPlatform::sound(double freq_hz, double length_ticks) {
+void HeadlessPlatform::play_tone(double freq_hz, double length_ticks) {
   tones_.push_back({freq_hz, length_ticks});
   if (options_.sound_log) {
     log("~ tone " + shortest_decimal(freq_hz) + " " + shortest_decimal(length_ticks));
   }
-  PlatformBase::sound(freq_hz, length_ticks);
+  PlatformBase::play_tone(freq_hz, length_ticks);
 }
 
 void HeadlessPlatform::beep() {
@@ -176,10 +176,10 @@ void HeadlessPlatform::beep() {
   PlatformBase::beep();
 }
 
-void HeadlessPlatform::play(const std::string& macro) {
+void HeadlessPlatform::play_music(const std::string& macro) {
   macros_.push_back(macro);
   if (options_.sound_log) log("~ play " + macro);
-  PlatformBase::play(macro);
+  PlatformBase::play_music(macro);
 }
 
 // ---- Files with injected faults -----------------------------------------------
@@ -211,9 +211,9 @@ void HeadlessPlatform::close_output() {
   maybe_fail(faults_.close_output_error);
 }
 
-void HeadlessPlatform::kill_file(const std::string& name) {
-  maybe_fail(faults_.kill_file_error);
-  PlatformBase::kill_file(name);
+void HeadlessPlatform::delete_file(const std::string& name) {
+  maybe_fail(faults_.delete_file_error);
+  PlatformBase::delete_file(name);
 }
 
 void HeadlessPlatform::rename_file(const std::string& from, const std::string& to) {

@@ -52,7 +52,7 @@ struct FileFaults {
   int open_for_output_error = 0;
   int open_for_input_error = 0;
   int close_output_error = 0;
-  int kill_file_error = 0;
+  int delete_file_error = 0;
   int rename_file_error = 0;
 };
 
@@ -110,21 +110,21 @@ class HeadlessPlatform : public PlatformBase {
   int32_t load_font(const std::string& path, int height_px, const std::string& options) override;
   void pace(int passes_per_second) override;
   void randomize_from_clock() override;
-  void sound(double freq_hz, double length_ticks) override;
+  void play_tone(double freq_hz, double length_ticks) override;
   void beep() override;
-  void play(const std::string& macro) override;
+  void play_music(const std::string& macro) override;
   void open_for_input(const std::string& name) override;
   void open_for_output(const std::string& name) override;
   void write_line(const std::string& line) override;
   void close_output() override;
-  void kill_file(const std::string& name) override;
+  void delete_file(const std::string& name) override;
   void rename_file(const std::string& from, const std::string& to) override;
 
  protected:
   double now_s() override { return virtual_s_; }
   void sleep_s(double seconds) override;
   void wait_for_key_s(double seconds) override;
-  double seconds_since_midnight() override;
+  double time_of_day_s() override;
   std::string next_line_key() override;
   void line_read_started() override;
   void line_read_ended() override;

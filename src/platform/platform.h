@@ -17,10 +17,14 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace grimewell::platform {
 
-// Ticks of the PC clock per second: the unit of tone lengths and of timer().
+// A polling loop for single keys runs at most this many passes a second.
+inline constexpr int kKeyPollsPerSecond = 30;
+
+// Ticks of the PC clock per second: the unit of tone lengths and of seconds_since_midnight().
 inline constexpr double kTicksPerSecond = 18.2;
 
 // Thrown by file operations; `code` is one of file_errors below, the number
@@ -73,13 +77,13 @@ class Platform {
   virtual void set_screen_size(int cols, int rows) = 0;
   // Clears the scroll band (or the whole screen) in the background colour
   // and puts the cursor at the band's first row, column 1.
-  virtual void cls() = 0;
+  virtual void clear_screen() = 0;
   // Colours for what is printed next: fg 0..15, plus 16 for blinking; bg
   // 0..7. Values out of range are clamped.
-  virtual void color(int fg, int bg) = 0;
-  virtual void color_fg(int fg) = 0;
+  virtual void set_colors(int fg, int bg) = 0;
+  virtual void set_foreground(int fg) = 0;
   // Moves the cursor; values outside the grid are clamped to it.
-  virtual void locate(int row, int col) = 0;
+  virtual void move_cursor(int row, int col) = 0;
   virtual int cursor_row() const = 0;
   virtual int cursor_col() const = 0;
   // Prints one item. An item that does not fit the rest of the line starts a
@@ -92,25 +96,30 @@ class Platform {
   virtual void tab(int col) = 0;
   // Prints a number through a picture such as "  (## points)"; a value that
   // does not fit gets the overflow mark "%" before its digits.
-  virtual void print_using(const std::string& picture, double value) = 0;
-  // Limits scrolling to rows first_row..last_row; view_print_reset() makes the
+  virtual void print_picture(const std::string& picture, double value) = 0;
+  // Limits scrolling to rows first_row..last_row; clear_scroll_band() makes the
   // whole screen the text area again.
-  virtual void view_print(int first_row, int last_row) = 0;
-  virtual void view_print_reset() = 0;
+  virtual void set_scroll_band(int first_row, int last_row) = 0;
+  virtual void clear_scroll_band() = 0;
   virtual int screen_rows() const = 0;
   virtual int screen_cols() const = 0;
 
   // ---- Keyboard ---------------------------------------------------------
   // One pending key without waiting: "" when none, one byte, or two bytes
   // (0, scan code) for extended keys. Enter is "\r".
-  virtual std::string inkey() = 0;
+  virtual std::string poll_key() = 0;
+  // Polls single keys without echo, at most kKeyPollsPerSecond times a
+  // second, until one of `accepted` arrives, and returns it. Letters are
+  // compared and returned upper-cased; an empty `accepted` takes any key,
+  // extended keys included. Keys pending before the call count.
+  virtual std::string wait_for_key(std::string_view accepted) = 0;
   // Reads a line, echoing at the cursor, with Backspace; Enter ends it and
   // moves the cursor to the start of the next line. The result holds no CR.
   virtual std::string read_line() = 0;
 
   // ---- Time and pacing --------------------------------------------------
   // Seconds since midnight, in steps of one clock tick.
-  virtual double timer() = 0;
+  virtual double seconds_since_midnight() = 0;
   // Waits a fixed time; keys pressed meanwhile stay pending.
   virtual void delay(double length_s) = 0;
   // Called once per pass of a polling loop: holds the loop to at most
@@ -121,32 +130,32 @@ class Platform {
   // Seeds the generator from the clock (the replay driver may fix the seed).
   virtual void randomize_from_clock() = 0;
   // The next number in [0, 1) of the 24-bit generator.
-  virtual float rnd() = 0;
+  virtual float random_unit() = 0;
 
   // ---- Sound ------------------------------------------------------------
   // A tone of freq_hz for length_ticks (fractions allowed); queued, then the
   // caller waits while more than about 0.25 s of sound lies ahead. Without a
   // working sound device every sound call returns at once, silently.
-  virtual void sound(double freq_hz, double length_ticks) = 0;
+  virtual void play_tone(double freq_hz, double length_ticks) = 0;
   virtual void beep() = 0;  // 900 Hz for 5 ticks
   // A music-macro string (T, O, L, notes, MB/MF); settings carry over from
   // one string to the next. After MB it returns without waiting.
-  virtual void play(const std::string& macro) = 0;
+  virtual void play_music(const std::string& macro) = 0;
 
   // ---- Files (names relative to the program's folder) -------------------
   // All throw FileError. One file open for reading and one for writing;
   // opening another closes the one before. A name with a path separator is
   // error 64. Reading or writing with no file open is error 52.
   virtual void open_for_input(const std::string& name) = 0;
-  virtual std::string input_text() = 0;  // next field as text
-  virtual double input_number() = 0;     // next field as a number
-  virtual int16_t input_int16() = 0;     // next field; error 6 if it doesn't fit
+  virtual std::string read_text_field() = 0;  // next field as text
+  virtual double read_number_field() = 0;     // next field as a number
+  virtual int16_t read_int16_field() = 0;     // next field; error 6 if it doesn't fit
   virtual void close_input() = 0;
   virtual void open_for_output(const std::string& name) = 0;
   virtual void write_line(const std::string& line) = 0;  // CR LF appended
   // Closing reports a write that failed late (disk full) as error 61.
   virtual void close_output() = 0;
-  virtual void kill_file(const std::string& name) = 0;  // error 53 when missing
+  virtual void delete_file(const std::string& name) = 0;  // error 53 when missing
   // Replaces `to` with `from` in one step (used to keep a save all-or-nothing).
   virtual void rename_file(const std::string& from, const std::string& to) = 0;
 
@@ -154,7 +163,7 @@ class Platform {
   // Platform tags such as "[LINUX][64BIT]".
   virtual std::string os_tags() const = 0;
   // An environment variable's value, "" when it is not set.
-  virtual std::string environ_var(const std::string& name) const = 0;
+  virtual std::string environment_variable(const std::string& name) const = 0;
 
   // ---- Program end --------------------------------------------------------
   // Prints "Press any key to continue", waits for a key and ends the program

@@ -1,5 +1,6 @@
 #include "platform/platform_base.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -33,17 +34,17 @@ void PlatformBase::select_font(int32_t handle) {
 void PlatformBase::set_screen_size(int cols, int rows) {
   change_screen([&](ScreenModel& s) { s.set_size(cols, rows); });
 }
-void PlatformBase::cls() {
-  change_screen([](ScreenModel& s) { s.cls(); });
+void PlatformBase::clear_screen() {
+  change_screen([](ScreenModel& s) { s.clear_screen(); });
 }
-void PlatformBase::color(int fg, int bg) {
-  change_screen([&](ScreenModel& s) { s.color(fg, bg); });
+void PlatformBase::set_colors(int fg, int bg) {
+  change_screen([&](ScreenModel& s) { s.set_colors(fg, bg); });
 }
-void PlatformBase::color_fg(int fg) {
-  change_screen([&](ScreenModel& s) { s.color_fg(fg); });
+void PlatformBase::set_foreground(int fg) {
+  change_screen([&](ScreenModel& s) { s.set_foreground(fg); });
 }
-void PlatformBase::locate(int row, int col) {
-  change_screen([&](ScreenModel& s) { s.locate(row, col); });
+void PlatformBase::move_cursor(int row, int col) {
+  change_screen([&](ScreenModel& s) { s.move_cursor(row, col); });
 }
 int PlatformBase::cursor_row() const {
   return read_screen([](const ScreenModel& s) { return s.cursor_row(); });
@@ -63,14 +64,14 @@ void PlatformBase::print_number(double value) {
 void PlatformBase::tab(int col) {
   change_screen([&](ScreenModel& s) { s.tab(col); });
 }
-void PlatformBase::print_using(const std::string& picture, double value) {
-  change_screen([&](ScreenModel& s) { s.print_using(picture, value); });
+void PlatformBase::print_picture(const std::string& picture, double value) {
+  change_screen([&](ScreenModel& s) { s.print_picture(picture, value); });
 }
-void PlatformBase::view_print(int first_row, int last_row) {
-  change_screen([&](ScreenModel& s) { s.view_print(first_row, last_row); });
+void PlatformBase::set_scroll_band(int first_row, int last_row) {
+  change_screen([&](ScreenModel& s) { s.set_scroll_band(first_row, last_row); });
 }
-void PlatformBase::view_print_reset() {
-  change_screen([](ScreenModel& s) { s.view_print_reset(); });
+void PlatformBase::clear_scroll_band() {
+  change_screen([](ScreenModel& s) { s.clear_scroll_band(); });
 }
 int PlatformBase::screen_rows() const {
   return read_screen([](const ScreenModel& s) { return s.rows(); });
@@ -103,13 +104,26 @@ bool PlatformBase::push_key(const std::string& key) {
   return true;
 }
 
-std::string PlatformBase::inkey() {
+std::string PlatformBase::poll_key() {
   throw_if_closing();
   const std::lock_guard<std::mutex> lock(key_mutex_);
   if (key_head_ == key_tail_) return {};
   std::string key = std::move(key_ring_[static_cast<std::size_t>(key_head_)]);
   key_head_ = (key_head_ + 1) % kKeyRingSlots;
   return key;
+}
+
+std::string PlatformBase::wait_for_key(std::string_view accepted) {
+  for (;;) {
+    std::string key = poll_key();
+    if (key.size() == 1)
+      key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    if (!key.empty() && (accepted.empty() ||
+                         (key.size() == 1 && accepted.find(key[0]) != std::string_view::npos))) {
+      return key;
+    }
+    pace(kKeyPollsPerSecond);
+  }
 }
 
 bool PlatformBase::keys_pending() {
@@ -119,7 +133,7 @@ bool PlatformBase::keys_pending() {
 
 std::string PlatformBase::next_line_key() {
   for (;;) {
-    std::string key = inkey();
+    std::string key = poll_key();
     if (!key.empty()) return key;
     wait_for_key_s(0.05);
   }
@@ -198,10 +212,10 @@ double wall_clock_seconds_since_midnight() {
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
-double PlatformBase::seconds_since_midnight() { return wall_clock_seconds_since_midnight(); }
+double PlatformBase::time_of_day_s() { return wall_clock_seconds_since_midnight(); }
 
-double PlatformBase::timer() {
-  const double ticks = std::floor(seconds_since_midnight() * kTicksPerSecond);
+double PlatformBase::seconds_since_midnight() {
+  const double ticks = std::floor(time_of_day_s() * kTicksPerSecond);
   return ticks / kTicksPerSecond;
 }
 
@@ -220,11 +234,12 @@ void PlatformBase::pace(int passes_per_second) {
 
 void PlatformBase::randomize_from_clock() {
   // The clock's ticks since midnight become the generator's state.
-  const auto ticks = static_cast<uint32_t>(std::llround(timer() * kTicksPerSecond));
+  const auto ticks =
+      static_cast<uint32_t>(std::llround(seconds_since_midnight() * kTicksPerSecond));
   set_rng_state(ticks);
 }
 
-float PlatformBase::rnd() {
+float PlatformBase::random_unit() {
   rng_state_ = static_cast<uint32_t>((uint64_t{rng_state_} * 16598013u + 12820163u) & 0xFFFFFFu);
   return static_cast<float>(rng_state_) / 16777216.0f;
 }
@@ -235,9 +250,9 @@ void PlatformBase::attach_audio(AudioOutput& output) {
   sound_ = std::make_unique<SoundSystem>(output, [this](double seconds) { sleep_s(seconds); });
 }
 
-void PlatformBase::sound(double freq_hz, double length_ticks) {
+void PlatformBase::play_tone(double freq_hz, double length_ticks) {
   throw_if_closing();
-  if (sound_) sound_->sound(freq_hz, length_ticks);
+  if (sound_) sound_->play_tone(freq_hz, length_ticks);
 }
 
 void PlatformBase::beep() {
@@ -245,9 +260,9 @@ void PlatformBase::beep() {
   if (sound_) sound_->beep();
 }
 
-void PlatformBase::play(const std::string& macro) {
+void PlatformBase::play_music(const std::string& macro) {
   throw_if_closing();
-  if (sound_) sound_->play(macro);
+  if (sound_) sound_->play_music(macro);
 }
 
 // ---- Files ------------------------------------------------------------------
@@ -274,17 +289,17 @@ void PlatformBase::open_for_input(const std::string& name) {
   input_.emplace(std::move(bytes));
 }
 
-std::string PlatformBase::input_text() {
+std::string PlatformBase::read_text_field() {
   if (!input_) throw FileError(file_errors::kBadFileNumber);
   return input_->next_text();
 }
 
-double PlatformBase::input_number() {
+double PlatformBase::read_number_field() {
   if (!input_) throw FileError(file_errors::kBadFileNumber);
   return input_->next_number();
 }
 
-int16_t PlatformBase::input_int16() {
+int16_t PlatformBase::read_int16_field() {
   if (!input_) throw FileError(file_errors::kBadFileNumber);
   return input_->next_int16();
 }
@@ -316,7 +331,7 @@ void PlatformBase::close_output() {
   }
 }
 
-void PlatformBase::kill_file(const std::string& name) {
+void PlatformBase::delete_file(const std::string& name) {
   const fs::path path = resolve(name);
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(path, ec))) throw FileError(file_errors::kFileNotFound);
@@ -349,7 +364,7 @@ std::string PlatformBase::os_tags() const {
   return tags;
 }
 
-std::string PlatformBase::environ_var(const std::string& name) const {
+std::string PlatformBase::environment_variable(const std::string& name) const {
   const char* value = std::getenv(name.c_str());
   return value ? value : "";
 }
@@ -357,9 +372,9 @@ std::string PlatformBase::environ_var(const std::string& name) const {
 void PlatformBase::end_program() {
   if (cursor_col() > 1) newline();
   print(kEndMessage);
-  while (!inkey().empty()) {
+  while (!poll_key().empty()) {
   }
-  while (inkey().empty()) pace(30);
+  wait_for_key("");
   program_ending();
   throw ProgramExit{0};
 }

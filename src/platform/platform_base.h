@@ -5,7 +5,7 @@
 // reader, the random generator, the clock, the sequential files and the
 // sound system. A derived platform supplies the audio output, font loading
 // and, where it differs, the waiting primitives: now_s(), sleep_s(),
-// wait_for_key_s() and seconds_since_midnight(). Real time is the default.
+// wait_for_key_s() and time_of_day_s(). Real time is the default.
 //
 // Threads: the game calls the Platform interface from one thread. push_key(),
 // with_screen(), snapshot() and request_close() may be called from any thread.
@@ -56,53 +56,54 @@ class PlatformBase : public Platform {
 
   // ---- Text screen ------------------------------------------------------
   void set_screen_size(int cols, int rows) override;
-  void cls() override;
-  void color(int fg, int bg) override;
-  void color_fg(int fg) override;
-  void locate(int row, int col) override;
+  void clear_screen() override;
+  void set_colors(int fg, int bg) override;
+  void set_foreground(int fg) override;
+  void move_cursor(int row, int col) override;
   int cursor_row() const override;
   int cursor_col() const override;
   void print(const std::string& text) override;
   void newline() override;
   void print_number(double value) override;
   void tab(int col) override;
-  void print_using(const std::string& picture, double value) override;
-  void view_print(int first_row, int last_row) override;
-  void view_print_reset() override;
+  void print_picture(const std::string& picture, double value) override;
+  void set_scroll_band(int first_row, int last_row) override;
+  void clear_scroll_band() override;
   int screen_rows() const override;
   int screen_cols() const override;
 
   // ---- Keyboard ---------------------------------------------------------
-  std::string inkey() override;
+  std::string poll_key() override;
+  std::string wait_for_key(std::string_view accepted) override;
   std::string read_line() override;
 
   // ---- Time, pacing, random numbers -------------------------------------
-  double timer() override;
+  double seconds_since_midnight() override;
   void delay(double length_s) override;
   void pace(int passes_per_second) override;
   void randomize_from_clock() override;
-  float rnd() override;
+  float random_unit() override;
 
   // ---- Sound ------------------------------------------------------------
-  void sound(double freq_hz, double length_ticks) override;
+  void play_tone(double freq_hz, double length_ticks) override;
   void beep() override;
-  void play(const std::string& macro) override;
+  void play_music(const std::string& macro) override;
 
   // ---- Files ------------------------------------------------------------
   void open_for_input(const std::string& name) override;
-  std::string input_text() override;
-  double input_number() override;
-  int16_t input_int16() override;
+  std::string read_text_field() override;
+  double read_number_field() override;
+  int16_t read_int16_field() override;
   void close_input() override;
   void open_for_output(const std::string& name) override;
   void write_line(const std::string& line) override;
   void close_output() override;
-  void kill_file(const std::string& name) override;
+  void delete_file(const std::string& name) override;
   void rename_file(const std::string& from, const std::string& to) override;
 
   // ---- Operating system and program end ---------------------------------
   std::string os_tags() const override;
-  std::string environ_var(const std::string& name) const override;
+  std::string environment_variable(const std::string& name) const override;
   [[noreturn]] void end_program() override;
 
   // ---- For the window, the renderer and tests ---------------------------
@@ -135,7 +136,7 @@ class PlatformBase : public Platform {
   // Waits up to `seconds` for a key to arrive in the ring.
   virtual void wait_for_key_s(double seconds);
   // Wall-clock seconds since local midnight.
-  virtual double seconds_since_midnight();
+  virtual double time_of_day_s();
 
   // ---- Hooks --------------------------------------------------------------
   // After every change to the screen (called without the screen lock held).

@@ -30,25 +30,25 @@ void ScreenModel::clear_rows(int first_row, int last_row) {
   std::fill(begin, end, blank());
 }
 
-void ScreenModel::cls() {
+void ScreenModel::clear_screen() {
   clear_rows(band_top_, band_bottom_);
   row_ = band_top_;
   col_ = 1;
   touch();
 }
 
-void ScreenModel::color(int fg, int bg) {
+void ScreenModel::set_colors(int fg, int bg) {
   fg_ = std::clamp(fg, 0, 31);
   bg_ = std::clamp(bg, 0, 7);
   touch();
 }
 
-void ScreenModel::color_fg(int fg) {
+void ScreenModel::set_foreground(int fg) {
   fg_ = std::clamp(fg, 0, 31);
   touch();
 }
 
-void ScreenModel::locate(int row, int col) {
+void ScreenModel::move_cursor(int row, int col) {
   row_ = std::clamp(row, 1, rows_);
   col_ = std::clamp(col, 1, cols_);
   touch();
@@ -94,7 +94,7 @@ void ScreenModel::print(const std::string& text) {
 
 void ScreenModel::print_number(double value) { print(number_print(value)); }
 
-void ScreenModel::print_using(const std::string& picture, double value) {
+void ScreenModel::print_picture(const std::string& picture, double value) {
   print(number_picture(picture, value));
 }
 
@@ -118,7 +118,7 @@ void ScreenModel::backspace() {
   touch();
 }
 
-void ScreenModel::view_print(int first_row, int last_row) {
+void ScreenModel::set_scroll_band(int first_row, int last_row) {
   first_row = std::clamp(first_row, 1, rows_);
   last_row = std::clamp(last_row, first_row, rows_);
   band_top_ = first_row;
@@ -128,7 +128,7 @@ void ScreenModel::view_print(int first_row, int last_row) {
   touch();
 }
 
-void ScreenModel::view_print_reset() {
+void ScreenModel::clear_scroll_band() {
   band_top_ = 1;
   band_bottom_ = rows_;
   touch();

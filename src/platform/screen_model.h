@@ -38,11 +38,11 @@ class ScreenModel {
   void set_size(int cols, int rows);
   // Clears the band (or the whole screen when no band is set) in the current
   // background colour and puts the cursor at the band's first row, column 1.
-  void cls();
-  void color(int fg, int bg);
-  void color_fg(int fg);
+  void clear_screen();
+  void set_colors(int fg, int bg);
+  void set_foreground(int fg);
   // Moves the cursor; row and column count from 1 and are clamped to the grid.
-  void locate(int row, int col);
+  void move_cursor(int row, int col);
 
   void print(const std::string& text);
   void newline();
@@ -50,14 +50,14 @@ class ScreenModel {
   // Moves to a column by printing blanks; a new line first when the cursor
   // already stands past it.
   void tab(int col);
-  void print_using(const std::string& picture, double value);
+  void print_picture(const std::string& picture, double value);
   // Removes the character left of the cursor (the line reader's Backspace).
   void backspace();
 
   // Limits scrolling to rows first_row..last_row and homes the cursor there.
-  void view_print(int first_row, int last_row);
+  void set_scroll_band(int first_row, int last_row);
   // Makes the whole screen the text area again.
-  void view_print_reset();
+  void clear_scroll_band();
 
   // Whether a renderer shows the text cursor at (cursor_row, cursor_col): on
   // only while the line reader waits for keys. It is never drawn into the

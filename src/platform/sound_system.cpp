@@ -178,14 +178,14 @@ std::vector<MacroNote> parse_macro(const std::string& macro, MacroSettings& sett
 SoundSystem::SoundSystem(AudioOutput& output, std::function<void(double seconds)> wait)
     : output_(output), wait_(std::move(wait)) {}
 
-void SoundSystem::sound(double freq_hz, double length_ticks) {
+void SoundSystem::play_tone(double freq_hz, double length_ticks) {
   if (!output_.working()) return;
   queue_and_wait(make_tone_samples(freq_hz, length_ticks, output_.sample_rate_hz()), true);
 }
 
-void SoundSystem::beep() { sound(kBeepHz, kBeepTicks); }
+void SoundSystem::beep() { play_tone(kBeepHz, kBeepTicks); }
 
-void SoundSystem::play(const std::string& macro) {
+void SoundSystem::play_music(const std::string& macro) {
   // The settings change even when nothing can be heard, so that later
   // strings behave the same with or without a device.
   const std::vector<MacroNote> notes = parse_macro(macro, macro_);

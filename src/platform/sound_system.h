@@ -55,12 +55,12 @@ class SoundSystem {
   SoundSystem(AudioOutput& output, std::function<void(double seconds)> wait);
 
   // A tone of freq_hz for length_ticks clock ticks (18.2 a second).
-  void sound(double freq_hz, double length_ticks);
+  void play_tone(double freq_hz, double length_ticks);
   // The fixed beep: 900 Hz for 5 ticks.
   void beep();
   // A music-macro string; tempo, octave, length, articulation, background
   // and volume carry over from one string to the next.
-  void play(const std::string& macro);
+  void play_music(const std::string& macro);
 
   const MacroSettings& macro_settings() const { return macro_; }
 

@@ -15,7 +15,7 @@ bool sound_on(const std::string& SOUND) { return SOUND == "Y"; }
 void run_counted_length(Platform& p, int16_t from_hz, int16_t to_hz, int16_t step_hz) {
   for (int16_t f = from_hz; step_hz < 0 ? f >= to_hz : f <= to_hz;
        f = static_cast<int16_t>(f + step_hz)) {
-    p.sound(f, f / 1000.0);
+    p.play_tone(f, f / 1000.0);
   }
 }
 
@@ -23,7 +23,7 @@ void run_counted_length(Platform& p, int16_t from_hz, int16_t to_hz, int16_t ste
 void run_fixed_length(Platform& p, int16_t from_hz, int16_t to_hz, int16_t step_hz,
                       double length_ticks) {
   for (int16_t f = from_hz; f <= to_hz; f = static_cast<int16_t>(f + step_hz)) {
-    p.sound(f, length_ticks);
+    p.play_tone(f, length_ticks);
   }
 }
 
@@ -32,23 +32,23 @@ void run_fixed_length(Platform& p, int16_t from_hz, int16_t to_hz, int16_t step_
 void RATSOUND(Platform& p, const std::string& SOUND) {
   if (!sound_on(SOUND)) return;
   for (int16_t i = 1; i <= 3; ++i) {
-    p.sound(37, 6);
-    p.sound(50, 6);
+    p.play_tone(37, 6);
+    p.play_tone(50, 6);
   }
 }
 
 void RATWARNSOUND(Platform& p, const std::string& SOUND) {
   if (!sound_on(SOUND)) return;
   for (int16_t i = 1; i <= 9; ++i) {
-    p.sound(38, 1);
-    p.sound(0, 1);
+    p.play_tone(38, 1);
+    p.play_tone(0, 1);
   }
 }
 
 void DEADSOUND(Platform& p, const std::string& SOUND) {
   if (!sound_on(SOUND)) return;
   run_counted_length(p, 700, 200, -10);
-  p.sound(38, 6);
+  p.play_tone(38, 6);
 }
 
 void FALLSOUND(Platform& p, const std::string& SOUND) {
@@ -65,17 +65,17 @@ void RUNAWAYSOUND(Platform& p, const std::string& SOUND) {
 void FANFARE(Platform& p, const std::string& SOUND) {
   if (!sound_on(SOUND)) return;
   p.delay(0.25);
-  p.play("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
+  p.play_music("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
 }
 
 void THIEFSOUND(Platform& p, const std::string& SOUND) {
   if (!sound_on(SOUND)) return;
-  p.play("T180 O0 L2 D L6 E L3 F L3 D L32 AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+A");
+  p.play_music("T180 O0 L2 D L6 E L3 F L3 D L32 AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+A");
 }
 
 void WINSOUND(Platform& p, const std::string& SOUND) {
   if (!sound_on(SOUND)) return;
-  p.play("T250 MB O0 L8 A O1 D F# L4 A L8 F# L3 A O2 L8 A O3 D F# L4 A L8 F# L2 A");
+  p.play_music("T250 MB O0 L8 A O1 D F# L4 A L8 F# L3 A O2 L8 A O3 D F# L4 A L8 F# L2 A");
 }
 
 }  // namespace grimewell::sound

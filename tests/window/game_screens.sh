@@ -7,7 +7,7 @@ start_xvfb
 no_audio_env
 start_game
 
-for _ in $(seq 40); do
+for _ in $(seq 600); do
   [ "$(xdotool getwindowname "$WID")" = "Grimewell V3.82" ] && break
   sleep 0.05
 done
@@ -25,12 +25,14 @@ if [ "$cell_h" -lt 18 ] || [ "$cell_w" -eq 9 ]; then
   fail "cells of ${cell_w}x${cell_h}: not the TrueType font"
 fi
 
-# Row 19 blinks: seen with and without ink within a second or so.
+# Row 19 blinks: seen with and without ink (within a second or so; the
+# bound of 300 screenshots is only against a row that never changes).
 lit=0
 dark=0
-for i in $(seq 12); do
+for i in $(seq 300); do
   shot "blink-$i"
   if has_ink "$(row_ink "$ARTIFACTS/blink-$i.png" 19 25 "$BLUE")"; then lit=1; else dark=1; fi
+  [ "$lit$dark" = 11 ] && break
   sleep 0.1
 done
 [ "$lit$dark" = 11 ] || fail "row 19 does not blink (lit=$lit dark=$dark)"

@@ -2,6 +2,10 @@
 # game's window, screenshots and their checks.
 #
 # Every test script is run as: SCRIPT PATH-OF-GRIMEWELL ARTIFACTS-DIR
+#
+# The machine may be busy: every wait here is bounded only against a hang
+# (tens of seconds), never a measure of speed. Speed is reported by
+# bench/window_idle.sh.
 
 set -eu
 
@@ -34,7 +38,7 @@ fail() {
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [ -s "$WORK/display" ] && break
     sleep 0.05
   done
@@ -58,7 +62,7 @@ ALSA
 start_game() {
   "$GRIMEWELL" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     WID="$(xdotool search --name '^Grimewell' 2>/dev/null | head -1 || true)"
     [ -n "$WID" ] && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "grimewell exited early: $(cat "$WORK/game.err")"
@@ -105,7 +109,7 @@ has_ink() { awk -v v="$1" 'BEGIN {exit !(v > 0.001)}'; }
 # Retries a check on fresh screenshots until it holds (the game draws at its
 # own pace). CHECK is a function given the screenshot file.
 wait_for_screen() { # NAME CHECK [SECONDS]
-  local name="$1" check="$2" seconds="${3:-15}"
+  local name="$1" check="$2" seconds="${3:-30}"
   for _ in $(seq $((seconds * 4))); do
     shot "$name"
     if "$check" "$ARTIFACTS/$name.png"; then return 0; fi
@@ -117,6 +121,35 @@ wait_for_screen() { # NAME CHECK [SECONDS]
 # CPU seconds (user + system) the game has used so far.
 cpu_seconds() {
   awk -v hz="$(getconf CLK_TCK)" '{printf "%.2f\n", ($14 + $15) / hz}' "/proc/$GAME_PID/stat"
+}
+
+# Nanoseconds of the wall clock.
+now_ns() { date +%s%N; }
+
+# The game's CPU seconds per wall-clock second over the next SECONDS (0.01
+# is idle, about 1 is one core spinning).
+cpu_share_over() { # SECONDS
+  local cpu_before wall_before cpu_after wall_after
+  cpu_before="$(cpu_seconds)"
+  wall_before="$(now_ns)"
+  sleep "$1"
+  cpu_after="$(cpu_seconds)"
+  wall_after="$(now_ns)"
+  awk -v a="$cpu_before" -v b="$cpu_after" -v ns=$((wall_after - wall_before)) \
+    'BEGIN { printf "%.4f\n", (b - a) / (ns / 1e9) }'
+}
+
+# Seconds between two now_ns readings.
+seconds_between() { awk -v ns=$(($2 - $1)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'; }
+
+# Waits for the game to end, up to SECONDS (default 30: only a program that
+# does not end takes that long). Returns 1 if it still runs.
+wait_for_exit() { # [SECONDS]
+  for _ in $(seq $((${1:-30} * 50))); do
+    kill -0 "$GAME_PID" 2>/dev/null || return 0
+    sleep 0.02
+  done
+  ! kill -0 "$GAME_PID" 2>/dev/null
 }
 
 # ---- The road from the title screen to the first location ----------------
@@ -138,6 +171,23 @@ welcome_screen() { # FILE: welcome line, blank row, instructions down to row 20 
 location_screen() { # FILE: the heading on row 1, nothing far below the prompt
   has_ink "$(row_ink "$1" 1 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 20 50 "$BLUE")" &&
     ! has_ink "$(row_ink "$1" 40 50 "$BLUE")"
+}
+
+# The hidden sound player behind the letter x: its menu down to "9. QUIT"
+# on row 12, and the end message on row 13 once 9 is pressed.
+sound_player_menu() { # FILE
+  has_ink "$(row_ink "$1" 1 50 "$BLUE")" && has_ink "$(row_ink "$1" 12 50 "$BLUE")" &&
+    ! has_ink "$(row_ink "$1" 13 50 "$BLUE")"
+}
+sound_player_end() { has_ink "$(row_ink "$1" 13 50 "$BLUE")"; }
+
+# Opens the sound player from the title screen.
+open_sound_player() {
+  wait_for_screen title title_screen
+  keys space
+  wait_for_screen sound-question sound_question
+  keys x
+  wait_for_screen sound-player sound_player_menu
 }
 
 # Plays from the title screen to the first location; SOUND_KEY answers the

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   if (!output.working()) return 3;
   // No wait after queuing: drain() below waits for the whole tone instead.
   grimewell::platform::SoundSystem sound(output, [](double) {});
-  sound.sound(freq_hz, length_ticks);
+  sound.play_tone(freq_hz, length_ticks);
   output.drain();
   return 0;
 }
