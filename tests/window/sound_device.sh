@@ -25,40 +25,16 @@ pcm.!default {
 }
 ALSA
 
-# Fails when the game used more than half a core between CPU_BEFORE (taken
-# at START_NS) and now.
-check_not_spinning() { # WHAT CPU_BEFORE START_NS
-  local cpu wall percent
-  cpu="$(awk -v a="$2" -v b="$(cpu_seconds)" 'BEGIN { print b - a }')"
-  wall="$(awk -v ns=$(($(date +%s%N) - $3)) 'BEGIN { print ns / 1e9 }')"
-  percent="$(awk -v c="$cpu" -v w="$wall" 'BEGIN { printf "%.1f", 100 * c / w }')"
-  echo "$1: ${percent}% of one core over ${wall} s"
-  awk -v p="$percent" 'BEGIN { exit !(p < 50) }' || fail "$1: busy, ${percent}% of one core"
-}
-
-idle_at_prompt() { # WHAT
-  local before start
-  sleep 1
-  start="$(date +%s%N)"
-  before="$(cpu_seconds)"
-  sleep 5
-  check_not_spinning "$1" "$before" "$start"
+# Fails when the game used more than half a core over the next 5 s.
+check_not_spinning() { # WHAT
+  local share
+  share="$(cpu_share_over 5)"
+  echo "$1: $share CPU seconds per second"
+  awk -v s="$share" 'BEGIN { exit !(s < 0.5) }' || fail "$1: busy, $share CPU seconds per second"
 }
 
 audio_thread() { grep -lx 'grimewell-audio' /proc/"$GAME_PID"/task/*/comm 2>/dev/null || true; }
 device_open() { ls -l /proc/"$GAME_PID"/fd 2>/dev/null | grep -qF "$HEARD"; }
-
-# Waits (up to 30 s) for the game to end, which must be with status 0.
-wait_for_exit() { # WHAT
-  for _ in $(seq 300); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  local status=0
-  wait "$GAME_PID" || status=$?
-  GAME_PID=""
-  [ "$status" -eq 0 ] || fail "exit status $status after $1"
-}
 
 # Ends a game this script is done with (closing the window is tested in
 # close_window.sh).
@@ -71,7 +47,8 @@ end_game() {
 # ---- Sound off ------------------------------------------------------------
 start_game
 play_to_location n
-idle_at_prompt "sound off, at the prompt"
+sleep 1
+check_not_spinning "sound off, at the prompt"
 [ -z "$(audio_thread)" ] || fail "sound off, yet an audio thread runs"
 [ -e "$HEARD" ] && fail "sound off, yet the sound device was opened"
 end_game
@@ -81,7 +58,8 @@ start_game
 play_to_location y
 [ -s "$HEARD" ] || fail "sound on, yet the beep never reached the sound device"
 [ -n "$(audio_thread)" ] || fail "sound on, yet no audio thread"
-idle_at_prompt "sound on, at the prompt"
+sleep 1
+check_not_spinning "sound on, at the prompt"
 device_open && fail "the sound device stays open after the beep has played"
 end_game
 
@@ -91,22 +69,20 @@ end_game
 # that drains at once would let the game through in a moment (checked as a
 # lower bound, so a slow machine cannot fail it).
 start_game
-wait_for_screen title title_screen
-keys space
-wait_for_screen sound-question sound_question
-keys x
-sleep 0.5
-cues_start="$(date +%s%N)"
+open_sound_player
+cues_start="$(now_ns)"
 cues_cpu="$(cpu_seconds)"
 keys 1 2 3 4 5 6 7 8 9
-player_ended() { has_ink "$(row_ink "$1" 13 50 "$BLUE")"; }
-wait_for_screen end-message player_ended 60
-check_not_spinning "the sound player's cues" "$cues_cpu" "$cues_start"
-held_s="$(awk -v ns=$(($(date +%s%N) - cues_start)) 'BEGIN { printf "%.2f", ns / 1e9 }')"
-echo "the cues held the game for $held_s s"
+wait_for_screen end-message sound_player_end 60
+held_s="$(seconds_between "$cues_start" "$(now_ns)")"
+share="$(awk -v a="$cues_cpu" -v b="$(cpu_seconds)" -v s="$held_s" 'BEGIN { printf "%.4f", (b - a) / s }')"
+echo "the cues held the game for $held_s s, using $share CPU seconds per second"
+awk -v s="$share" 'BEGIN { exit !(s < 0.5) }' || fail "busy while the cues played"
 awk -v s="$held_s" 'BEGIN { exit !(s > 6) }' || fail "the cues passed in $held_s s: not played in real time"
 keys space
-wait_for_exit "the end message"
+wait_for_exit || fail "no exit after the end message's key"
+wait "$GAME_PID" || fail "exit status $? after the end message"
+GAME_PID=""
 [ -s "$WORK/game.err" ] && fail "the program printed to standard error: $(cat "$WORK/game.err")"
 
 # ---- ALSA's configuration without a default device -------------------------
