@@ -1,8 +1,16 @@
 // The desktop sound output's queue: what the game thread enqueues comes out
-// of the device callback in order, on both channels, with silence when dry.
+// of the device in order, on both channels, with silence when dry; the
+// device is opened only while there is sound, and an instant device is still
+// played at the sample rate.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -93,6 +101,181 @@ TEST(StreamingAudioOutputTest, EnqueueLargerThanRingWaitsForTheCallbackInOrder) 
   }
   producer.join();
   EXPECT_EQ(played, in);
+}
+
+// A device that takes every write at once, as ALSA's null device does, and
+// records what it was asked to do.
+struct DeviceLog {
+  // Counters read by the test while the writer thread runs.
+  std::atomic<int> starts{0};
+  std::atomic<int> finishes{0};
+  std::atomic<int> aborts{0};
+  std::atomic<bool> open{false};
+  std::mutex mutex;            // guards the members below
+  std::vector<int16_t> heard;  // left channel, silence included
+  bool channels_differ = false;
+  bool fail_start = false;
+  int fail_write_after = -1;  // writes that succeed before one fails; -1: none fails
+};
+
+class InstantDevice : public SoundDevice {
+ public:
+  explicit InstantDevice(std::shared_ptr<DeviceLog> log) : log_(std::move(log)) {}
+  bool start() override {
+    ++log_->starts;
+    log_->open = !log_->fail_start;
+    return log_->open;
+  }
+  bool write(const int16_t* stereo, std::size_t frames) override {
+    const std::lock_guard<std::mutex> lock(log_->mutex);
+    if (log_->fail_write_after == 0) return false;
+    if (log_->fail_write_after > 0) --log_->fail_write_after;
+    for (std::size_t i = 0; i < frames; ++i) {
+      log_->heard.push_back(stereo[2 * i]);
+      if (stereo[2 * i] != stereo[2 * i + 1]) log_->channels_differ = true;
+    }
+    return true;
+  }
+  void finish() override {
+    ++log_->finishes;
+    log_->open = false;
+  }
+  void abort() override {
+    ++log_->aborts;
+    log_->open = false;
+  }
+  double buffer_s() const override { return 0.02; }
+
+ private:
+  std::shared_ptr<DeviceLog> log_;
+};
+
+constexpr int kRateHz = 8000;
+
+struct InstantOutput {
+  std::shared_ptr<DeviceLog> log = std::make_shared<DeviceLog>();
+  int connects = 0;
+  std::unique_ptr<DeviceAudioOutput> output =
+      std::make_unique<DeviceAudioOutput>(kRateHz, 5.0, [this]() -> std::unique_ptr<SoundDevice> {
+        ++connects;
+        return std::make_unique<InstantDevice>(log);
+      });
+};
+
+// Polls `done` for up to 20 s: only a real fault takes that long.
+template <typename Done>
+bool eventually(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+std::vector<int16_t> without_silence(const std::vector<int16_t>& samples) {
+  std::vector<int16_t> sounding;
+  for (const int16_t s : samples) {
+    if (s != 0) sounding.push_back(s);
+  }
+  return sounding;
+}
+
+TEST(DeviceAudioOutputTest, OpensOnlyForSoundAndClosesWhenPlayedOut) {
+  InstantOutput fixture;
+  DeviceAudioOutput& output = *fixture.output;
+  EXPECT_EQ(fixture.connects, 0) << "connected before any sound";
+  ASSERT_TRUE(output.working());
+  EXPECT_EQ(fixture.connects, 1);
+  EXPECT_EQ(fixture.log->starts, 0) << "opened before anything was queued";
+
+  output.enqueue(ramp(1, 800));  // 0.1 s
+  ASSERT_TRUE(eventually([&] { return fixture.log->finishes == 1 && !output.device_open(); }))
+      << "the device stays open after its queue played out";
+  output.enqueue(ramp(1000, 400));
+  ASSERT_TRUE(eventually([&] { return fixture.log->finishes == 2; }));
+  output.working();
+  EXPECT_EQ(fixture.connects, 1);
+
+  const std::lock_guard<std::mutex> lock(fixture.log->mutex);
+  EXPECT_EQ(fixture.log->starts, 2);
+  EXPECT_EQ(fixture.log->aborts, 0);
+  EXPECT_FALSE(fixture.log->channels_differ);
+  std::vector<int16_t> wanted = ramp(1, 800);
+  const std::vector<int16_t> second = ramp(1000, 400);
+  wanted.insert(wanted.end(), second.begin(), second.end());
+  EXPECT_EQ(without_silence(fixture.log->heard), wanted);
+}
+
+TEST(DeviceAudioOutputTest, InstantDeviceIsPlayedAtTheSampleRateWithoutSpinning) {
+  InstantOutput fixture;
+  DeviceAudioOutput& output = *fixture.output;
+  ASSERT_TRUE(output.working());
+  const auto wall_start = std::chrono::steady_clock::now();
+  const std::clock_t cpu_start = std::clock();
+  output.enqueue(std::vector<int16_t>(kRateHz, 1000));  // one second
+  // Seconds of sound still queued shortly after: a writer that drained the
+  // queue as fast as the device took it would leave nothing.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_GT(output.queued_seconds(), 0.2);
+  output.drain();
+  const double wall_s =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  const double cpu_s = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+  EXPECT_FALSE(output.device_open());
+  // Lower bound only (the writer may run 0.1 s ahead of real time): a slow
+  // machine cannot fail it. The CPU check fails only when CPU time nears
+  // wall time.
+  EXPECT_GT(wall_s, 0.8);
+  EXPECT_LT(cpu_s, 0.5 * wall_s) << "CPU " << cpu_s << " s over " << wall_s << " s";
+}
+
+struct FailureCase {
+  std::string name;
+  bool fail_start = false;
+  int fail_write_after = -1;
+};
+
+TEST(DeviceAudioOutputTest, DeviceThatFailsLeavesTheGameSilentWithoutWaits) {
+  const FailureCase cases[] = {{"does not open", true, -1}, {"fails while playing", false, 3}};
+  for (const FailureCase& c : cases) {
+    InstantOutput fixture;
+    fixture.log->fail_start = c.fail_start;
+    fixture.log->fail_write_after = c.fail_write_after;
+    DeviceAudioOutput& output = *fixture.output;
+    ASSERT_TRUE(output.working()) << c.name;
+    output.enqueue(std::vector<int16_t>(4 * kRateHz, 1000));
+    ASSERT_TRUE(eventually([&] { return !output.working(); })) << c.name;
+    EXPECT_DOUBLE_EQ(output.queued_seconds(), 0.0) << c.name;
+    output.enqueue(std::vector<int16_t>(kRateHz, 1000));
+    EXPECT_DOUBLE_EQ(output.queued_seconds(), 0.0) << c.name;
+    EXPECT_FALSE(fixture.log->open) << c.name;
+  }
+}
+
+TEST(DeviceAudioOutputTest, NoDeviceMeansNotWorkingAndNoThread) {
+  int connects = 0;
+  DeviceAudioOutput output(kRateHz, 1.0, [&connects]() -> std::unique_ptr<SoundDevice> {
+    ++connects;
+    return nullptr;
+  });
+  EXPECT_FALSE(output.working());
+  EXPECT_FALSE(output.working());
+  EXPECT_EQ(connects, 1) << "looked for a device more than once";
+  output.enqueue(std::vector<int16_t>(2 * kRateHz, 1));  // more than the ring: must not wait
+  EXPECT_DOUBLE_EQ(output.queued_seconds(), 0.0);
+}
+
+TEST(DeviceAudioOutputTest, ClosingWhilePlayingAbortsTheDevice) {
+  InstantOutput fixture;
+  ASSERT_TRUE(fixture.output->working());
+  fixture.output->enqueue(std::vector<int16_t>(4 * kRateHz, 1000));
+  ASSERT_TRUE(eventually([&] { return fixture.output->device_open(); }));
+  fixture.output.reset();  // must not play the 4 s out first
+  const std::lock_guard<std::mutex> lock(fixture.log->mutex);
+  EXPECT_EQ(fixture.log->aborts, 1);
+  EXPECT_EQ(fixture.log->finishes, 0);
+  EXPECT_LT(fixture.log->heard.size(), static_cast<std::size_t>(3 * kRateHz));
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 // grimewell: the game in a desktop window, with sound.
 #include <chrono>
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
+#include "app/game_outcome.h"
 #include "game/game.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/window.h"
 
 namespace {
+
+// Set to 1 in tests to make the game thread fail as soon as it starts, the
+// only way to see from outside what a failing game does to the program.
+constexpr const char* kFailGameEnv = "GRIMEWELL_TEST_FAIL_GAME";
 
 // Saved games live next to the program.
 std::filesystem::path program_folder() {
@@ -18,25 +25,35 @@ std::filesystem::path program_folder() {
   return error ? std::filesystem::current_path() : exe.parent_path();
 }
 
+bool failure_requested() {
+  const char* value = std::getenv(kFailGameEnv);
+  return value != nullptr && std::string(value) == "1";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   grimewell::platform::desktop::WindowOptions options;
   options.start = std::chrono::steady_clock::now();
   grimewell::platform::desktop::DesktopPlatform platform(program_folder());
-  return grimewell::platform::desktop::run_window(
+  grimewell::app::GameOutcome outcome;
+  const int window_status = grimewell::platform::desktop::run_window(
       argc, argv, platform,
-      [&platform]() -> int {
-        try {
+      [&platform, &outcome]() -> int {
+        outcome = grimewell::app::run_game_guarded([&platform] {
+          if (failure_requested()) throw std::runtime_error("failure requested by the test");
           grimewell::game::Game game(platform);
           game.run();
-        } catch (const grimewell::platform::ProgramExit& exit) {
-          return exit.status;
-        } catch (const std::exception& error) {
-          std::fprintf(stderr, "grimewell: %s\n", error.what());
-          return 1;
-        }
-        return 0;
+        });
+        return outcome.status;
       },
       options);
+  // The window's own status says only how its loop ended (closing the
+  // window is a normal end); a game that failed overrides it. run_window has
+  // joined the game thread by the time it returns.
+  if (!outcome.error.empty()) {
+    std::fprintf(stderr, "grimewell: %s\n", outcome.error.c_str());
+    return outcome.status;
+  }
+  return window_status;
 }

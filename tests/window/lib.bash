@@ -48,8 +48,8 @@ start_xvfb() {
 }
 
 # No sound device at all: ALSA's default device points at a card that does
-# not exist (an empty ALSA configuration would crash PortAudio's device
-# scan), and there is no JACK server to find.
+# not exist (an empty ALSA configuration is another case, which the program
+# reports: sound_device.sh), and there is no JACK server to find.
 no_audio_env() {
   export HOME="$WORK"
   cat >"$HOME/.asoundrc" <<'ALSA'
