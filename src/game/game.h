@@ -89,9 +89,9 @@ class Game {
   void NOUNSYNONYMS();
   // JUVINPUT = -1 (and the reply printed) when V1 is a body part.
   void ANATOMYCHECK();
-  // The object named by V1 in the room or carried: R set, OBJFAIL 0; else
-  // OBJFAIL -1 with the reason printed.
-  void FINDOBJECT();
+  // The object named by V1 in the room or carried: true with R set and
+  // OBJFAIL 0; else false with OBJFAIL -1 and the reason printed.
+  bool FINDOBJECT();
 
   // ==== Location display, scoring and the win (location.cpp) ===============
   // Moves the player (and a following rat) to NXTRM and redraws the room;

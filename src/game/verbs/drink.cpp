@@ -15,8 +15,7 @@ constexpr int kPotServings = 4;  // COFFEECTR at which the pot is empty
 }  // namespace
 
 Next Game::DRINK() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   return DRINKOBJECT();
 }
 

@@ -9,8 +9,7 @@ namespace grimewell::game {
 using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::EAT() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   switch (idx(s.R)) {
     case kCrown:
       print_lines({"Why would you want to put that back in your mouth?"});

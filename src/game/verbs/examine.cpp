@@ -12,8 +12,7 @@ namespace grimewell::game {
 using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::EXAMIN() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   return EXAMINEOBJECT();
 }
 

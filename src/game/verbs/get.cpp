@@ -57,8 +57,7 @@ bool is_untakeable(int obj) {
 }  // namespace
 
 Next Game::GET() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   if (obj_carried(idx(s.R))) {
     print_lines({"You're already carrying it."});
     return Next::NextTurn;

@@ -15,8 +15,7 @@ constexpr float kBreakRoom = 7;
 }  // namespace
 
 Next Game::GIVE() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   if (idx(s.R) != kPlayer && !obj_carried(idx(s.R))) {
     print_lines({"You're not carrying that."});
     return Next::NextTurn;

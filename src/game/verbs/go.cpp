@@ -39,8 +39,7 @@ Next Game::GO() {
 }
 
 Next Game::GOOBJECT() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   return GOOBJECT_FOUND();
 }
 

@@ -24,8 +24,7 @@ bool is_bare_hands(const std::string& word) {
 }  // namespace
 
 Next Game::KILL() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   return KILLOBJECT();
 }
 
@@ -81,9 +80,9 @@ Next Game::KILLWITH() {
   s.V1 = s.X.substr(0, 6);
   s.M = 0;  // a failed lookup quotes the whole answer
   if (is_bare_hands(s.V1) || s.V1 == s.PLAYERNAME.substr(0, 6)) s.V1 = "ME";
-  FINDOBJECT();
+  const bool found = FINDOBJECT();
   s.A = s.SAVEDA;
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!found) return Next::NextTurn;
 
   const int target = s.TARGET;
   const int weapon = idx(s.R);

@@ -9,8 +9,7 @@ namespace grimewell::game {
 using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::MOVE() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   if (obj_carried(idx(s.R))) {
     print_lines({"You're carrying it. Walk somewhere and it will move with you."});
     return Next::NextTurn;

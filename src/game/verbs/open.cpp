@@ -21,8 +21,7 @@ constexpr float kStartRoom = 30;
 }  // namespace
 
 Next Game::OPEN() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   return OPENOBJECT();
 }
 

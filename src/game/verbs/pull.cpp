@@ -15,8 +15,7 @@ constexpr int kStalactitePulls = 4;
 }  // namespace
 
 Next Game::PULL() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   return PULLOBJECT();
 }
 

@@ -14,8 +14,7 @@ constexpr float kBreakRoom = 7;
 }  // namespace
 
 Next Game::SCARE() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   const int object = idx(s.R);
   if (object == kHobo) {
     print_lines({"Hmmm. How might one do that?"});  // BOO frightens the hobo

@@ -15,8 +15,7 @@ bool is_person(int obj) { return obj == kHobo || obj == kWorkmen || obj == kPlay
 }  // namespace
 
 Next Game::SHOOT() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   if (!obj_carried(kGun)) {
     print_lines({"You have nothing to shoot with."});
     return Next::NextTurn;
@@ -33,8 +32,7 @@ Next Game::SHOOT() {
 }
 
 Next Game::STAB() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   if (!obj_carried(kKnife)) {
     print_lines({"Easy there, Stabby. Maybe get a knife first."});
     return Next::NextTurn;

@@ -9,8 +9,7 @@ namespace grimewell::game {
 using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::SPRAY() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   if (!obj_carried(kBottle) && !obj_carried(kRaid)) {
     print_lines({"You're not carrying anything to spray with."});
     return Next::NextTurn;

@@ -14,8 +14,7 @@ Next Game::TAKE() {
     s.V = s.V1;
     return UNKNOWNVERB();
   }
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   if (idx(s.R) == kCrap && !obj_carried(kCrap) && idx(s.OBJLOC[kFlies]) == idx(kNowhere) &&
       idx(s.FLAG[20]) != -1) {
     print_lines({

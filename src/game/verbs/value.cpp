@@ -13,8 +13,7 @@
 namespace grimewell::game {
 
 Next Game::VALUE() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!FINDOBJECT()) return Next::NextTurn;
   const int r = idx(s.R);
   if (r == kPlayer) {
     print_lines({"You're worthless."});
