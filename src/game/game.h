@@ -76,9 +76,10 @@ class Game {
   Next PARSECOMMAND();
   // V is no known verb: the joke words, then "I don't know how to ...".
   Next UNKNOWNVERB();
-  // Expects V and CMDNUM set: a verb without its noun is asked for one.
+  // Expects V and CMDNUM set: a verb that needs a noun and has none is asked
+  // for one (the verb table says which do).
   Next NOUNRULES();
-  // Calls the verb routine numbered CMDNUM.
+  // Runs the handler of verb CMDNUM from the verb table.
   Next VERBDISPATCH();
   // X upper-cased, letters and single blanks only.
   void CLEANINPUT();
