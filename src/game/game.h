@@ -1,12 +1,21 @@
 // The main program: one Game per program run, driving all play through the
 // platform interface.
 //
-// Every jump target returns where play continues. Continuing into another
-// verb's body is a call (`return GETOBJECT();` with R already set); the two
-// entry points of the turn loop are returned as Next values, so the stack
-// never grows from turn to turn. Subroutines return void. The program's ends
-// (win, quit, fatal file error) call Platform::end_program(), which unwinds
-// with ProgramExit.
+// How play moves on. The turn loop (turn_loop, helpers.cpp) runs one of four
+// entries, NEXTTURN, COMMANDPROMPT, PARSECOMMAND or STARTPLAY, and each
+// returns a Next naming the entry to run after it; so the stack is as deep
+// at every turn as at the first. Only the turn loop runs these entries:
+// everything else continues at one by returning its Next value.
+//
+// Within a turn, a routine that hands the rest of its work to another one
+// calls it and returns what it returns: a verb continuing in another verb's
+// body (`return GETOBJECT();` with R already set), a death (`return
+// DEATH();`). Subroutines return void.
+//
+// The program's ends (the win in SCORECHECK, QUIT's FAREWELL, a damaged
+// saved game's FILEERROR, the sound player's last key) are no Next: they
+// call end_program(), which never returns ([[noreturn]]); the platform
+// unwinds with ProgramExit to whoever called run().
 //
 // The verbs come in pairs: VERB() looks up the noun in V1 with FINDOBJECT
 // (which has already printed why when it fails) and continues in
@@ -24,12 +33,12 @@
 
 namespace grimewell::game {
 
-// Where play continues after a handler.
+// Where play continues after a handler: the turn loop's entries.
 enum class Next {
   NextTurn,       // end of turn: the rat's countdown runs (NEXTTURN)
   CommandPrompt,  // prompt again, no time passes (COMMANDPROMPT)
-  ParseCommand,   // parse X (preset by the handler) without prompting
-  StartPlay,      // after a restore: welcome, location, end of turn
+  ParseCommand,   // parse X (preset by the handler) without prompting (PARSECOMMAND)
+  StartPlay,      // after a restore: welcome, location, end of turn (STARTPLAY)
 };
 
 class Game {
@@ -43,8 +52,8 @@ class Game {
   GameState& state() { return s; }
   const GameState& state() const { return s; }
 
-  // The turn loop from a continuation; never returns (ends by ProgramExit).
-  // Lives in helpers.cpp.
+  // The turn loop from a Next; never returns (ends by ProgramExit). Lives in
+  // helpers.cpp.
   void turn_loop(Next next);
 
   // ==== World tables and data block (world.cpp) ============================
@@ -58,10 +67,13 @@ class Game {
   // The reserved answer opens SOUNDPLAYER, which never returns.
   void ASKSOUND();
   void ASKNAME();
-  // A fresh game at the green sign; continues in STARTPLAY.
+  // A fresh game at the green sign, begun as STARTPLAY begins one; the turn
+  // then ends.
   Next NEWGAME();
-  // Clears the input, welcomes the player and shows the room NXTRM.
+  // After a restore: begin_play, then the turn ends. Turn-loop entry.
   Next STARTPLAY();
+  // Clears the command, welcomes the player and shows the room NXTRM.
+  void begin_play();
   void WELCOME();
   void SHOWHELP();
   Next HELP();  // verbs/help.cpp
@@ -70,10 +82,15 @@ class Game {
   void SETFONT();
 
   // ==== Command input and parser (parser.cpp) ==============================
+  // read_command, then handle_command. Turn-loop entry.
   Next COMMANDPROMPT();
+  // handle_command on X as a handler preset it. Turn-loop entry.
+  Next PARSECOMMAND();
+  // Prompts until the cleaned line X holds something.
+  void read_command();
   // Parses X into the verb V (at most two words); continues in NOUNRULES for a
   // known verb, in UNKNOWNVERB otherwise.
-  Next PARSECOMMAND();
+  Next handle_command();
   // V is no known verb: the joke words, then "I don't know how to ...".
   Next UNKNOWNVERB();
   // Expects V and CMDNUM set: a verb that needs a noun and has none is asked
@@ -98,8 +115,10 @@ class Game {
   // Moves the player (and a following rat) to NXTRM and redraws the room;
   // the mugger and the exits that open with the world act here.
   void SHOWROOM();
-  // Prints the score; exactly 300 is the win, which ends the program.
+  // Prints the score; exactly 300 is the win instead.
   void SCORECHECK();
+  // The win's fanfare and text; ends the program.
+  [[noreturn]] void win();
   // Prints the sign numbered SIGN (an object number).
   void READSIGN();
 
@@ -221,6 +240,8 @@ class Game {
   bool obj_carried(int obj) const;
   // Fixed text, printed one line per entry.
   void print_lines(std::initializer_list<std::string_view> lines);
+  // The program's end: Platform::end_program, which never returns.
+  [[noreturn]] void end_program();
 
  private:
   platform::Platform& p;

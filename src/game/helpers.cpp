@@ -25,6 +25,14 @@ void Game::print_lines(std::initializer_list<std::string_view> lines) {
   }
 }
 
+void Game::end_program() {
+  p.end_program();
+  // Not reached. GCC does not carry [[noreturn]] through a virtual call and
+  // would warn that this function returns; the throw is what end_program
+  // would do anyway.
+  throw platform::ProgramExit{};
+}
+
 void Game::turn_loop(Next next) {
   for (;;) {
     switch (next) {

@@ -81,6 +81,13 @@ void Game::CLEANINPUT() {
 }
 
 Next Game::COMMANDPROMPT() {
+  read_command();
+  return handle_command();
+}
+
+Next Game::PARSECOMMAND() { return handle_command(); }
+
+void Game::read_command() {
   FLUSHKEYS();
   s.V1.clear();
   do {
@@ -93,10 +100,9 @@ Next Game::COMMANDPROMPT() {
     CLEANINPUT();
   } while (s.X.empty());
   p.newline();
-  return PARSECOMMAND();
 }
 
-Next Game::PARSECOMMAND() {
+Next Game::handle_command() {
   if (is_one_of(s.X, {"G", "AGAIN", "REPEAT", "R"})) {
     if (s.PREVINPUT.empty()) {
       print_lines({"You have done nothing worth repeating."});

@@ -120,10 +120,16 @@ Next Game::NEWGAME() {
   s.DEAD = 0;
   s.BONUS = 0;
   RATRESET();
-  return STARTPLAY();
+  begin_play();
+  return Next::NextTurn;
 }
 
 Next Game::STARTPLAY() {
+  begin_play();
+  return Next::NextTurn;
+}
+
+void Game::begin_play() {
   s.X.clear();
   s.A.clear();
   s.R = 0;
@@ -134,7 +140,6 @@ Next Game::STARTPLAY() {
   s.PTS[kPlayer] = 0;
   WELCOME();
   SHOWROOM();
-  return Next::NextTurn;
 }
 
 void Game::WELCOME() {
