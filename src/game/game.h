@@ -238,6 +238,11 @@ class Game {
   // Object obj lies in the player's room / is in the inventory.
   bool obj_here(int obj) const;
   bool obj_carried(int obj) const;
+  // The workmen are in their break room, wherever the player is: they guard
+  // the coffeepot and the donuts.
+  bool workmen_hold_break_room() const;
+  // The player is in the break room, and the workmen are there too.
+  bool in_break_room_with_workmen() const;
   // Fixed text, printed one line per entry.
   void print_lines(std::initializer_list<std::string_view> lines);
   // The program's end: Platform::end_program, which never returns.

@@ -5,6 +5,7 @@
 
 #include "bonus/bonus.h"
 #include "game/game.h"
+#include "game/objects.h"
 
 namespace grimewell::game {
 
@@ -17,6 +18,14 @@ void Game::BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON) {
 bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
 
 bool Game::obj_carried(int obj) const { return idx(s.OBJLOC[obj]) == idx(kCarried); }
+
+bool Game::workmen_hold_break_room() const {
+  return idx(s.OBJLOC[obj::kWorkmen]) == room::kBreakRoom;
+}
+
+bool Game::in_break_room_with_workmen() const {
+  return idx(s.CURRM) == room::kBreakRoom && obj_here(obj::kWorkmen);
+}
 
 void Game::print_lines(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) {

@@ -8,12 +8,6 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-namespace {
-
-constexpr float kBreakRoom = 7;
-
-}  // namespace
-
 // Only who is present matters; any noun given with BOO is ignored.
 Next Game::BOO() {
   if (obj_here(kRat)) {
@@ -39,7 +33,7 @@ Next Game::BOO() {
     print_lines({"", "In his haste to escape, the hobo has left his meager possessions behind."});
     return Next::CommandPrompt;
   }
-  if (s.CURRM == kBreakRoom && s.OBJLOC[kWorkmen] == s.CURRM) {
+  if (in_break_room_with_workmen()) {
     print_lines({"The workmen look at you with disdain. They are extremely not terrified."});
     BONUSPTS(5, 6, "frighten fail");
     return Next::NextTurn;

@@ -29,8 +29,7 @@ Next Game::DRINKOBJECT() {
       }
       return Next::NextTurn;
     case kCoffee:
-      // While the workmen hold the break room, GET's refusal answers.
-      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) return GETOBJECT();
+      if (workmen_hold_break_room()) return GETOBJECT();  // GET's refusal answers
       if (s.COFFEECTR >= kPotServings) {
         print_lines({"The coffeepot is empty."});
         return Next::NextTurn;

@@ -61,8 +61,7 @@ Next Game::EAT() {
       print_lines({"Not now. You can go to Steak 'n Shake later."});
       return Next::NextTurn;
     case kDonuts:
-      // While the workmen hold the break room, GET's refusal answers.
-      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) return GETOBJECT();
+      if (workmen_hold_break_room()) return GETOBJECT();  // GET's refusal answers
       if (!obj_carried(kDonuts)) {
         print_lines({"You don't have them."});
         return Next::NextTurn;

@@ -284,7 +284,7 @@ Next Game::EXAMINEOBJECT() {
       });
       return Next::NextTurn;
     case kDonuts:
-      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) {
+      if (workmen_hold_break_room()) {
         print_lines(
             {"The box is closed but you can just tell there are a few donuts left in there."});
         return Next::NextTurn;

@@ -79,7 +79,6 @@ Next Game::GETOBJECT() {
     print_lines({"Yeah, that's not gonna happen."});
     return Next::NextTurn;
   }
-  const bool workmen_in_break_room = idx(s.OBJLOC[obj::kWorkmen]) == room::kBreakRoom;
   switch (r) {
     case obj::kBottle:
       if (obj_here(obj::kHobo)) {
@@ -90,7 +89,7 @@ Next Game::GETOBJECT() {
       }
       break;
     case obj::kCoffee:
-      if (workmen_in_break_room) {
+      if (workmen_hold_break_room()) {
         print_lines({"The crane operator rises from his chair and stares at you menacingly. I'd",
                      "leave the coffee alone if I were you."});
         return Next::NextTurn;
@@ -134,7 +133,7 @@ Next Game::GETOBJECT() {
       }
       break;
     case obj::kDonuts:
-      if (workmen_in_break_room) {
+      if (workmen_hold_break_room()) {
         print_lines(
             {"As you reach for the donuts, the workmen get annoyed. One of them advises you",
              "to perform an impossible sexual act, though not in those exact words."});

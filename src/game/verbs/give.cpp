@@ -8,12 +8,6 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-namespace {
-
-constexpr float kBreakRoom = 7;
-
-}  // namespace
-
 Next Game::GIVE() {
   if (!FINDOBJECT()) return Next::NextTurn;
   if (idx(s.R) != kPlayer && !obj_carried(idx(s.R))) {
@@ -61,7 +55,7 @@ Next Game::GIVEOBJECT() {
         BONUSPTS(10, 11, "mister softee");
         return Next::CommandPrompt;
       }
-      if (s.CURRM == kBreakRoom && workmen && idx(s.FLAG[12]) != -1) {
+      if (in_break_room_with_workmen() && idx(s.FLAG[12]) != -1) {
         print_lines({
             "A few of the workmen perk up and take notice. You seem to have gotten their",
             "attention, and think you might be on the verge of a breakthrough, until one",

@@ -10,16 +10,6 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-namespace {
-
-constexpr float kBreakRoom = 7;
-
-constexpr float kPitRoom = 5;
-
-constexpr float kStartRoom = 30;
-
-}  // namespace
-
 Next Game::OPEN() {
   if (!FINDOBJECT()) return Next::NextTurn;
   return OPENOBJECT();
@@ -39,15 +29,15 @@ Next Game::OPENOBJECT() {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      if (s.CURRM == kBreakRoom && s.OBJLOC[kWorkmen] == s.CURRM) {
+      if (in_break_room_with_workmen()) {
         print_lines({
             "The workmen choke and gag as the overpowering scent of lavender and lilac",
             "fills the break room. They scramble out the door, leaving something behind.",
         });
-        s.OBJLOC[kWorkmen] = kPitRoom;
-        s.OBJLOC[kFinishedBridge] = kPitRoom;
+        s.OBJLOC[kWorkmen] = room::kWorkSite;
+        s.OBJLOC[kFinishedBridge] = room::kWorkSite;
         s.OBJLOC[kPartialBridge] = kNowhere;
-        s.OBJLOC[kCup] = kBreakRoom;
+        s.OBJLOC[kCup] = room::kBreakRoom;
         sound::RUNAWAYSOUND(p, s.SOUND);
         BONUSPTS(20, 0, "break time is over");
         sound::FANFARE(p, s.SOUND);
@@ -108,7 +98,7 @@ Next Game::OPENOBJECT() {
       SHOWROOM();
       print_lines({"", "Something falls out of the leather briefcase. Something lacy and racy."});
       BONUSPTS(5, 0, "booby prize");
-      if (s.CURRM == kStartRoom) {
+      if (idx(s.CURRM) == room::kScoringRoom) {
         print_lines({""});
         SCORECHECK();  // ends the program when this completes the 300 points
       }
@@ -139,7 +129,7 @@ Next Game::OPENOBJECT() {
       return Next::NextTurn;
 
     case kDonuts:
-      if (s.OBJLOC[kWorkmen] == kBreakRoom) {
+      if (workmen_hold_break_room()) {
         s.R = kDonuts;
         return GETOBJECT();  // the workmen's refusal
       }

@@ -23,10 +23,7 @@ Next Game::QUIT() {
 
 void Game::FAREWELL() {
   print_lines({"", "Thank you for playing Grimewell. Come back soon.", ""});
-  p.end_program();
-  // end_program never returns; the compiler cannot see that through the
-  // virtual call.
-  throw platform::ProgramExit{};
+  end_program();
 }
 
 }  // namespace grimewell::game

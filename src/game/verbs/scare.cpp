@@ -7,12 +7,6 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-namespace {
-
-constexpr float kBreakRoom = 7;
-
-}  // namespace
-
 Next Game::SCARE() {
   if (!FINDOBJECT()) return Next::NextTurn;
   const int object = idx(s.R);
@@ -23,7 +17,7 @@ Next Game::SCARE() {
   print_lines({"You bend your fingers into unconvincing claws and scream 'RAAARRR!'"});
   if (object == kRat) return BOO();
   if (object == kWorkmen) {
-    if (s.CURRM == kBreakRoom) return BOO();
+    if (idx(s.CURRM) == room::kBreakRoom) return BOO();
     return EXAMINEOBJECT();  // the workmen are too busy to notice
   }
   if (object == kPlayer) {

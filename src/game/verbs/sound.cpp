@@ -63,7 +63,7 @@ void Game::SOUNDPLAYER() {
     if (s.SP == "6") sound::RUNAWAYSOUND(p, s.SOUND);
     if (s.SP == "7") sound::THIEFSOUND(p, s.SOUND);
     if (s.SP == "8") sound::WINSOUND(p, s.SOUND);
-    if (s.SP == "9") p.end_program();
+    if (s.SP == "9") end_program();
   }
 }
 
