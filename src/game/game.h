@@ -1,5 +1,7 @@
 // The main program: one Game per program run, driving all play through the
-// platform interface.
+// platform interface. Every routine of the game is declared here, under the
+// file that holds it; the verbs' handlers are in src/game/verbs/, one file
+// per verb, named for it (see "The verbs" below).
 //
 // How play moves on. The turn loop (turn_loop, helpers.cpp) runs one of four
 // entries, NEXTTURN, COMMANDPROMPT, PARSECOMMAND or STARTPLAY, and each
@@ -17,10 +19,30 @@
 // call end_program(), which never returns ([[noreturn]]); the platform
 // unwinds with ProgramExit to whoever called run().
 //
+// A command reaches its verb so: the parser (parser.cpp) finds the first
+// word among the canonical verbs CO, which READWORLD fills from the verb
+// table kVerbRecords (world_data.cpp); the verb's number CMDNUM is its row.
+// The row's noun rule decides what happens to the word after the verb, and
+// VERBDISPATCH then runs the handler that the row names.
+//
 // The verbs come in pairs: VERB() looks up the noun in V1 with FINDOBJECT
 // (which has already printed why when it fails) and continues in
 // VERBOBJECT(), the body proper, which expects R set to the object. Other
-// verbs that have found their object continue in a VERBOBJECT() directly.
+// verbs that have found their object continue in a VERBOBJECT() directly,
+// and so skip the head checks of the body's own verb.
+//
+// Adding a verb:
+//  1. A row at the end of kVerbRecords (world_data.cpp): the word (its first
+//     six letters), &Game::HANDLER and the noun rule; kVerbs (state.h) one
+//     higher. Other words for it go into VERBSYNONYMS (vocabulary.cpp).
+//  2. `Next HANDLER();` under "The verbs" below, and its body in
+//     verbs/<verb>.cpp (every file there is built).
+//  3. The handler, for a verb with an object:
+//       if (!FINDOBJECT()) return Next::NextTurn;  // the refusal is printed
+//       switch (idx(s.R)) { ... }
+//     and it returns where play goes on: Next::NextTurn when the command
+//     took time (the rat's countdown runs), Next::CommandPrompt when it took
+//     none; or it ends in another verb's body (`return GETOBJECT();`).
 #pragma once
 
 #include <cstdint>
@@ -76,7 +98,6 @@ class Game {
   void begin_play();
   void WELCOME();
   void SHOWHELP();
-  Next HELP();  // verbs/help.cpp
   void FLUSHKEYS();
   void WAITKEY();
   void SETFONT();
@@ -122,21 +143,6 @@ class Game {
   // Prints the sign numbered SIGN (an object number).
   void READSIGN();
 
-  // ==== Movement and carrying (verbs/go, get, drop, score, inventory, value) =
-  Next GO();
-  Next GOOBJECT();        // first entry: runs FINDOBJECT
-  Next GOOBJECT_FOUND();  // second entry: R already set (from USEOBJECT)
-  // Expects NXTRM set.
-  Next MOVEPLAYER();
-  Next GET();
-  Next GETOBJECT();
-  Next DROP();
-  // After R was dropped: the mice eat the cheese, or the scoring room counts.
-  Next FEEDMICE();
-  Next SCORE_CMD();
-  Next INVENT();
-  Next VALUE();
-
   // ==== The rat, the pests and the turn head (rat.cpp) ======================
   // The turn head: the rat's countdown, its arrival and its attack.
   Next NEXTTURN();
@@ -159,8 +165,9 @@ class Game {
   // Moves the player to a random room other than the current one.
   Next RANDOMROOM();
 
-  // ==== Saved-game file (savegame.cpp) ======================================
+  // ==== Saved-game file, and the SAVE and RESTOR verbs (savegame.cpp) =======
   Next SAVE();
+  // The start-up offer to restore or delete a saved game; else NEWGAME.
   Next SAVEDGAMECHECK();
   Next RESTOR();
   // Restores SAVEFILE in any of its layouts; a damaged file ends the
@@ -173,63 +180,135 @@ class Game {
   // upper-cased. Used by the yes/no questions of the saved game and of death.
   std::string yes_no_key();
 
-  // ==== Examining and reading (verbs/examine.cpp, verbs/read.cpp) ===========
-  Next EXAMIN();
-  Next READ();
-  Next EXAMINEOBJECT();
-  Next READOBJECT();
+  // ==== The verbs ============================================================
+  // Each verb's handler, and its body if other verbs enter it, is in
+  // src/game/verbs/ in the file named for the verb; SAVE and RESTOR are in
+  // savegame.cpp (above), with the file they write and read:
+  //   BOO    boo.cpp            HINT   hint.cpp           SAY    say.cpp
+  //   DRINK  drink.cpp          HIT    hit.cpp            SCARE  scare.cpp
+  //   DRIVE  drive.cpp          INVENT inventory.cpp      SCORE  score.cpp
+  //   DROP   drop.cpp           KILL   kill.cpp           SHOOT  shoot_stab.cpp
+  //   EAT    eat.cpp            MOVE   move.cpp           SOUND  sound.cpp
+  //   EXAMIN examine.cpp        OPEN   open.cpp           SPRAY  spray.cpp
+  //   GET    get.cpp            PULL   pull.cpp           STAB   shoot_stab.cpp
+  //   GIVE   give.cpp           QUIT   quit.cpp           TAKE   take.cpp
+  //   GO     go.cpp             READ   read.cpp           USE    use.cpp
+  //   GRAB   grab.cpp           RESTOR ../savegame.cpp    VALUE  value.cpp
+  //   HELP   help.cpp           SAVE   ../savegame.cpp
 
-  // ==== Fighting (verbs/kill, shoot_stab, hit, grab, take) ==================
+  // verbs/boo.cpp: only who is present matters. SCARE enters it.
+  Next BOO();
+
+  // verbs/drink.cpp
+  Next DRINK();
+  Next DRINKOBJECT();
+
+  // verbs/drive.cpp
+  Next DRIVE();
+  Next DRIVEOBJECT();
+
+  // verbs/drop.cpp
+  Next DROP();
+  // After R was dropped: the mice eat the cheese, or the scoring room counts.
+  Next FEEDMICE();
+
+  // verbs/eat.cpp
+  Next EAT();
+
+  // verbs/examine.cpp
+  Next EXAMIN();
+  Next EXAMINEOBJECT();
+
+  // verbs/get.cpp
+  Next GET();
+  Next GETOBJECT();
+
+  // verbs/give.cpp
+  Next GIVE();
+  Next GIVEOBJECT();
+
+  // verbs/go.cpp
+  Next GO();
+  Next GOOBJECT();        // first entry: runs FINDOBJECT
+  Next GOOBJECT_FOUND();  // second entry: R already set (from USEOBJECT)
+  // Expects NXTRM set.
+  Next MOVEPLAYER();
+
+  // verbs/grab.cpp
+  Next GRAB();
+
+  // verbs/help.cpp
+  Next HELP();
+
+  // verbs/hint.cpp
+  Next HINT();
+
+  // verbs/hit.cpp
+  Next HIT();
+  Next HITOBJECT();
+
+  // verbs/inventory.cpp
+  Next INVENT();
+
+  // verbs/kill.cpp
   Next KILL();
   Next KILLOBJECT();
   // Expects R set to the target and X to the weapon's words.
   Next KILLWITH();
-  Next SHOOT();
-  Next STAB();
-  Next HIT();
-  Next HITOBJECT();
-  Next GRAB();
-  Next TAKE();
 
-  // ==== Pulling, spraying, eating and drinking (verbs/pull, spray, eat, drink)
-  Next PULL();
-  Next PULLOBJECT();
-  Next SPRAY();
-  Next SPRAYOBJECT();
-  Next EAT();
-  Next DRINK();
-  Next DRINKOBJECT();
-
-  // ==== Opening, scaring off, driving and speaking (verbs/open, boo, drive, say)
-  Next OPEN();
-  Next OPENOBJECT();
-  Next BOO();
-  Next SAY();
-  Next DRIVE();
-  Next DRIVEOBJECT();
-
-  // ==== Using and giving (verbs/use.cpp, verbs/give.cpp) =====================
-  Next USE();
-  Next USEOBJECT();
-  Next GIVE();
-  Next GIVEOBJECT();
-
-  // ==== Moving and scaring (verbs/move.cpp, verbs/scare.cpp) =================
+  // verbs/move.cpp
   Next MOVE();
   Next MOVEOBJECT();
-  Next SCARE();
 
-  // ==== Hint selection (verbs/hint.cpp) =======================================
-  Next HINT();
+  // verbs/open.cpp
+  Next OPEN();
+  Next OPENOBJECT();
 
-  // ==== Quitting, the sound switch and the sound player (verbs/quit, sound) ==
+  // verbs/pull.cpp
+  Next PULL();
+  Next PULLOBJECT();
+
+  // verbs/quit.cpp
   Next QUIT();
   [[noreturn]] void FAREWELL();
+
+  // verbs/read.cpp
+  Next READ();
+  Next READOBJECT();
+
+  // verbs/say.cpp
+  Next SAY();
+
+  // verbs/scare.cpp
+  Next SCARE();
+
+  // verbs/score.cpp
+  Next SCORE_CMD();
+
+  // verbs/shoot_stab.cpp
+  Next SHOOT();
+  Next STAB();
+
+  // verbs/sound.cpp
   Next SOUND_CMD();
   [[noreturn]] void SOUNDPLAYER();
   // "Sounds are on." and a beep, or "Sounds are off.", by SOUND: the reply of
   // the SOUND command, and of the sound question at start-up.
   void report_sound_switch();
+
+  // verbs/spray.cpp
+  Next SPRAY();
+  Next SPRAYOBJECT();
+
+  // verbs/take.cpp
+  Next TAKE();
+
+  // verbs/use.cpp
+  Next USE();
+  Next USEOBJECT();
+
+  // verbs/value.cpp
+  Next VALUE();
 
   // ==== Shared helpers (helpers.cpp) =========================================
   // The bonus ledger with this game's state and platform; AWARDNO 0 pays
