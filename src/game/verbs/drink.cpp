@@ -2,7 +2,6 @@
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

@@ -1,8 +1,7 @@
-// DRIVE: the Volkswagen.
+// DRIVE: only the Volkswagen is worth a try, and its keys are missing.
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

@@ -1,14 +1,10 @@
 // DROP, and FEEDMICE after a drop: the mice eat the cheese, or the scoring
 // room counts the valuable.
-#include <algorithm>
-#include <cmath>
+
 #include <string>
-#include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "game/text.h"
-#include "platform/number_format.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {

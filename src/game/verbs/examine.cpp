@@ -1,6 +1,7 @@
 // EXAMIN: the close look at every object, the two reveals (the sandwich in
 // the bag, the Raid in the shoebox) and the two renames (the parrot, the
 // flower).
+
 #include <string>
 
 #include "game/game.h"

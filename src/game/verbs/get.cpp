@@ -1,14 +1,9 @@
 // GET: picking an object up, and the objects that will not come.
-#include <algorithm>
-#include <cmath>
+
 #include <string>
-#include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "game/text.h"
-#include "platform/number_format.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

@@ -1,15 +1,11 @@
 // GO: walking a direction, or towards an object (the passages, the hole, the
 // manhole, the bridge); MOVEPLAYER is the step itself.
-#include <algorithm>
-#include <cmath>
+
 #include <string>
 #include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "game/text.h"
-#include "platform/number_format.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

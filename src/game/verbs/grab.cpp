@@ -1,5 +1,4 @@
 // GRAB: PULL for what hangs or sticks out, GET for the rest.
-#include <string>
 
 #include "game/game.h"
 #include "game/objects.h"

@@ -1,10 +1,6 @@
 // HELP: the instructions, then the room again.
-#include <string>
-#include <string_view>
 
 #include "game/game.h"
-#include "game/objects.h"
-#include "game/text.h"
 
 namespace grimewell::game {
 

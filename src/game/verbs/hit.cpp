@@ -1,5 +1,6 @@
-// HIT: HITOBJECT is a bare-handed blow.
-#include <string>
+// HIT: the bare-handed blow (HITOBJECT, where KILL with bare hands against
+// the rat lands too); people, the fixtures and the rope go on to KILL, PULL
+// and MOVE.
 
 #include "game/game.h"
 #include "game/objects.h"

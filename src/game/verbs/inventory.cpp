@@ -1,14 +1,10 @@
 // INVENT: what the player carries.
+
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "game/game.h"
-#include "game/objects.h"
-#include "game/text.h"
-#include "platform/number_format.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

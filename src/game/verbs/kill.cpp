@@ -1,5 +1,6 @@
 // KILL and its weapon question: KILLOBJECT (the victim is known) and
 // KILLWITH (the weapon against the target).
+
 #include <string>
 
 #include "game/game.h"

@@ -1,10 +1,7 @@
 // QUIT and the farewell.
-#include <initializer_list>
-#include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

@@ -1,9 +1,7 @@
 // READ: the written texts of every object.
-#include <string>
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "platform/number_format.h"
 
 namespace grimewell::game {
 

@@ -1,8 +1,7 @@
-// SAY.
+// SAY: SAY BOO is BOO; anything else is only talk.
 
 #include "game/game.h"
 #include "game/objects.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

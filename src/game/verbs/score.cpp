@@ -1,14 +1,6 @@
 // SCORE: the score so far.
-#include <algorithm>
-#include <cmath>
-#include <string>
-#include <string_view>
 
 #include "game/game.h"
-#include "game/objects.h"
-#include "game/text.h"
-#include "platform/number_format.h"
-#include "sound/cues.h"
 
 namespace grimewell::game {
 

@@ -1,5 +1,4 @@
 // SHOOT and STAB: KILL with the weapon already chosen.
-#include <string>
 
 #include "game/game.h"
 #include "game/objects.h"

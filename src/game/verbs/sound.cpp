@@ -1,9 +1,9 @@
 // SOUND: the sound switch, and the hidden sound player.
+
 #include <initializer_list>
 #include <string_view>
 
 #include "game/game.h"
-#include "game/objects.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {

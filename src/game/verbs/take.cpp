@@ -1,5 +1,4 @@
 // TAKE: GET, with a joke for the crap.
-#include <string>
 
 #include "game/game.h"
 #include "game/objects.h"
