@@ -314,6 +314,8 @@ class Game {
   // The bonus ledger with this game's state and platform; AWARDNO 0 pays
   // every time, any other number once per game.
   void BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON);
+  // A puzzle solved: its award (paid each time), the fanfare, then a key.
+  void puzzle_solved(float amount, const std::string& reason);
   // Object obj lies in the player's room / is in the inventory.
   bool obj_here(int obj) const;
   bool obj_carried(int obj) const;

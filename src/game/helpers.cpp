@@ -6,6 +6,7 @@
 #include "bonus/bonus.h"
 #include "game/game.h"
 #include "game/objects.h"
+#include "sound/cues.h"
 
 namespace grimewell::game {
 
@@ -13,6 +14,12 @@ Game::Game(platform::Platform& platform) : p(platform) {}
 
 void Game::BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON) {
   bonus::BONUSPTS(s, p, AMOUNT, AWARDNO, REASON);
+}
+
+void Game::puzzle_solved(float amount, const std::string& reason) {
+  BONUSPTS(amount, 0, reason);
+  sound::FANFARE(p, s.SOUND);
+  WAITKEY();
 }
 
 bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
@@ -45,10 +52,18 @@ void Game::end_program() {
 void Game::turn_loop(Next next) {
   for (;;) {
     switch (next) {
-      case Next::NextTurn: next = NEXTTURN(); break;
-      case Next::CommandPrompt: next = COMMANDPROMPT(); break;
-      case Next::ParseCommand: next = PARSECOMMAND(); break;
-      case Next::StartPlay: next = STARTPLAY(); break;
+      case Next::NextTurn:
+        next = NEXTTURN();
+        break;
+      case Next::CommandPrompt:
+        next = COMMANDPROMPT();
+        break;
+      case Next::ParseCommand:
+        next = PARSECOMMAND();
+        break;
+      case Next::StartPlay:
+        next = STARTPLAY();
+        break;
     }
   }
 }

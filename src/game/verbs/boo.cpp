@@ -24,9 +24,7 @@ Next Game::BOO() {
         "only a feeble squeak. He pushes past you and stumbles away into the darkness.",
     });
     sound::RUNAWAYSOUND(p, s.SOUND);
-    BONUSPTS(20, 0, "feet don't fail me now");
-    sound::FANFARE(p, s.SOUND);
-    WAITKEY();
+    puzzle_solved(20, "feet don't fail me now");
     s.OBJLOC[kHobo] = kNowhere;
     s.OBJLOC[kBag] = s.CURRM;
     SHOWROOM();

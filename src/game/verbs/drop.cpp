@@ -70,9 +70,7 @@ Next Game::FEEDMICE() {
     s.OBJLOC[obj::kMice] = kNowhere;
     s.OBJLOC[obj::kCheese] = kNowhere;
     sound::DEADSOUND(p, s.SOUND);
-    BONUSPTS(10, 0, "a Krafty solution");
-    sound::FANFARE(p, s.SOUND);
-    WAITKEY();
+    puzzle_solved(10, "a Krafty solution");
     SHOWROOM();
     return Next::NextTurn;
   }

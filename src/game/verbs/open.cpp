@@ -39,9 +39,7 @@ Next Game::OPENOBJECT() {
         s.OBJLOC[kPartialBridge] = kNowhere;
         s.OBJLOC[kCup] = room::kBreakRoom;
         sound::RUNAWAYSOUND(p, s.SOUND);
-        BONUSPTS(20, 0, "break time is over");
-        sound::FANFARE(p, s.SOUND);
-        WAITKEY();
+        puzzle_solved(20, "break time is over");
         SHOWROOM();
         return Next::CommandPrompt;
       }

@@ -48,9 +48,7 @@ Next Game::PULLOBJECT() {
               "disintegrates into dust but creates a hole large enough to walk through.",
           });
           sound::FALLSOUND(p, s.SOUND);
-          BONUSPTS(15, 0, "fixer upper");
-          sound::FANFARE(p, s.SOUND);
-          WAITKEY();
+          puzzle_solved(15, "fixer upper");
           s.OBJLOC[kStalactite] = kNowhere;
           SHOWROOM();  // opens the way north
           return Next::CommandPrompt;

@@ -43,9 +43,7 @@ Next Game::SPRAYOBJECT() {
         });
         s.OBJLOC[kFlies] = kNowhere;
         sound::DEADSOUND(p, s.SOUND);
-        BONUSPTS(10, 0, "the exterminator");
-        sound::FANFARE(p, s.SOUND);
-        WAITKEY();
+        puzzle_solved(10, "the exterminator");
         SHOWROOM();
         return Next::NextTurn;
       }
