@@ -89,8 +89,8 @@ class Game {
   // The reserved answer opens SOUNDPLAYER, which never returns.
   void ASKSOUND();
   void ASKNAME();
-  // A fresh game at the green sign, begun as STARTPLAY begins one; the turn
-  // then ends.
+  // A fresh game at the green sign: the counters and the rat reset, then
+  // begin_play; the turn ends.
   Next NEWGAME();
   // After a restore: begin_play, then the turn ends. Turn-loop entry.
   Next STARTPLAY();
