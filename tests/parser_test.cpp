@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/objects.h"
+#include "game/world_data.h"
 #include "game_harness.h"
 
 namespace grimewell::game {
@@ -168,6 +169,7 @@ TEST(VerbTable, EachVerbKeepsItsNounRule) {
   const std::set<std::string> ignores_noun = {"HELP", "QUIT",   "HINT", "SAY",
                                               "SAVE", "RESTOR", "SOUND"};
   for (int v = 1; v <= kVerbs; ++v) {
+    ASSERT_NE(kVerbRecords[v - 1].handler, nullptr) << kVerbRecords[v - 1].word;
     for (const bool with_noun : {false, true}) {
       GameHarness h;
       const std::string verb = h.s.CO[v];

@@ -132,11 +132,13 @@ constexpr std::array<VerbRecord, kVerbs> kVerbRecords{{
     {"TAKE", &Game::TAKE},
 }};
 
+// Every row names a word (so none of the kVerbs rows is missing); that each
+// names its handler is checked by the tests (a sanitizer build cannot compare
+// member pointers at compile time).
 static_assert(std::ranges::all_of(kVerbRecords,
                                   [](const VerbRecord& verb) {
-                                    return !verb.word.empty() && verb.word.size() <= 6 &&
-                                           verb.handler != nullptr;
+                                    return !verb.word.empty() && verb.word.size() <= 6;
                                   }),
-              "every verb has a word of at most six letters and a handler");
+              "every verb has a word of at most six letters");
 
 }  // namespace grimewell::game
