@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "game/objects.h"
+#include "game/world_data.h"
 #include "game_harness.h"
 
 namespace grimewell::game {
@@ -155,6 +157,35 @@ TEST_F(ParserTest, Outcomes) {
     }
     EXPECT_EQ(h.s.PREVINPUT, c.previnput) << c.name;
     EXPECT_EQ(h.s.PREVOBJ, c.prevobj) << c.name;
+  }
+}
+
+// Every canonical verb meets the noun rules its row of the verb table gives
+// it: alone, it is asked for its noun unless it may stand alone; with a noun
+// that names no object, it is refused unless it ignores its noun.
+TEST(VerbTable, EachVerbKeepsItsNounRule) {
+  const std::set<std::string> stands_alone = {"SCORE", "INVENT", "SAY",    "BOO",  "SAVE",
+                                              "HELP",  "QUIT",   "RESTOR", "HINT", "SOUND"};
+  const std::set<std::string> ignores_noun = {"HELP", "QUIT",   "HINT", "SAY",
+                                              "SAVE", "RESTOR", "SOUND"};
+  for (int v = 1; v <= kVerbs; ++v) {
+    ASSERT_NE(kVerbRecords[v - 1].handler, nullptr) << kVerbRecords[v - 1].word;
+    for (const bool with_noun : {false, true}) {
+      GameHarness h;
+      const std::string verb = h.s.CO[v];
+      try {
+        h.command(with_noun ? verb + " UNICORN" : verb);
+      } catch (const platform::ProgramExit&) {
+        // The handler waited for a key: it ran, which is all this asks.
+      }
+      if (with_noun) {
+        EXPECT_EQ(h.screen_has("Sorry, but I don't see any 'UNICORN' here."),
+                  ignores_noun.count(verb) == 0)
+            << verb;
+      } else if (verb != "EXAMIN") {  // EXAMIN alone looks around
+        EXPECT_EQ(h.screen_has(" Use two words."), stands_alone.count(verb) == 0) << verb;
+      }
+    }
   }
 }
 

@@ -1,17 +1,48 @@
 // The main program: one Game per program run, driving all play through the
-// platform interface.
+// platform interface. Every routine of the game is declared here, under the
+// file that holds it; the verbs' handlers are in src/game/verbs/, one file
+// per verb, named for it (see "The verbs" below).
 //
-// Every jump target returns where play continues. Continuing into another
-// verb's body is a call (`return GETOBJECT();` with R already set); the two
-// entry points of the turn loop are returned as Next values, so the stack
-// never grows from turn to turn. Subroutines return void. The program's ends
-// (win, quit, fatal file error) call Platform::end_program(), which unwinds
-// with ProgramExit.
+// How play moves on. The turn loop (turn_loop, helpers.cpp) runs one of four
+// entries, NEXTTURN, COMMANDPROMPT, PARSECOMMAND or STARTPLAY, and each
+// returns a Next naming the entry to run after it; so the stack is as deep
+// at every turn as at the first. Only the turn loop runs these entries:
+// everything else continues at one by returning its Next value.
+//
+// Within a turn, a routine that hands the rest of its work to another one
+// calls it and returns what it returns: a verb continuing in another verb's
+// body (`return GETOBJECT();` with R already set), a death (`return
+// DEATH();`). Subroutines return void.
+//
+// The program's ends (the win in SCORECHECK, QUIT's FAREWELL, a damaged
+// saved game's FILEERROR, the sound player's last key) are no Next: they
+// call end_program(), which never returns ([[noreturn]]); the platform
+// unwinds with ProgramExit to whoever called run().
+//
+// A command reaches its verb so: the parser (parser.cpp) finds the first
+// word among the canonical verbs CO, which READWORLD fills from the verb
+// table kVerbRecords (world_data.cpp); the verb's number CMDNUM is its row.
+// The row's noun rule decides what happens to the word after the verb, and
+// VERBDISPATCH then runs the handler that the row names.
 //
 // The verbs come in pairs: VERB() looks up the noun in V1 with FINDOBJECT
 // (which has already printed why when it fails) and continues in
 // VERBOBJECT(), the body proper, which expects R set to the object. Other
-// verbs that have found their object continue in a VERBOBJECT() directly.
+// verbs that have found their object continue in a VERBOBJECT() directly,
+// and so skip the head checks of the body's own verb.
+//
+// Adding a verb:
+//  1. A row at the end of kVerbRecords (world_data.cpp): the word (its first
+//     six letters), &Game::HANDLER and the noun rule; kVerbs (state.h) one
+//     higher. Other words for it go into VERBSYNONYMS (vocabulary.cpp).
+//  2. `Next HANDLER();` under "The verbs" below, and its body in
+//     verbs/<verb>.cpp (every file there is built).
+//  3. The handler, for a verb with an object:
+//       if (!FINDOBJECT()) return Next::NextTurn;  // the refusal is printed
+//       switch (idx(s.R)) { ... }
+//     and it returns where play goes on: Next::NextTurn when the command
+//     took time (the rat's countdown runs), Next::CommandPrompt when it took
+//     none; or it ends in another verb's body (`return GETOBJECT();`).
 #pragma once
 
 #include <cstdint>
@@ -24,12 +55,12 @@
 
 namespace grimewell::game {
 
-// Where play continues after a handler.
+// Where play continues after a handler: the turn loop's entries.
 enum class Next {
   NextTurn,       // end of turn: the rat's countdown runs (NEXTTURN)
   CommandPrompt,  // prompt again, no time passes (COMMANDPROMPT)
-  ParseCommand,   // parse X (preset by the handler) without prompting
-  StartPlay,      // after a restore: welcome, location, end of turn
+  ParseCommand,   // parse X (preset by the handler) without prompting (PARSECOMMAND)
+  StartPlay,      // after a restore: welcome, location, end of turn (STARTPLAY)
 };
 
 class Game {
@@ -43,8 +74,8 @@ class Game {
   GameState& state() { return s; }
   const GameState& state() const { return s; }
 
-  // The turn loop from a continuation; never returns (ends by ProgramExit).
-  // Lives in helpers.cpp.
+  // The turn loop from a Next; never returns (ends by ProgramExit). Lives in
+  // helpers.cpp.
   void turn_loop(Next next);
 
   // ==== World tables and data block (world.cpp) ============================
@@ -62,27 +93,35 @@ class Game {
   // 12 characters; "" when the line holds no letter. A restored name passes
   // through it too.
   std::string player_name_from(const std::string& line);
-  // A fresh game at the green sign; continues in STARTPLAY.
+  // A fresh game at the green sign: the counters and the rat reset, then
+  // begin_play; the turn ends.
   Next NEWGAME();
-  // Clears the input, welcomes the player and shows the room NXTRM.
+  // After a restore: begin_play, then the turn ends. Turn-loop entry.
   Next STARTPLAY();
+  // Clears the command, welcomes the player and shows the room NXTRM.
+  void begin_play();
   void WELCOME();
   void SHOWHELP();
-  Next HELP();
   void FLUSHKEYS();
   void WAITKEY();
   void SETFONT();
 
   // ==== Command input and parser (parser.cpp) ==============================
+  // read_command, then handle_command. Turn-loop entry.
   Next COMMANDPROMPT();
+  // handle_command on X as a handler preset it. Turn-loop entry.
+  Next PARSECOMMAND();
+  // Prompts until the cleaned line X holds something.
+  void read_command();
   // Parses X into the verb V (at most two words); continues in NOUNRULES for a
   // known verb, in UNKNOWNVERB otherwise.
-  Next PARSECOMMAND();
+  Next handle_command();
   // V is no known verb: the joke words, then "I don't know how to ...".
   Next UNKNOWNVERB();
-  // Expects V and CMDNUM set: a verb without its noun is asked for one.
+  // Expects V and CMDNUM set: a verb that needs a noun and has none is asked
+  // for one (the verb table says which do).
   Next NOUNRULES();
-  // Calls the verb routine numbered CMDNUM.
+  // Runs the handler of verb CMDNUM from the verb table.
   Next VERBDISPATCH();
   // X upper-cased, letters and single blanks only.
   void CLEANINPUT();
@@ -93,33 +132,20 @@ class Game {
   void NOUNSYNONYMS();
   // JUVINPUT = -1 (and the reply printed) when V1 is a body part.
   void ANATOMYCHECK();
-  // The object named by V1 in the room or carried: R set, OBJFAIL 0; else
-  // OBJFAIL -1 with the reason printed.
-  void FINDOBJECT();
+  // The object named by V1 in the room or carried: true with R set and
+  // OBJFAIL 0; else false with OBJFAIL -1 and the reason printed.
+  bool FINDOBJECT();
 
   // ==== Location display, scoring and the win (location.cpp) ===============
   // Moves the player (and a following rat) to NXTRM and redraws the room;
   // the mugger and the exits that open with the world act here.
   void SHOWROOM();
-  // Prints the score; exactly 300 is the win, which ends the program.
+  // Prints the score; exactly 300 is the win instead.
   void SCORECHECK();
+  // The win's fanfare and text; ends the program.
+  [[noreturn]] void win();
   // Prints the sign numbered SIGN (an object number).
   void READSIGN();
-
-  // ==== Movement and carrying (carrying.cpp) ================================
-  Next GO();
-  Next GOOBJECT();        // first entry: runs FINDOBJECT
-  Next GOOBJECT_FOUND();  // second entry: R already set (from USEOBJECT)
-  // Expects NXTRM set.
-  Next MOVEPLAYER();
-  Next GET();
-  Next GETOBJECT();
-  Next DROP();
-  // After R was dropped: the mice eat the cheese, or the scoring room counts.
-  Next FEEDMICE();
-  Next SCORE_CMD();
-  Next INVENT();
-  Next VALUE();
 
   // ==== The rat, the pests and the turn head (rat.cpp) ======================
   // The turn head: the rat's countdown, its arrival and its attack.
@@ -143,8 +169,9 @@ class Game {
   // Moves the player to a random room other than the current one.
   Next RANDOMROOM();
 
-  // ==== Saved-game file (savegame.cpp) ======================================
+  // ==== Saved-game file, and the SAVE and RESTOR verbs (savegame.cpp) =======
   Next SAVE();
+  // The start-up offer to restore or delete a saved game; else NEWGAME.
   Next SAVEDGAMECHECK();
   Next RESTOR();
   // Restores SAVEFILE in any of its layouts; a damaged file ends the
@@ -157,73 +184,154 @@ class Game {
   // upper-cased. Used by the yes/no questions of the saved game and of death.
   std::string yes_no_key();
 
-  // ==== Examining and reading (examine.cpp) =================================
-  Next EXAMIN();
-  Next READ();
-  Next EXAMINEOBJECT();
-  Next READOBJECT();
+  // ==== The verbs ============================================================
+  // Each verb's handler, and its body if other verbs enter it, is in
+  // src/game/verbs/ in the file named for the verb; SAVE and RESTOR are in
+  // savegame.cpp (above), with the file they write and read:
+  //   BOO    boo.cpp            HINT   hint.cpp           SAY    say.cpp
+  //   DRINK  drink.cpp          HIT    hit.cpp            SCARE  scare.cpp
+  //   DRIVE  drive.cpp          INVENT inventory.cpp      SCORE  score.cpp
+  //   DROP   drop.cpp           KILL   kill.cpp           SHOOT  shoot_stab.cpp
+  //   EAT    eat.cpp            MOVE   move.cpp           SOUND  sound.cpp
+  //   EXAMIN examine.cpp        OPEN   open.cpp           SPRAY  spray.cpp
+  //   GET    get.cpp            PULL   pull.cpp           STAB   shoot_stab.cpp
+  //   GIVE   give.cpp           QUIT   quit.cpp           TAKE   take.cpp
+  //   GO     go.cpp             READ   read.cpp           USE    use.cpp
+  //   GRAB   grab.cpp           RESTOR ../savegame.cpp    VALUE  value.cpp
+  //   HELP   help.cpp           SAVE   ../savegame.cpp
 
-  // ==== Fighting (fighting.cpp) =============================================
+  // verbs/boo.cpp: only who is present matters. SCARE enters it.
+  Next BOO();
+
+  // verbs/drink.cpp
+  Next DRINK();
+  Next DRINKOBJECT();
+
+  // verbs/drive.cpp
+  Next DRIVE();
+  Next DRIVEOBJECT();
+
+  // verbs/drop.cpp
+  Next DROP();
+  // After R was dropped: the mice eat the cheese, or the scoring room counts.
+  Next FEEDMICE();
+
+  // verbs/eat.cpp
+  Next EAT();
+
+  // verbs/examine.cpp
+  Next EXAMIN();
+  Next EXAMINEOBJECT();
+
+  // verbs/get.cpp
+  Next GET();
+  Next GETOBJECT();
+
+  // verbs/give.cpp
+  Next GIVE();
+  Next GIVEOBJECT();
+
+  // verbs/go.cpp
+  Next GO();
+  Next GOOBJECT();        // first entry: runs FINDOBJECT
+  Next GOOBJECT_FOUND();  // second entry: R already set (from USEOBJECT)
+  // Expects NXTRM set.
+  Next MOVEPLAYER();
+
+  // verbs/grab.cpp
+  Next GRAB();
+
+  // verbs/help.cpp
+  Next HELP();
+
+  // verbs/hint.cpp
+  Next HINT();
+
+  // verbs/hit.cpp
+  Next HIT();
+  Next HITOBJECT();
+
+  // verbs/inventory.cpp
+  Next INVENT();
+
+  // verbs/kill.cpp
   Next KILL();
   Next KILLOBJECT();
   // Expects R set to the target and X to the weapon's words.
   Next KILLWITH();
-  Next SHOOT();
-  Next STAB();
-  Next HIT();
-  Next HITOBJECT();
-  Next GRAB();
-  Next TAKE();
 
-  // ==== Pulling, spraying, eating and drinking (pull_eat_drink.cpp) =========
-  Next PULL();
-  Next PULLOBJECT();
-  Next SPRAY();
-  Next SPRAYOBJECT();
-  Next EAT();
-  Next DRINK();
-  Next DRINKOBJECT();
-
-  // ==== Opening, scaring off, driving and speaking (open_boo_drive.cpp) ======
-  Next OPEN();
-  Next OPENOBJECT();
-  Next BOO();
-  Next SAY();
-  Next DRIVE();
-  Next DRIVEOBJECT();
-
-  // ==== Using and giving (use_give.cpp) ======================================
-  Next USE();
-  Next USEOBJECT();
-  Next GIVE();
-  Next GIVEOBJECT();
-
-  // ==== Moving and scaring (move_scare.cpp) ==================================
+  // verbs/move.cpp
   Next MOVE();
   Next MOVEOBJECT();
-  Next SCARE();
 
-  // ==== Hint selection (hints.cpp) ============================================
-  Next HINT();
+  // verbs/open.cpp
+  Next OPEN();
+  Next OPENOBJECT();
 
-  // ==== Quitting, the sound switch and the sound player (quit_sound.cpp) =====
+  // verbs/pull.cpp
+  Next PULL();
+  Next PULLOBJECT();
+
+  // verbs/quit.cpp
   Next QUIT();
   [[noreturn]] void FAREWELL();
+
+  // verbs/read.cpp
+  Next READ();
+  Next READOBJECT();
+
+  // verbs/say.cpp
+  Next SAY();
+
+  // verbs/scare.cpp
+  Next SCARE();
+
+  // verbs/score.cpp
+  Next SCORE_CMD();
+
+  // verbs/shoot_stab.cpp
+  Next SHOOT();
+  Next STAB();
+
+  // verbs/sound.cpp
   Next SOUND_CMD();
   [[noreturn]] void SOUNDPLAYER();
   // "Sounds are on." and a beep, or "Sounds are off.", by SOUND: the reply of
   // the SOUND command, and of the sound question at start-up.
   void report_sound_switch();
 
+  // verbs/spray.cpp
+  Next SPRAY();
+  Next SPRAYOBJECT();
+
+  // verbs/take.cpp
+  Next TAKE();
+
+  // verbs/use.cpp
+  Next USE();
+  Next USEOBJECT();
+
+  // verbs/value.cpp
+  Next VALUE();
+
   // ==== Shared helpers (helpers.cpp) =========================================
   // The bonus ledger with this game's state and platform; AWARDNO 0 pays
   // every time, any other number once per game.
   void BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON);
+  // A puzzle solved: its award (paid each time), the fanfare, then a key.
+  void puzzle_solved(float amount, const std::string& reason);
   // Object obj lies in the player's room / is in the inventory.
   bool obj_here(int obj) const;
   bool obj_carried(int obj) const;
+  // The workmen are in their break room, wherever the player is: they guard
+  // the coffeepot and the donuts.
+  bool workmen_hold_break_room() const;
+  // The player is in the break room, and the workmen are there too.
+  bool in_break_room_with_workmen() const;
   // Fixed text, printed one line per entry.
   void print_lines(std::initializer_list<std::string_view> lines);
+  // The program's end: Platform::end_program, which never returns.
+  [[noreturn]] void end_program();
 
  private:
   platform::Platform& p;

@@ -100,23 +100,23 @@ void Game::SCORECHECK() {
     if (idx(s.OBJLOC[r]) == room::kScoringRoom) s.SCORE += s.PTS[r];
   }
   s.R = kObjects;  // R is left where the object loop ends
+  if (s.SCORE == kWinningScore) win();
 
-  if (s.SCORE != kWinningScore) {
-    p.print("You currently have");
-    p.print_number(s.SCORE);
-    p.print("out of");
-    p.print_number(kWinningScore);
-    print_lines({"points."});
-    if (s.BONUS > 0) {
-      p.print("You have also accumulated");
-      p.print_number(s.BONUS);
-      p.print("out of a possible");
-      p.print_number(kBonusMaximum);
-      print_lines({"bonus points."});
-    }
-    return;
+  p.print("You currently have");
+  p.print_number(s.SCORE);
+  p.print("out of");
+  p.print_number(kWinningScore);
+  print_lines({"points."});
+  if (s.BONUS > 0) {
+    p.print("You have also accumulated");
+    p.print_number(s.BONUS);
+    p.print("out of a possible");
+    p.print_number(kBonusMaximum);
+    print_lines({"bonus points."});
   }
+}
 
+void Game::win() {
   sound::WINSOUND(p, s.SOUND);
   p.print("Congratulations, ");
   p.print(s.PLAYERNAME);
@@ -144,7 +144,7 @@ void Game::SCORECHECK() {
   } while (idx(s.R) < 1 || idx(s.R) > kPlayer || s.VALUESTAT[idx(s.R)] != 1);
   print_lines({s.OBJECT[idx(s.R)] + "!"});
   p.newline();
-  p.end_program();
+  end_program();
 }
 
 void Game::READSIGN() {

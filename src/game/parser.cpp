@@ -1,5 +1,6 @@
 // Command input and parser: the prompt, the line cleaning, the repeat words,
-// the word split, the joke replies, the noun rules and the verb dispatch.
+// the word split, the joke replies, the noun rules and the verb dispatch
+// through the verb table (world_data.cpp).
 #include <algorithm>
 #include <initializer_list>
 #include <string>
@@ -9,6 +10,7 @@
 #include "game/game.h"
 #include "game/objects.h"
 #include "game/text.h"
+#include "game/world_data.h"
 
 namespace grimewell::game {
 
@@ -79,6 +81,13 @@ void Game::CLEANINPUT() {
 }
 
 Next Game::COMMANDPROMPT() {
+  read_command();
+  return handle_command();
+}
+
+Next Game::PARSECOMMAND() { return handle_command(); }
+
+void Game::read_command() {
   FLUSHKEYS();
   s.V1.clear();
   do {
@@ -91,10 +100,9 @@ Next Game::COMMANDPROMPT() {
     CLEANINPUT();
   } while (s.X.empty());
   p.newline();
-  return PARSECOMMAND();
 }
 
-Next Game::PARSECOMMAND() {
+Next Game::handle_command() {
   if (is_one_of(s.X, {"G", "AGAIN", "REPEAT", "R"})) {
     if (s.PREVINPUT.empty()) {
       print_lines({"You have done nothing worth repeating."});
@@ -179,11 +187,9 @@ Next Game::UNKNOWNVERB() {
 }
 
 Next Game::NOUNRULES() {
+  const NounUse nouns = kVerbRecords[idx(s.CMDNUM) - 1].nouns;
   if (s.SPACES == 0) {
-    if (is_one_of(s.V, {"SCORE", "INVENT", "SAY", "BOO", "SAVE", "HELP", "QUIT", "RESTOR", "HINT",
-                        "SOUND"})) {
-      return VERBDISPATCH();
-    }
+    if (nouns != NounUse::kRequired) return VERBDISPATCH();
     if (s.V == "EXAMIN") {
       SHOWROOM();
       return Next::CommandPrompt;
@@ -218,7 +224,7 @@ Next Game::NOUNRULES() {
     s.PREVOBJ.clear();
     return Next::NextTurn;
   }
-  if (is_one_of(s.V, {"HELP", "QUIT", "HINT", "SAY", "SAVE", "RESTOR", "SOUND"})) {
+  if (nouns == NounUse::kIgnored) {
     s.PREVOBJ.clear();
     return VERBDISPATCH();
   }
@@ -309,74 +315,9 @@ Next Game::NOUNRULES() {
 }
 
 Next Game::VERBDISPATCH() {
-  switch (idx(s.CMDNUM)) {
-    case 1:
-      return GO();
-    case 2:
-      return GET();
-    case 3:
-      return DROP();
-    case 4:
-      return SCORE_CMD();
-    case 5:
-      return INVENT();
-    case 6:
-      return EXAMIN();
-    case 7:
-      return VALUE();
-    case 8:
-      return KILL();
-    case 9:
-      return SAVE();
-    case 10:
-      return PULL();
-    case 11:
-      return SPRAY();
-    case 12:
-      return EAT();
-    case 13:
-      return READ();
-    case 14:
-      return OPEN();
-    case 15:
-      return BOO();
-    case 16:
-      return DRINK();
-    case 17:
-      return SAY();
-    case 18:
-      return USE();
-    case 19:
-      return GIVE();
-    case 20:
-      return SHOOT();
-    case 21:
-      return HELP();
-    case 22:
-      return QUIT();
-    case 23:
-      return RESTOR();
-    case 24:
-      return HINT();
-    case 25:
-      return SOUND_CMD();
-    case 26:
-      return MOVE();
-    case 27:
-      return SCARE();
-    case 28:
-      return DRIVE();
-    case 29:
-      return HIT();
-    case 30:
-      return GRAB();
-    case 31:
-      return STAB();
-    case 32:
-      return TAKE();
-    default:
-      return Next::CommandPrompt;
-  }
+  const int verb = idx(s.CMDNUM);
+  if (verb < 1 || verb > kVerbs) return Next::CommandPrompt;
+  return (this->*kVerbRecords[verb - 1].handler)();
 }
 
 }  // namespace grimewell::game

@@ -92,7 +92,7 @@ Next Game::NEXTTURN() {
     } else {
       print_lines({"You find yourself face to face with " + s.OBJECT[kRat] + "!"});
     }
-    if (s.CURRM == room::kBreakRoom && obj_here(kWorkmen)) {
+    if (in_break_room_with_workmen()) {
       p.newline();
       print_lines({"The workmen seem unconcerned. 'Take it outside, you two,' says the foreman."});
     }

@@ -287,8 +287,7 @@ void Game::FILEERROR(int error_code) {
   p.print("File I/O error");
   p.print_number(error_code);
   print_lines({" - aborting"});
-  p.end_program();
-  throw platform::ProgramExit{};  // end_program never returns; this keeps the promise visible
+  end_program();
 }
 
 std::string Game::yes_no_key() { return p.wait_for_key("YN"); }

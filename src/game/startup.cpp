@@ -127,10 +127,16 @@ Next Game::NEWGAME() {
   s.DEAD = 0;
   s.BONUS = 0;
   RATRESET();
-  return STARTPLAY();
+  begin_play();
+  return Next::NextTurn;
 }
 
 Next Game::STARTPLAY() {
+  begin_play();
+  return Next::NextTurn;
+}
+
+void Game::begin_play() {
   s.X.clear();
   s.A.clear();
   s.R = 0;
@@ -141,7 +147,6 @@ Next Game::STARTPLAY() {
   s.PTS[kPlayer] = 0;
   WELCOME();
   SHOWROOM();
-  return Next::NextTurn;
 }
 
 void Game::WELCOME() {
@@ -211,21 +216,6 @@ void Game::SHOWHELP() {
   line("Item point values are randomly assigned at the start of a new game. Use the");
   line("VALUE command to show an object's point value. The SCORE command will display");
   line("your current score.");
-}
-
-Next Game::HELP() {
-  p.clear_screen();
-  p.clear_scroll_band();
-  p.clear_screen();
-  p.newline();
-  SHOWHELP();
-  p.newline();
-  p.set_foreground(23);
-  p.tab(40);
-  p.print(" Press space bar or Enter to continue...");
-  WAITKEY();
-  SHOWROOM();
-  return Next::CommandPrompt;
 }
 
 void Game::FLUSHKEYS() {

@@ -177,13 +177,13 @@ void Game::ANATOMYCHECK() {
   }
 }
 
-void Game::FINDOBJECT() {
+bool Game::FINDOBJECT() {
   s.OBJFAIL = 0;
   NOUNSYNONYMS();
   for (int r = 1; r <= kObjects; ++r) {
     if (s.OBJ[r] == s.V1 && (obj_here(r) || obj_carried(r))) {
       s.R = static_cast<float>(r);
-      return;
+      return true;
     }
   }
   s.OBJFAIL = -1;
@@ -191,14 +191,14 @@ void Game::FINDOBJECT() {
   if (is_one_of(s.V1, {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE", "HILL",
                        "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
     print_lines({"Descriptions of your surroundings are provided for atmospheric purposes only."});
-    return;
+    return false;
   }
   if (is_one_of(s.V1, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
     print_lines({"You're gross."});
-    return;
+    return false;
   }
   ANATOMYCHECK();
-  if (s.JUVINPUT != 0) return;
+  if (s.JUVINPUT != 0) return false;
   // The player's own words after the verb. M can point past the line when
   // the command came from a repeat word; then nothing is quoted.
   const int cut = std::max(idx(s.M), 0);
@@ -211,6 +211,7 @@ void Game::FINDOBJECT() {
     print_lines({"Sorry, but I don't see that here."});
     s.PREVINPUT.clear();
   }
+  return false;
 }
 
 }  // namespace grimewell::game

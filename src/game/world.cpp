@@ -20,7 +20,7 @@ void Game::READWORLD() {
     s.LO_S[room] = std::string(rec.description);
     for (int d = 1; d <= 4; ++d) s.LO[room][d] = rec.exits[d - 1];
   }
-  for (int v = 1; v <= kVerbs; ++v) s.CO[v] = std::string(kVerbRecords[v - 1]);
+  for (int v = 1; v <= kVerbs; ++v) s.CO[v] = std::string(kVerbRecords[v - 1].word);
 }
 
 void Game::DEALPOINTS() {

@@ -1,6 +1,10 @@
 // The data block. Objects 1..51, rooms 1..30 and verbs 1..32 in table order.
 #include "game/world_data.h"
 
+#include <algorithm>
+
+#include "game/game.h"
+
 namespace grimewell::game {
 
 const std::array<ObjectRecord, 51> kObjectRecords{{
@@ -90,11 +94,51 @@ const std::array<RoomRecord, 30> kRoomRecords{{
     {"at the southern edge of a vast, flat field of brown dirt", {28, 0, 0, 0}},
 }};
 
-const std::array<std::string_view, 32> kVerbRecords{{
-    "GO",    "GET",  "DROP",  "SCORE", "INVENT", "EXAMIN", "VALUE",  "KILL",
-    "SAVE",  "PULL", "SPRAY", "EAT",   "READ",   "OPEN",   "BOO",    "DRINK",
-    "SAY",   "USE",  "GIVE",  "SHOOT", "HELP",   "QUIT",   "RESTOR", "HINT",
-    "SOUND", "MOVE", "SCARE", "DRIVE", "HIT",    "GRAB",   "STAB",   "TAKE",
+// Adding a verb: a row at the end of this table (the numbers of the others
+// are fixed), kVerbs one higher, and its handler (game.h says where handlers
+// live and how one is written).
+constexpr std::array<VerbRecord, kVerbs> kVerbRecords{{
+    {"GO", &Game::GO},
+    {"GET", &Game::GET},
+    {"DROP", &Game::DROP},
+    {"SCORE", &Game::SCORE_CMD, NounUse::kOptional},
+    {"INVENT", &Game::INVENT, NounUse::kOptional},
+    {"EXAMIN", &Game::EXAMIN},
+    {"VALUE", &Game::VALUE},
+    {"KILL", &Game::KILL},
+    {"SAVE", &Game::SAVE, NounUse::kIgnored},
+    {"PULL", &Game::PULL},
+    {"SPRAY", &Game::SPRAY},
+    {"EAT", &Game::EAT},
+    {"READ", &Game::READ},
+    {"OPEN", &Game::OPEN},
+    {"BOO", &Game::BOO, NounUse::kOptional},
+    {"DRINK", &Game::DRINK},
+    {"SAY", &Game::SAY, NounUse::kIgnored},
+    {"USE", &Game::USE},
+    {"GIVE", &Game::GIVE},
+    {"SHOOT", &Game::SHOOT},
+    {"HELP", &Game::HELP, NounUse::kIgnored},
+    {"QUIT", &Game::QUIT, NounUse::kIgnored},
+    {"RESTOR", &Game::RESTOR, NounUse::kIgnored},
+    {"HINT", &Game::HINT, NounUse::kIgnored},
+    {"SOUND", &Game::SOUND_CMD, NounUse::kIgnored},
+    {"MOVE", &Game::MOVE},
+    {"SCARE", &Game::SCARE},
+    {"DRIVE", &Game::DRIVE},
+    {"HIT", &Game::HIT},
+    {"GRAB", &Game::GRAB},
+    {"STAB", &Game::STAB},
+    {"TAKE", &Game::TAKE},
 }};
+
+// Every row names a word (so none of the kVerbs rows is missing); that each
+// names its handler is checked by the tests (a sanitizer build cannot compare
+// member pointers at compile time).
+static_assert(std::ranges::all_of(kVerbRecords,
+                                  [](const VerbRecord& verb) {
+                                    return !verb.word.empty() && verb.word.size() <= 6;
+                                  }),
+              "every verb has a word of at most six letters");
 
 }  // namespace grimewell::game

@@ -1,4 +1,5 @@
-// Hint selection: the first situation that holds picks the paid hint.
+// HINT: the first situation that holds picks the paid hint.
+
 #include "bonus/bonus.h"
 #include "game/game.h"
 #include "game/objects.h"
@@ -27,7 +28,7 @@ Next Game::HINT() {
   if (obj_here(obj::kVault) && !in_play(obj::kTicket)) return offer(14);
   if (obj_here(obj::kLockedDoor)) return offer(10);
   if (room_is(room::kWorkSite) && !in_play(obj::kFinishedBridge)) return offer(4);
-  if (room_is(room::kBreakRoom) && obj_here(obj::kWorkmen)) return offer(5);
+  if (in_break_room_with_workmen()) return offer(5);
   if (room_is(room::kRockWall) && !in_play(obj::kClipping)) return offer(12);
   if (room_is(room::kMiceRoom) && obj_here(obj::kMice)) return offer(6);
   if (room_is(room::kFliesRoom) && obj_here(obj::kFlies)) return offer(7);
