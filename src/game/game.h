@@ -64,7 +64,7 @@ class Game {
   Next STARTPLAY();
   void WELCOME();
   void SHOWHELP();
-  Next HELP();
+  Next HELP();  // verbs/help.cpp
   void FLUSHKEYS();
   void WAITKEY();
   void SETFONT();
@@ -102,7 +102,7 @@ class Game {
   // Prints the sign numbered SIGN (an object number).
   void READSIGN();
 
-  // ==== Movement and carrying (carrying.cpp) ================================
+  // ==== Movement and carrying (verbs/go, get, drop, score, inventory, value) =
   Next GO();
   Next GOOBJECT();        // first entry: runs FINDOBJECT
   Next GOOBJECT_FOUND();  // second entry: R already set (from USEOBJECT)
@@ -153,13 +153,13 @@ class Game {
   // upper-cased. Used by the yes/no questions of the saved game and of death.
   std::string yes_no_key();
 
-  // ==== Examining and reading (examine.cpp) =================================
+  // ==== Examining and reading (verbs/examine.cpp, verbs/read.cpp) ===========
   Next EXAMIN();
   Next READ();
   Next EXAMINEOBJECT();
   Next READOBJECT();
 
-  // ==== Fighting (fighting.cpp) =============================================
+  // ==== Fighting (verbs/kill, shoot_stab, hit, grab, take) ==================
   Next KILL();
   Next KILLOBJECT();
   // Expects R set to the target and X to the weapon's words.
@@ -171,7 +171,7 @@ class Game {
   Next GRAB();
   Next TAKE();
 
-  // ==== Pulling, spraying, eating and drinking (pull_eat_drink.cpp) =========
+  // ==== Pulling, spraying, eating and drinking (verbs/pull, spray, eat, drink)
   Next PULL();
   Next PULLOBJECT();
   Next SPRAY();
@@ -180,7 +180,7 @@ class Game {
   Next DRINK();
   Next DRINKOBJECT();
 
-  // ==== Opening, scaring off, driving and speaking (open_boo_drive.cpp) ======
+  // ==== Opening, scaring off, driving and speaking (verbs/open, boo, drive, say)
   Next OPEN();
   Next OPENOBJECT();
   Next BOO();
@@ -188,21 +188,21 @@ class Game {
   Next DRIVE();
   Next DRIVEOBJECT();
 
-  // ==== Using and giving (use_give.cpp) ======================================
+  // ==== Using and giving (verbs/use.cpp, verbs/give.cpp) =====================
   Next USE();
   Next USEOBJECT();
   Next GIVE();
   Next GIVEOBJECT();
 
-  // ==== Moving and scaring (move_scare.cpp) ==================================
+  // ==== Moving and scaring (verbs/move.cpp, verbs/scare.cpp) =================
   Next MOVE();
   Next MOVEOBJECT();
   Next SCARE();
 
-  // ==== Hint selection (hints.cpp) ============================================
+  // ==== Hint selection (verbs/hint.cpp) =======================================
   Next HINT();
 
-  // ==== Quitting, the sound switch and the sound player (quit_sound.cpp) =====
+  // ==== Quitting, the sound switch and the sound player (verbs/quit, sound) ==
   Next QUIT();
   [[noreturn]] void FAREWELL();
   Next SOUND_CMD();

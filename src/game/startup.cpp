@@ -206,21 +206,6 @@ void Game::SHOWHELP() {
   line("your current score.");
 }
 
-Next Game::HELP() {
-  p.clear_screen();
-  p.clear_scroll_band();
-  p.clear_screen();
-  p.newline();
-  SHOWHELP();
-  p.newline();
-  p.set_foreground(23);
-  p.tab(40);
-  p.print(" Press space bar or Enter to continue...");
-  WAITKEY();
-  SHOWROOM();
-  return Next::CommandPrompt;
-}
-
 void Game::FLUSHKEYS() {
   while (!p.poll_key().empty()) {
   }

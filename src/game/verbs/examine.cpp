@@ -1,7 +1,6 @@
-// Examining and reading: EXAMIN and READ with a noun, the close-look and the
-// written texts of every object, the two reveals (the sandwich in the bag,
-// the Raid in the shoebox) and the two renames (the parrot, the flower).
-
+// EXAMIN: the close look at every object, the two reveals (the sandwich in
+// the bag, the Raid in the shoebox) and the two renames (the parrot, the
+// flower).
 #include <string>
 
 #include "game/game.h"
@@ -16,12 +15,6 @@ Next Game::EXAMIN() {
   FINDOBJECT();
   if (s.OBJFAIL != 0) return Next::NextTurn;
   return EXAMINEOBJECT();
-}
-
-Next Game::READ() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  return READOBJECT();
 }
 
 Next Game::EXAMINEOBJECT() {
@@ -318,101 +311,6 @@ Next Game::EXAMINEOBJECT() {
   p.print(s.OBJECT[obj]);
   p.print(".");
   p.newline();
-  return Next::NextTurn;
-}
-
-Next Game::READOBJECT() {
-  const int obj = idx(s.R);
-  switch (obj) {
-    case kBottle:
-    case kBriefcase:
-    case kTicket:
-    case kRaid:
-    case kClipping:
-    case kJar:
-    case kCard:
-    case kKey:
-      if (!obj_carried(obj)) {
-        print_lines({"The letters are too small to see from here. You'll have to get it first."});
-        return Next::NextTurn;
-      }
-      break;
-    default:
-      break;
-  }
-  switch (obj) {
-    case kMagazine:
-      print_lines({
-          "Oh, so you're the type who claims to 'just read it for the articles,' huh?",
-          "Sadly, this particular specimen is seriously lacking in literary value.",
-          "But it does feature a number of impressive gazongas.",
-      });
-      break;
-    case kBottle:
-      print_lines({
-          "It says: 'Summer's Eve Feminine Cleansing Wash - Sweet Floral Scent.' Hey,",
-          "looks like you're not the only douche down here after all! Ha ha!",
-      });
-      break;
-    case kWhiskey:
-      print_lines({"It says: 'Old Panther.' Just like in the cartoon."});
-      break;
-    case kWhiteSign:
-    case kGreenSign:
-    case kRedSign:
-    case kOrangeSign:
-      s.SIGN = s.R;
-      READSIGN();
-      break;
-    case kBriefcase:
-      print_lines({
-          "The handwritten scrawl reads: 'How much wood would a Tillerby pack if a",
-          "Tillerby could pack wood?'",
-      });
-      BONUSPTS(5, 41, "lumbertwister");
-      break;
-    case kTicket:
-      print_lines({"It's just a bunch of worthless numbers, like on your paycheck."});
-      break;
-    case kRaid:
-      print_lines({"It says: 'Kills bugs DEAD.' Seems like that could come in handy around here."});
-      break;
-    case kClipping:
-      print_lines({
-          "It's an article about the superstitions that are common among vagrants and",
-          "drifters. They often believe that the ghosts of homeless people haunt the",
-          "urban locations where they once lived, like public parks and shelters.",
-          "Kind of creepy.",
-      });
-      break;
-    case kJar:
-      print_lines({
-          "The label is smudged, but you can make out the words 'personal lubricant.'",
-          "Gross.",
-      });
-      break;
-    case kCard:
-      print_lines({
-          "The scribbles are hard to make out, but it looks like: 16R, 3L, 22R, 9L, 40R.",
-          "Must be some sort of secret code, huh?",
-      });
-      break;
-    case kKey:
-      print_lines({"It says 'SCHLAGE.' And you have no idea how to pronounce it."});
-      break;
-    case kPlayer:
-      print_lines({
-          "Read you what? A bedtime story? Okay. Once upon a time there was a goof who",
-          "was really bad at text adventure games. Before long the goof was attacked by",
-          "a great big rat and died. The End.",
-      });
-      // A bedtime story brings the rat closer: it arrives after the next timed command.
-      if (s.RAT > 2) s.RAT = 2;
-      break;
-    default:
-      print_lines({"There is nothing to read there."});
-      break;
-  }
   return Next::NextTurn;
 }
 

@@ -1,7 +1,5 @@
-// Fighting: KILL and its weapon question, SHOOT, STAB, HIT, GRAB and TAKE,
-// and the bodies other verbs jump into: KILLOBJECT (the victim is known),
-// KILLWITH (the weapon against the target) and HITOBJECT (a bare-handed blow).
-
+// KILL and its weapon question: KILLOBJECT (the victim is known) and
+// KILLWITH (the weapon against the target).
 #include <string>
 
 #include "game/game.h"
@@ -13,10 +11,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-
 bool is_pest(int obj) { return obj == kMice || obj == kFlies; }
-
-bool is_person(int obj) { return obj == kHobo || obj == kWorkmen || obj == kPlayer; }
 
 // Words for bare hands as a weapon; the player's own first name counts too.
 bool is_bare_hands(const std::string& word) {
@@ -159,107 +154,6 @@ Next Game::KILLWITH() {
   }
   print_lines({"Violence accomplishes nothing. At least not the way you're doing it."});
   return Next::NextTurn;
-}
-
-Next Game::SHOOT() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  if (!obj_carried(kGun)) {
-    print_lines({"You have nothing to shoot with."});
-    return Next::NextTurn;
-  }
-  if (!obj_carried(kBullets)) {
-    print_lines({"Sorry, Elmer. No bullets."});
-    return Next::NextTurn;
-  }
-  const int target = idx(s.R);
-  if (target == kGun || target == kBullets) return USEOBJECT();
-  if (is_person(target)) return KILLOBJECT();
-  s.X = "gun";
-  return KILLWITH();
-}
-
-Next Game::STAB() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  if (!obj_carried(kKnife)) {
-    print_lines({"Easy there, Stabby. Maybe get a knife first."});
-    return Next::NextTurn;
-  }
-  if (is_person(idx(s.R))) return KILLOBJECT();
-  s.X = "knife";
-  return KILLWITH();
-}
-
-Next Game::HIT() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  return HITOBJECT();
-}
-
-Next Game::HITOBJECT() {
-  switch (idx(s.R)) {
-    case kRat:
-      print_lines({
-          "The rat is momentarily stunned by your vicious attack. But then he remembers",
-          "that he is a giant rat with razor-sharp claws and teeth, and you are a wimpy",
-          "little computer game-playing goof.",
-      });
-      p.delay(3);
-      BONUSPTS(10, 17, "pugilist");
-      return Next::NextTurn;
-    case kHobo:
-    case kWorkmen:
-      return KILLOBJECT();
-    case kStalactite:
-    case kHandle:
-    case kRock:
-      return PULLOBJECT();
-    case kRope:
-      return MOVEOBJECT();
-    case kPlayer:
-      print_lines({
-          "We are not here to indulge your masochistic fantasies. There are special",
-          "websites for that.",
-      });
-      return Next::NextTurn;
-    default:
-      print_lines({"You seem to have anger issues. Perhaps you should seek help for that."});
-      return Next::NextTurn;
-  }
-}
-
-Next Game::GRAB() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  switch (idx(s.R)) {
-    case kStalactite:
-    case kHandle:
-    case kRope:
-      return PULLOBJECT();
-    default:
-      return GET();
-  }
-}
-
-Next Game::TAKE() {
-  // TAKE CRAP with no crap about, and TAKE PEE, are the joke words.
-  if ((s.V1 == "CRAP" && !obj_here(kCrap) && !obj_carried(kCrap)) || s.V1 == "PEE") {
-    s.V = s.V1;
-    return UNKNOWNVERB();
-  }
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  if (idx(s.R) == kCrap && !obj_carried(kCrap) && idx(s.OBJLOC[kFlies]) == idx(kNowhere) &&
-      idx(s.FLAG[20]) != -1) {
-    print_lines({
-        "I bet you've been waiting your whole life to use that as a valid command in",
-        "a text adventure.",
-    });
-    BONUSPTS(5, 20, "potty humor");
-    p.newline();
-  }
-  return GET();
 }
 
 }  // namespace grimewell::game

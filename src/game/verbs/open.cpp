@@ -1,5 +1,3 @@
-// Opening, scaring off, driving and speaking: OPEN, BOO, SAY and DRIVE.
-//
 // OPEN carries the game's key openings (the workmen's bottle, the vault, the
 // briefcase, the steel door); the other objects it is given are handed on to
 // the verb whose work opening them really is.
@@ -10,12 +8,14 @@
 
 namespace grimewell::game {
 
-namespace {
-
 using namespace obj;  // NOLINT: the object numbers read as names here
 
+namespace {
+
 constexpr float kBreakRoom = 7;
+
 constexpr float kPitRoom = 5;
+
 constexpr float kStartRoom = 30;
 
 }  // namespace
@@ -154,70 +154,6 @@ Next Game::OPENOBJECT() {
       print_lines({"You can't do that. Quit goofing around."});
       return Next::NextTurn;
   }
-}
-
-// Only who is present matters; any noun given with BOO is ignored.
-Next Game::BOO() {
-  if (obj_here(kRat)) {
-    print_lines({"The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"});
-    p.delay(2);
-    BONUSPTS(10, 5, "no fear here");
-    return Next::NextTurn;
-  }
-  if (obj_here(kHobo)) {
-    print_lines({
-        "The hobo's eyes pop like saucers, and you can see his face turn stark white",
-        "despite being shrouded behind grime and beard stubble. He staggers to his feet",
-        "and tries to cry out but with his throat constricted by sheer terror, can emit",
-        "only a feeble squeak. He pushes past you and stumbles away into the darkness.",
-    });
-    sound::RUNAWAYSOUND(p, s.SOUND);
-    BONUSPTS(20, 0, "feet don't fail me now");
-    sound::FANFARE(p, s.SOUND);
-    WAITKEY();
-    s.OBJLOC[kHobo] = kNowhere;
-    s.OBJLOC[kBag] = s.CURRM;
-    SHOWROOM();
-    print_lines({"", "In his haste to escape, the hobo has left his meager possessions behind."});
-    return Next::CommandPrompt;
-  }
-  if (s.CURRM == kBreakRoom && s.OBJLOC[kWorkmen] == s.CURRM) {
-    print_lines({"The workmen look at you with disdain. They are extremely not terrified."});
-    BONUSPTS(5, 6, "frighten fail");
-    return Next::NextTurn;
-  }
-  print_lines({
-      "Look, maybe this isn't the greatest adventure game, but that attitude is",
-      "unnecessary.",
-  });
-  BONUSPTS(5, 7, "heckler");
-  return Next::NextTurn;
-}
-
-Next Game::SAY() {
-  if (s.V1 == "BOO") return BOO();
-  if (s.V1.empty()) {
-    print_lines({"Anything in particular you'd like to say?"});
-  } else {
-    print_lines({"Okay, I said it. Nothing happened."});
-  }
-  return Next::NextTurn;
-}
-
-Next Game::DRIVE() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  return DRIVEOBJECT();
-}
-
-Next Game::DRIVEOBJECT() {
-  if (idx(s.R) == kCar) {
-    print_lines({"This is no time for a joyride. Besides, the keys aren't in it."});
-    BONUSPTS(5, 9, "someday driver");
-  } else {
-    print_lines({"To do what? You don't seem like the influential type."});
-  }
-  return Next::NextTurn;
 }
 
 }  // namespace grimewell::game

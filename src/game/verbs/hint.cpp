@@ -1,4 +1,5 @@
-// Hint selection: the first situation that holds picks the paid hint.
+// HINT: the first situation that holds picks the paid hint.
+
 #include "bonus/bonus.h"
 #include "game/game.h"
 #include "game/objects.h"

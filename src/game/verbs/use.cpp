@@ -1,22 +1,13 @@
-// Using and giving: USE and GIVE.
-//
-// Neither verb names a second party: USE works out the sensible use from the
-// object and from who is in the room, and mostly carries on in the body of
-// the verb whose work that use really is; GIVE offers a carried object to
-// whoever is present (the rat first, then the hobo, then the workmen).
+// USE names no second party: it works out the sensible use from the object
+// and from who is in the room, and mostly carries on in the body of the verb
+// whose work that use really is.
 
 #include "game/game.h"
 #include "game/objects.h"
 
 namespace grimewell::game {
 
-namespace {
-
 using namespace obj;  // NOLINT: the object numbers read as names here
-
-constexpr float kBreakRoom = 7;
-
-}  // namespace
 
 Next Game::USE() {
   FINDOBJECT();
@@ -227,144 +218,6 @@ Next Game::USEOBJECT() {
 
     default:
       print_lines({"There's no appropriate use for that here."});
-      return Next::NextTurn;
-  }
-}
-
-Next Game::GIVE() {
-  FINDOBJECT();
-  if (s.OBJFAIL != 0) return Next::NextTurn;
-  if (idx(s.R) != kPlayer && !obj_carried(idx(s.R))) {
-    print_lines({"You're not carrying that."});
-    return Next::NextTurn;
-  }
-  return GIVEOBJECT();
-}
-
-Next Game::GIVEOBJECT() {
-  const bool rat = obj_here(kRat);
-  const bool hobo = obj_here(kHobo);
-  const bool workmen = obj_here(kWorkmen);
-
-  switch (idx(s.R)) {
-    case kSandwich:
-      if (rat) {
-        print_lines({
-            "The rat refuses your offer. Apparently there are some things that even a rat",
-            "won't eat.",
-        });
-        BONUSPTS(10, 33, "food snob");
-      } else {
-        print_lines({"Don't waste your time. Nobody but you wants that nasty sandwich."});
-      }
-      return Next::NextTurn;
-
-    case kMagazine:
-      if (rat) {
-        print_lines({
-            "The rat grabs the magazine and quickly leafs through the pages, searching for",
-            "pictures of nude rats. He does not find any.",
-        });
-        BONUSPTS(10, 10, "furry fetish");
-        return Next::NextTurn;
-      }
-      if (hobo && idx(s.FLAG[11]) != -1) {
-        print_lines({
-            "The hobo looks wistfully at the magazine before turning away. Perhaps long,",
-            "long ago, such things might have interested him, before the ravages of poverty",
-            "and alcohol abuse destroyed his libido. You are angry at how the world has",
-            "treated this man, but you are even angrier that you have encountered this",
-            "pathetically sad character in what is supposed to be a goofy adventure game.",
-        });
-        BONUSPTS(10, 11, "mister softee");
-        return Next::CommandPrompt;
-      }
-      if (s.CURRM == kBreakRoom && workmen && idx(s.FLAG[12]) != -1) {
-        print_lines({
-            "A few of the workmen perk up and take notice. You seem to have gotten their",
-            "attention, and think you might be on the verge of a breakthrough, until one",
-            "of them says, 'Say, that woman on the cover looks a lot like your mom,' and",
-            "the remainder of the crew breaks into derisive laughter.",
-        });
-        BONUSPTS(10, 12, "porn distributor");
-        return Next::CommandPrompt;
-      }
-      print_lines({"No takers. You get to keep the magazine for yourself."});
-      return Next::NextTurn;
-
-    case kCoffee:
-      print_lines({workmen ? "The workmen ignore you and your coffeepot. Break's over."
-                           : "Nobody wants any coffee here."});
-      return Next::NextTurn;
-
-    case kParrot:
-      print_lines({"Nobody wants your dead parrot. And giving someone the bird is just rude."});
-      return Next::NextTurn;
-
-    case kCheese:
-      if (rat) return RATDEFEATED();
-      if (obj_here(kMice)) {
-        s.R = kCheese;
-        return FEEDMICE();
-      }
-      print_lines({"Nobody wants any cheese here."});
-      return Next::NextTurn;
-
-    case kWhiskey:
-      if (rat) {
-        print_lines({"The rat shows you his AA bronze chip. Also his middle finger."});
-        BONUSPTS(10, 13, "bad influence");
-      } else if (hobo) {
-        print_lines(
-            {"The hobo slowly waves two fingers at you, indicating he's already had enough."});
-        BONUSPTS(5, 14, "bartender");
-      } else if (workmen) {
-        print_lines({"The workmen show no interest in your rotgut whiskey."});
-      } else {
-        print_lines({"Nobody wants any whiskey here."});
-      }
-      return Next::NextTurn;
-
-    case kCrap:
-      print_lines({"How nice that you give a crap. No one else here does."});
-      return Next::NextTurn;
-
-    case kClipping:
-      if (hobo) {
-        print_lines({
-            "The hobo shows no interest in the newspaper clipping. Perhaps you should",
-            "read the article yourself.",
-        });
-        BONUSPTS(5, 15, "news reader");
-      } else {
-        print_lines({"Nobody cares about your newspaper clipping."});
-      }
-      return Next::NextTurn;
-
-    case kCard:
-      print_lines({"Nobody wants to see your magic act. Give it up."});
-      BONUSPTS(5, 16, "pick a card, any card");
-      return Next::NextTurn;
-
-    case kDonuts:
-      if (rat) {
-        print_lines({
-            "The rat gobbles down your donuts. He smiles and licks the sugar off his lips.",
-            "You are surprised by this because you remember from Biology class that rats",
-            "don't have lips, technically speaking. Anyway, the rat is now staring at you",
-            "hungrily, thinking you'd make a tasty chaser.",
-        });
-        s.OBJLOC[kDonuts] = kNowhere;
-        s.CARRIEDOBJS = s.CARRIEDOBJS - 1;
-        BONUSPTS(10, 0, "life is short, eat dessert first");
-        return Next::CommandPrompt;
-      }
-      print_lines({workmen ? "The workmen ignore you and your donuts. Break's over."
-                           : "Nobody wants any donuts here."});
-      return Next::NextTurn;
-
-    default:
-      print_lines({"Sorry. Nobody's interested."});
       return Next::NextTurn;
   }
 }

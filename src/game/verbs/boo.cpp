@@ -1,0 +1,55 @@
+// BOO: scaring off whoever is present.
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+namespace {
+
+constexpr float kBreakRoom = 7;
+
+}  // namespace
+
+// Only who is present matters; any noun given with BOO is ignored.
+Next Game::BOO() {
+  if (obj_here(kRat)) {
+    print_lines({"The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"});
+    p.delay(2);
+    BONUSPTS(10, 5, "no fear here");
+    return Next::NextTurn;
+  }
+  if (obj_here(kHobo)) {
+    print_lines({
+        "The hobo's eyes pop like saucers, and you can see his face turn stark white",
+        "despite being shrouded behind grime and beard stubble. He staggers to his feet",
+        "and tries to cry out but with his throat constricted by sheer terror, can emit",
+        "only a feeble squeak. He pushes past you and stumbles away into the darkness.",
+    });
+    sound::RUNAWAYSOUND(p, s.SOUND);
+    BONUSPTS(20, 0, "feet don't fail me now");
+    sound::FANFARE(p, s.SOUND);
+    WAITKEY();
+    s.OBJLOC[kHobo] = kNowhere;
+    s.OBJLOC[kBag] = s.CURRM;
+    SHOWROOM();
+    print_lines({"", "In his haste to escape, the hobo has left his meager possessions behind."});
+    return Next::CommandPrompt;
+  }
+  if (s.CURRM == kBreakRoom && s.OBJLOC[kWorkmen] == s.CURRM) {
+    print_lines({"The workmen look at you with disdain. They are extremely not terrified."});
+    BONUSPTS(5, 6, "frighten fail");
+    return Next::NextTurn;
+  }
+  print_lines({
+      "Look, maybe this isn't the greatest adventure game, but that attitude is",
+      "unnecessary.",
+  });
+  BONUSPTS(5, 7, "heckler");
+  return Next::NextTurn;
+}
+
+}  // namespace grimewell::game

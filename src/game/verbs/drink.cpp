@@ -1,0 +1,99 @@
+// DRINK: the coffee that gives up the crown; the whiskey.
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+namespace {
+
+constexpr int kPotServings = 4;  // COFFEECTR at which the pot is empty
+
+}  // namespace
+
+Next Game::DRINK() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  return DRINKOBJECT();
+}
+
+Next Game::DRINKOBJECT() {
+  switch (idx(s.R)) {
+    case kBottle:
+      if (!obj_carried(kBottle)) {
+        print_lines({"You don't have it!"});
+      } else {
+        print_lines({"You're enough of a douche already. Don't make it worse."});
+      }
+      return Next::NextTurn;
+    case kCoffee:
+      // While the workmen hold the break room, GET's refusal answers.
+      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) return GETOBJECT();
+      if (s.COFFEECTR >= kPotServings) {
+        print_lines({"The coffeepot is empty."});
+        return Next::NextTurn;
+      }
+      if (obj_carried(kCup)) {
+        s.COFFEECTR += 1;
+        print_lines(
+            {"You pour some coffee into the cup and take a sip. Definitely not Starbucks."});
+        BONUSPTS(5, 0, "coffee achiever");
+        if (idx(s.OBJLOC[kCrown]) == idx(kNowhere)) {
+          p.newline();
+          print_lines({
+              "As you swish the coffee around in your mouth, you feel a small, hard, smooth",
+              "object with your tongue. Reflexively, you spit it out.",
+          });
+          s.OBJLOC[kCrown] = s.CURRM;
+          WAITKEY();
+          SHOWROOM();
+          p.newline();
+          print_lines({"Looks like you finally found some treasure!"});
+          BONUSPTS(10, 0, "crowning glory");
+        }
+        return Next::NextTurn;
+      }
+      print_lines({
+          "You don't have a cup, so you pour the hot coffee into your palm, burning",
+          "your skin and causing you to perform an energetic little hopping dance",
+          "around the room. Very amusing.",
+      });
+      s.COFFEECTR += 1;
+      // The last serving stays in the pot for the cup while the crown is still in it.
+      if (idx(s.COFFEECTR) == kPotServings && idx(s.OBJLOC[kCrown]) == idx(kNowhere)) {
+        s.COFFEECTR = kPotServings - 1;
+      }
+      return Next::NextTurn;
+    case kWhiskey:
+      if (!obj_carried(kWhiskey)) {
+        print_lines({"You don't have it!"});
+        return Next::NextTurn;
+      }
+      if (obj_here(kRat)) {
+        print_lines({
+            "You take a slug of whiskey in anticipation of your imminent demise.",
+            "It doesn't help.",
+        });
+        BONUSPTS(10, 39, "mud in your eye");
+        return Next::NextTurn;
+      }
+      print_lines({"You open the bottle and take a swig. Nasty stuff. It burns all the way down."});
+      p.newline();
+      p.delay(2);
+      print_lines({
+          "Your vision blurs and the room appears to spin around. You stumble away in",
+          "a random direction.",
+      });
+      BONUSPTS(5, 8, "bender");
+      WAITKEY();
+      return RANDOMROOM();
+    default:
+      print_lines({"You can't be serious."});
+      return Next::NextTurn;
+  }
+}
+
+}  // namespace grimewell::game

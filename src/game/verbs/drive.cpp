@@ -1,0 +1,27 @@
+// DRIVE: the Volkswagen.
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+Next Game::DRIVE() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  return DRIVEOBJECT();
+}
+
+Next Game::DRIVEOBJECT() {
+  if (idx(s.R) == kCar) {
+    print_lines({"This is no time for a joyride. Besides, the keys aren't in it."});
+    BONUSPTS(5, 9, "someday driver");
+  } else {
+    print_lines({"To do what? You don't seem like the influential type."});
+  }
+  return Next::NextTurn;
+}
+
+}  // namespace grimewell::game

@@ -1,0 +1,94 @@
+// EAT: the deadly food.
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+Next Game::EAT() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  switch (idx(s.R)) {
+    case kCrown:
+      print_lines({"Why would you want to put that back in your mouth?"});
+      return Next::NextTurn;
+    case kSandwich:
+      if (!obj_carried(kSandwich)) {
+        print_lines({"You don't have it."});
+        return Next::NextTurn;
+      }
+      print_lines({
+          "You raise the sandwich toward your mouth and catch a whiff of something",
+          "extremely unappetizing. Your brain is frantically trying to warn you that",
+          "this is a bad idea, but it's too late - you've already committed yourself.",
+      });
+      p.newline();
+      p.delay(2);
+      print_lines({
+          "You take a bite and begin to retch uncontrollably. Unable to catch your",
+          "breath, you slowly collapse in a puddle of your own vomit. This is preferable",
+          "to collapsing in a puddle of someone else's vomit, but not significantly.",
+      });
+      BONUSPTS(10, 34, "still better than Subway");
+      return DEATH();
+    case kGun:
+    case kBullets:
+      s.R = kPlayer;  // as KILL ME
+      return KILLOBJECT();
+    case kCheese:
+      if (!obj_carried(kCheese)) {
+        print_lines({"You don't have it."});
+        return Next::NextTurn;
+      }
+      print_lines({
+          "You take a bite of the cheese. You chew. And chew. And chew some more.",
+          "You feel a little heartburn...",
+      });
+      p.newline();
+      p.delay(2);
+      print_lines({
+          "...no, what you feel is toxic cheese dissolving your stomach lining. Your knees",
+          "buckle and you collapse, writhing, to the floor.",
+      });
+      BONUSPTS(10, 35, "Kraftwerk");
+      return DEATH();
+    case kWhiskey:
+      print_lines({"You must be new to the concept of alcohol."});
+      return Next::NextTurn;
+    case kCrap:
+      print_lines({"Not now. You can go to Steak 'n Shake later."});
+      return Next::NextTurn;
+    case kDonuts:
+      // While the workmen hold the break room, GET's refusal answers.
+      if (idx(s.OBJLOC[kWorkmen]) == room::kBreakRoom) return GETOBJECT();
+      if (!obj_carried(kDonuts)) {
+        print_lines({"You don't have them."});
+        return Next::NextTurn;
+      }
+      print_lines({
+          "You greedily devour the donuts, box and all. As you lick your lips, you feel a",
+          "sudden dramatic increase in your blood glucose level. Did you know you were",
+          "pre-diabetic? Momentarily dazed and disoriented, you wander off aimlessly.",
+      });
+      s.OBJLOC[kDonuts] = kNowhere;
+      s.CARRIEDOBJS -= 1;
+      BONUSPTS(5, 0, "sugar high");
+      RATDODGED();
+      WAITKEY();
+      return RANDOMROOM();
+    case kPlayer:
+      print_lines({"You wish."});
+      return Next::NextTurn;
+    default:
+      print_lines({
+          "You're either goofing around or you suffer from pica, and providing assistance",
+          "for eating disorders is beyond the scope of this game.",
+      });
+      return Next::NextTurn;
+  }
+}
+
+}  // namespace grimewell::game

@@ -1,0 +1,175 @@
+// GET: picking an object up, and the objects that will not come.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "game/text.h"
+#include "platform/number_format.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+namespace {
+
+constexpr int kCarryLimit = 5;
+
+bool is_fixture(int obj) {
+  switch (obj) {
+    case obj::kPit:
+    case obj::kFinishedBridge:
+    case obj::kPassageRoom25:
+    case obj::kWhiteSign:
+    case obj::kGreenSign:
+    case obj::kRedSign:
+    case obj::kVault:
+    case obj::kHandle:
+    case obj::kRope:
+    case obj::kOrangeSign:
+    case obj::kPassageRoom6:
+    case obj::kPartialBridge:
+    case obj::kLockedDoor:
+    case obj::kOpenDoor:
+    case obj::kHole:
+    case obj::kManhole:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool is_untakeable(int obj) {
+  switch (obj) {
+    case obj::kMice:
+    case obj::kRat:
+    case obj::kFlies:
+    case obj::kHobo:
+    case obj::kWorkmen:
+    case obj::kStalactite:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+Next Game::GET() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (obj_carried(idx(s.R))) {
+    print_lines({"You're already carrying it."});
+    return Next::NextTurn;
+  }
+  if (s.CARRIEDOBJS >= kCarryLimit || obj_carried(obj::kCar)) {
+    print_lines({"Sorry, you can't carry any more."});
+    return Next::NextTurn;
+  }
+  return GETOBJECT();
+}
+
+Next Game::GETOBJECT() {
+  const int r = idx(s.R);
+  if (is_fixture(r)) {
+    print_lines({"Don't bother. It's just fine where it is."});
+    return Next::NextTurn;
+  }
+  if (is_untakeable(r)) {
+    print_lines({"Yeah, that's not gonna happen."});
+    return Next::NextTurn;
+  }
+  const bool workmen_in_break_room = idx(s.OBJLOC[obj::kWorkmen]) == room::kBreakRoom;
+  switch (r) {
+    case obj::kBottle:
+      if (obj_here(obj::kHobo)) {
+        print_lines({"The hobo will not let you take the bottle. He is guarding it jealously,",
+                     "as though it were some prized possession. There is probably an emotional",
+                     "backstory here, but you are trying to score points and don't care."});
+        return Next::NextTurn;
+      }
+      break;
+    case obj::kCoffee:
+      if (workmen_in_break_room) {
+        print_lines({"The crane operator rises from his chair and stares at you menacingly. I'd",
+                     "leave the coffee alone if I were you."});
+        return Next::NextTurn;
+      }
+      break;
+    case obj::kCrap:
+      if (obj_here(obj::kFlies)) {
+        print_lines(
+            {"The flies scatter as you approach, but they quickly regroup into formation."});
+        return PESTATTACK();
+      }
+      break;
+    case obj::kThrone:
+      if (obj_here(obj::kMice)) {
+        print_lines({"The mice all turn to look at you. They no longer appear cute. You suddenly",
+                     "realize that ain't lipstick."});
+        return PESTATTACK();
+      }
+      break;
+    case obj::kCar:
+      // The car is carried alone: everything else goes down first.
+      for (s.R1 = 1; s.R1 <= kWorldObjects; s.R1 += 1) {
+        const int i = idx(s.R1);
+        if (obj_carried(i)) {
+          s.OBJLOC[i] = s.CURRM;
+          print_lines({"You have dropped " + s.OBJECT[i] + "."});
+        }
+      }
+      s.CARRIEDOBJS = 0;
+      break;
+    case obj::kRock:
+      if (s.OBJLOC[obj::kClipping] == kNowhere) {
+        s.OBJLOC[obj::kClipping] = s.CURRM;
+        s.FOUNDCLIP = -1;
+        s.FLAG[1] = -1;
+        s.OBJECT[obj::kRock] = "a rock from the wall";
+        s.OBJLOC[obj::kRock] = kNowhere;
+        SHOWROOM();
+        p.newline();
+        s.R = obj::kRock;
+      }
+      break;
+    case obj::kDonuts:
+      if (workmen_in_break_room) {
+        print_lines(
+            {"As you reach for the donuts, the workmen get annoyed. One of them advises you",
+             "to perform an impossible sexual act, though not in those exact words."});
+        return Next::NextTurn;
+      }
+      break;
+    case kPlayer:
+      print_lines({"Oh, please. Nobody wants you."});
+      return Next::NextTurn;
+    default:
+      break;
+  }
+
+  // The pick-up.
+  const int taken = idx(s.R);
+  print_lines({"You are now carrying " + s.OBJECT[taken] + "."});
+  s.OBJLOC[taken] = kCarried;
+  s.CARRIEDOBJS += 1;
+  if (s.FOUNDCLIP != 0) {
+    p.newline();
+    print_lines({"A scrap of old newsprint fell out of the wall!"});
+    s.FOUNDCLIP = 0;
+    BONUSPTS(5, 0, "fetch the paper");
+    return Next::CommandPrompt;
+  }
+  if (taken == obj::kCar) {
+    p.newline();
+    print_lines({"The Volkswagen is kind of heavy so it's the only thing you can carry."});
+  }
+  if (idx(s.CURRM) == room::kScoringRoom && s.PTS[taken] > 0) {
+    p.newline();
+    SCORECHECK();
+  }
+  return Next::NextTurn;
+}
+
+}  // namespace grimewell::game

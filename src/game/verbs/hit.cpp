@@ -1,0 +1,49 @@
+// HIT: HITOBJECT is a bare-handed blow.
+#include <string>
+
+#include "game/game.h"
+#include "game/objects.h"
+
+namespace grimewell::game {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+Next Game::HIT() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  return HITOBJECT();
+}
+
+Next Game::HITOBJECT() {
+  switch (idx(s.R)) {
+    case kRat:
+      print_lines({
+          "The rat is momentarily stunned by your vicious attack. But then he remembers",
+          "that he is a giant rat with razor-sharp claws and teeth, and you are a wimpy",
+          "little computer game-playing goof.",
+      });
+      p.delay(3);
+      BONUSPTS(10, 17, "pugilist");
+      return Next::NextTurn;
+    case kHobo:
+    case kWorkmen:
+      return KILLOBJECT();
+    case kStalactite:
+    case kHandle:
+    case kRock:
+      return PULLOBJECT();
+    case kRope:
+      return MOVEOBJECT();
+    case kPlayer:
+      print_lines({
+          "We are not here to indulge your masochistic fantasies. There are special",
+          "websites for that.",
+      });
+      return Next::NextTurn;
+    default:
+      print_lines({"You seem to have anger issues. Perhaps you should seek help for that."});
+      return Next::NextTurn;
+  }
+}
+
+}  // namespace grimewell::game

@@ -1,0 +1,38 @@
+// INVENT: what the player carries.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "game/text.h"
+#include "platform/number_format.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+Next Game::INVENT() {
+  print_lines({"You are currently carrying the following:"});
+  s.NOSTUFF = -1;
+  // R is the loop index, as in the location display: it ends at 52.
+  for (s.R = 1; s.R <= kWorldObjects; s.R += 1) {
+    const int i = idx(s.R);
+    if (!obj_carried(i)) continue;
+    s.NOSTUFF = 0;
+    p.print("  ");
+    p.print(s.OBJECT[i]);
+    s.PTFMT = s.PTS[i] < 10 ? "  (# points)" : "  (## points)";
+    p.print_picture(s.PTFMT, s.PTS[i]);
+    p.newline();
+  }
+  if (s.NOSTUFF == -1) {
+    s.Q = std::floor(p.random_unit() * 5.0f + 1.0f);
+    static constexpr const char* kNothing[] = {"  Nada.", "  Diddly-squat.", "  Bupkis.",
+                                               "  Zilch.", "  Nothing."};
+    print_lines({kNothing[std::clamp(idx(s.Q), 1, 5) - 1]});
+  }
+  return Next::CommandPrompt;
+}
+
+}  // namespace grimewell::game

@@ -1,0 +1,42 @@
+// SCARE: the clumsy form of BOO.
+
+#include "game/game.h"
+#include "game/objects.h"
+
+namespace grimewell::game {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+namespace {
+
+constexpr float kBreakRoom = 7;
+
+}  // namespace
+
+Next Game::SCARE() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  const int object = idx(s.R);
+  if (object == kHobo) {
+    print_lines({"Hmmm. How might one do that?"});  // BOO frightens the hobo
+    return Next::NextTurn;
+  }
+  print_lines({"You bend your fingers into unconvincing claws and scream 'RAAARRR!'"});
+  if (object == kRat) return BOO();
+  if (object == kWorkmen) {
+    if (s.CURRM == kBreakRoom) return BOO();
+    return EXAMINEOBJECT();  // the workmen are too busy to notice
+  }
+  if (object == kPlayer) {
+    print_lines({
+        "It works. You run frantically in circles until you pass out. You regain",
+        "consciousness a few minutes later and dearly hope no one noticed.",
+    });
+    BONUSPTS(5, 19, "easily startled");
+    return Next::NextTurn;
+  }
+  print_lines({"The faint sound of distant crickets barely masks the awkward silence."});
+  return Next::NextTurn;
+}
+
+}  // namespace grimewell::game

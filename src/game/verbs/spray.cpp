@@ -1,0 +1,76 @@
+// SPRAY: the Raid against the flies.
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+using namespace obj;  // NOLINT: the object numbers read as names here
+
+Next Game::SPRAY() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  if (!obj_carried(kBottle) && !obj_carried(kRaid)) {
+    print_lines({"You're not carrying anything to spray with."});
+    return Next::NextTurn;
+  }
+  return SPRAYOBJECT();
+}
+
+Next Game::SPRAYOBJECT() {
+  const int obj = idx(s.R);
+  switch (obj) {
+    case kBottle:
+      if (!obj_carried(kBottle)) {
+        print_lines({"You don't have it!"});
+        return Next::NextTurn;
+      }
+      return OPENOBJECT();
+    case kRat:
+      // With both sprayers carried the rat gets the bottle.
+      if (!obj_carried(kBottle)) {
+        s.X = "raid";
+        return KILLWITH();
+      }
+      s.R = kBottle;
+      return OPENOBJECT();
+    case kFlies:
+    case kRaid:
+      if (obj_here(kFlies) && obj_carried(kRaid)) {
+        print_lines({
+            "The flies are engulfed in a toxic fog! One by one, they cease buzzing and",
+            "drop to the ground!",
+        });
+        s.OBJLOC[kFlies] = kNowhere;
+        sound::DEADSOUND(p, s.SOUND);
+        BONUSPTS(10, 0, "the exterminator");
+        sound::FANFARE(p, s.SOUND);
+        WAITKEY();
+        SHOWROOM();
+        return Next::NextTurn;
+      }
+      if (obj_carried(kRaid)) {
+        print_lines({"The noxious spray irritates your eyes. Besides that, nothing happens."});
+      } else if (obj == kRaid) {
+        print_lines({"You don't have it!"});
+      } else {
+        print_lines({"Okay. Nothing happens."});
+      }
+      return Next::NextTurn;
+    case kHobo:
+    case kWorkmen:
+      if (obj_carried(kRaid)) {
+        print_lines({"You whip out the can of Raid and aim it, making your best angry face."});
+        return KILLOBJECT();
+      }
+      print_lines({"You whip out the plastic bottle and aim it, making your best angry face."});
+      s.R = kBottle;
+      return OPENOBJECT();
+    default:
+      print_lines({"Okay. Nothing happens."});
+      return Next::NextTurn;
+  }
+}
+
+}  // namespace grimewell::game

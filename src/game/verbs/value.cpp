@@ -1,0 +1,39 @@
+// VALUE: an object's point value.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/objects.h"
+#include "game/text.h"
+#include "platform/number_format.h"
+#include "sound/cues.h"
+
+namespace grimewell::game {
+
+Next Game::VALUE() {
+  FINDOBJECT();
+  if (s.OBJFAIL != 0) return Next::NextTurn;
+  const int r = idx(s.R);
+  if (r == kPlayer) {
+    print_lines({"You're worthless."});
+    BONUSPTS(5, 38, "self-esteem issues");
+    return Next::NextTurn;
+  }
+  const std::string& description = s.OBJECT[r];
+  s.Q1 = static_cast<float>(description.size());
+  if (!description.empty()) p.print(ucase(description.substr(0, 1)) + description.substr(1));
+  if (s.PTS[r] != 0) {
+    p.print(" is worth");
+    p.print(platform::number_text(s.PTS[r]));
+    p.print(" ");
+    p.print("points.");
+  } else {
+    p.print(" has no point value.");
+  }
+  p.newline();
+  return Next::NextTurn;
+}
+
+}  // namespace grimewell::game
