@@ -1,9 +1,16 @@
-// The whole state of one game program run.
+// The whole state of one program run: the world tables, where the player,
+// the rat and every object are, the command being worked on, and the
+// counters that a saved game keeps.
 //
-// Field names are the game's own variable names: a trailing `$` (text)
-// becomes `_S` where a number of the same name exists, otherwise it is
-// dropped; `%` fields are int16_t, `&` fields int32_t, unmarked numbers are
-// single-precision floats. Every number starts at 0 and every text empty.
+// Fields carry the game's own variable names, in capitals (CURRM, OBJLOC,
+// PLAYERNAME), so that a rule reads the same here as in the game's terms.
+// Where one name stands for both a text and a number, the text ends in _S:
+// LO_S, the room descriptions, beside LO, the exit table; BONUS_S, the saved
+// form of the total, beside BONUS. Types: text is std::string; a number is a
+// float (single precision, in which the game does all its arithmetic; idx()
+// rounds one for use as an index), except the exit table, the packed flags
+// and the few counters the game keeps as 16-bit integers (int16_t) and the
+// font handle (int32_t). Every number starts at 0 and every text empty.
 #pragma once
 
 #include <array>
