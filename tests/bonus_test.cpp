@@ -12,7 +12,7 @@
 namespace {
 
 using grimewell::bonus::BONUSPTS;
-using grimewell::game::GameState;
+using grimewell::bonus::LedgerState;
 using grimewell::platform::HeadlessPlatform;
 using grimewell::platform::ToneCall;
 
@@ -36,7 +36,7 @@ struct Ledger {
     for (int col = first; col <= last; ++col) text += static_cast<char>(p.cell(row, col).ch);
     return text;
   }
-  GameState s;
+  LedgerState s;
   HeadlessPlatform p;
 };
 

@@ -14,7 +14,6 @@ using grimewell::bonus::BONUSDECODE;
 using grimewell::bonus::BONUSENCODE;
 using grimewell::bonus::FLAGDECODE;
 using grimewell::bonus::FLAGENCODE;
-using grimewell::game::GameState;
 
 grimewell::platform::HeadlessOptions seeded_options() {
   grimewell::platform::HeadlessOptions options;
@@ -151,27 +150,21 @@ TEST(FlagCodec, PacksEightFlagsHighestFirst) {
        {128, 1, 5, 0, 240, 85}},
   };
   for (const Case& c : cases) {
-    GameState s;
-    s.FLAGSTR = c.flags;
-    FLAGENCODE(s);
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(s.FLAGDEC[k], c.packed[k - 1]) << c.flags;
-    s.FLAGSTR = "garbage";
-    FLAGDECODE(s);
-    EXPECT_EQ(s.FLAGSTR, c.flags);
+    const grimewell::bonus::PackedFlags FLAGDEC = FLAGENCODE(c.flags);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(FLAGDEC[k], c.packed[k - 1]) << c.flags;
+    EXPECT_EQ(FLAGDECODE(FLAGDEC), c.flags);
   }
 }
 
 TEST(FlagCodec, DamagedPackedValuesStillGiveEightFlagsEach) {
-  GameState s;
-  s.FLAGDEC = {0, 256, 300, -1, 32767, -32768, 511};
-  FLAGDECODE(s);
-  ASSERT_EQ(s.FLAGSTR.size(), 48U);
-  EXPECT_EQ(s.FLAGSTR.substr(0, 8), "00000000");   // 256: lowest eight bits
-  EXPECT_EQ(s.FLAGSTR.substr(8, 8), "00101100");   // 300
-  EXPECT_EQ(s.FLAGSTR.substr(16, 8), "11111111");  // -1
-  EXPECT_EQ(s.FLAGSTR.substr(24, 8), "11111111");  // 32767
-  EXPECT_EQ(s.FLAGSTR.substr(32, 8), "00000000");  // -32768
-  EXPECT_EQ(s.FLAGSTR.substr(40, 8), "11111111");  // 511
+  const std::string FLAGSTR = FLAGDECODE({0, 256, 300, -1, 32767, -32768, 511});
+  ASSERT_EQ(FLAGSTR.size(), 48U);
+  EXPECT_EQ(FLAGSTR.substr(0, 8), "00000000");   // 256: lowest eight bits
+  EXPECT_EQ(FLAGSTR.substr(8, 8), "00101100");   // 300
+  EXPECT_EQ(FLAGSTR.substr(16, 8), "11111111");  // -1
+  EXPECT_EQ(FLAGSTR.substr(24, 8), "11111111");  // 32767
+  EXPECT_EQ(FLAGSTR.substr(32, 8), "00000000");  // -32768
+  EXPECT_EQ(FLAGSTR.substr(40, 8), "11111111");  // 511
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ constexpr int kFillerCodes = 31;      // '#' .. 'A'
 constexpr int kLengthBase = 34;       // length character = 34 + digit count
 constexpr int kMaxDecodedDigits = 4;
 
-constexpr int kFlagGroups = 6;
 constexpr int kBitsPerGroup = 8;
 
 int table_position(char c) {
@@ -77,28 +76,31 @@ float BONUSDECODE(const std::string& BONUS_S) {
   return BONUS_S[1] == kNegativeMark ? -BONUS : BONUS;
 }
 
-void FLAGENCODE(GameState& s) {
+PackedFlags FLAGENCODE(const std::string& FLAGSTR) {
+  PackedFlags FLAGDEC{};
   for (int k = 1; k <= kFlagGroups; ++k) {
     int packed = 0;
     for (int bit = 0; bit < kBitsPerGroup; ++bit) {
       const std::size_t pos = static_cast<std::size_t>((k - 1) * kBitsPerGroup + bit);
-      const bool set = pos < s.FLAGSTR.size() && s.FLAGSTR[pos] == '1';
+      const bool set = pos < FLAGSTR.size() && FLAGSTR[pos] == '1';
       packed = packed * 2 + (set ? 1 : 0);
     }
-    s.FLAGDEC[k] = static_cast<int16_t>(packed);
+    FLAGDEC[k] = static_cast<int16_t>(packed);
   }
+  return FLAGDEC;
 }
 
-void FLAGDECODE(GameState& s) {
-  s.FLAGSTR.clear();
+std::string FLAGDECODE(const PackedFlags& FLAGDEC) {
+  std::string FLAGSTR;
   for (int k = 1; k <= kFlagGroups; ++k) {
     // Only the lowest eight bits count: a damaged file's value above 255 or
     // below 0 still unpacks to eight flags.
-    const unsigned packed = static_cast<uint16_t>(s.FLAGDEC[k]) & 0xFFu;
+    const unsigned packed = static_cast<uint16_t>(FLAGDEC[k]) & 0xFFu;
     for (int bit = kBitsPerGroup - 1; bit >= 0; --bit) {
-      s.FLAGSTR += ((packed >> bit) & 1u) != 0 ? '1' : '0';
+      FLAGSTR += ((packed >> bit) & 1u) != 0 ? '1' : '0';
     }
   }
+  return FLAGSTR;
 }
 
 }  // namespace grimewell::bonus

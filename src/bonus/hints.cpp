@@ -32,7 +32,7 @@ const std::array<std::initializer_list<const char*>, 15> kHintLines = {{
 
 }  // namespace
 
-void THEHINTINATOR(GameState& s, Platform& p, int16_t HINTNO) {
+void THEHINTINATOR(LedgerState& s, Platform& p, int16_t HINTNO) {
   p.print("I can give you a hint here. It will cost you 5 bonus points. Such a deal!");
   p.newline();
   p.print("Are you sure you want it? I won't respect you any less than I do now.");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bonus/bonus.h"
+#include "platform/number_format.h"
 
 namespace grimewell::bonus {
 
@@ -20,7 +21,7 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const GameState& s) { return game::idx(s.SCRNCOLOR) == kRedBackground; }
+bool rat_colours(const LedgerState& s) { return platform::idx(s.SCRNCOLOR) == kRedBackground; }
 
 void print_banner(Platform& p, const std::string& head, float magnitude, int first_col) {
   p.move_cursor(p.cursor_row(), first_col);
@@ -31,7 +32,7 @@ void print_banner(Platform& p, const std::string& head, float magnitude, int fir
 
 }  // namespace
 
-void BONUSPTS(GameState& s, Platform& p, float AMOUNT, float AWARDNO, const std::string& REASON) {
+void BONUSPTS(LedgerState& s, Platform& p, float AMOUNT, float AWARDNO, const std::string& REASON) {
   const long award = std::lround(AWARDNO);
   if (award == 0) {
     s.BONUS += AMOUNT;
@@ -40,15 +41,15 @@ void BONUSPTS(GameState& s, Platform& p, float AMOUNT, float AWARDNO, const std:
   }
   // Callers only pass 0 or 4..41; anything outside the record is ignored
   // rather than written past it.
-  if (award < 1 || award > game::kFlags) return;
+  if (award < 1 || award > kFlags) return;
   float& given = s.FLAG[static_cast<std::size_t>(award)];
-  if (game::idx(given) == -1) return;
+  if (platform::idx(given) == -1) return;
   s.BONUS += AMOUNT;
   given = -1;
   BONUSNOTIFY(s, p, AMOUNT, REASON);
 }
 
-void BONUSNOTIFY(GameState& s, Platform& p, float AMOUNT, const std::string& REASON) {
+void BONUSNOTIFY(const LedgerState& s, Platform& p, float AMOUNT, const std::string& REASON) {
   const bool chirp = s.SOUND == "Y";
   std::string BP;
   if (AMOUNT > 0) {

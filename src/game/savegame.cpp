@@ -30,8 +30,10 @@ std::string field(double value) {
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The number that a text begins with, as the game's VAL reads it: blanks
-// skipped, 0 when there is no number.
+// The number that a text begins with: leading blanks skipped, then an
+// optional sign, digits and a fraction; 0 when there is no number. Unlike a
+// number field of the file (platform::parse_leading_number) it takes no
+// exponent, so a version ending in ".9E1" reads as 0.9, not 9.
 float leading_number(const std::string& text) {
   std::string number;
   std::size_t i = 0;
@@ -108,7 +110,7 @@ Next Game::SAVE() {
   s.BONUS_S = bonus::BONUSENCODE(p, s.BONUS);
   s.FLAGSTR.clear();
   for (int i = 1; i <= kFlags; ++i) s.FLAGSTR += s.FLAG[i] != 0 ? '1' : '0';
-  bonus::FLAGENCODE(s);
+  s.FLAGDEC = bonus::FLAGENCODE(s.FLAGSTR);
 
   // The platform writes the file aside and puts it in place of the old one
   // only once it is whole, so a failed save never costs the game saved before.
@@ -242,7 +244,7 @@ void Game::READSAVE() {
         for (int i = 1; i <= kOldFlagCount; ++i) s.FLAG[i] = read_single(p);
       } else {
         for (int k = 1; k <= 6; ++k) s.FLAGDEC[k] = p.read_int16_field();
-        bonus::FLAGDECODE(s);
+        s.FLAGSTR = bonus::FLAGDECODE(s.FLAGDEC);
         for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = s.FLAGSTR[i - 1] == '1' ? -1 : 0;
       }
     }

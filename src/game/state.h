@@ -1,16 +1,25 @@
-// The whole state of one game program run.
+// The whole state of one program run: the world tables, where the player,
+// the rat and every object are, the command being worked on, and the
+// counters that a saved game keeps.
 //
-// Field names are the game's own variable names: a trailing `$` (text)
-// becomes `_S` where a number of the same name exists, otherwise it is
-// dropped; `%` fields are int16_t, `&` fields int32_t, unmarked numbers are
-// single-precision floats. Every number starts at 0 and every text empty.
+// Fields carry the game's own variable names, in capitals (CURRM, OBJLOC,
+// PLAYERNAME), so that a rule reads the same here as in the game's terms.
+// Where one name stands for both a text and a number, the text ends in _S:
+// LO_S, the room descriptions, beside LO, the exit table; BONUS_S, the saved
+// form of the total, beside BONUS. Types: text is std::string; a number is a
+// float (single precision, in which the game does all its arithmetic; idx()
+// rounds one for use as an index), except the exit table, the packed flags
+// and the few counters the game keeps as 16-bit integers (int16_t) and the
+// font handle (int32_t). Every number starts at 0 and every text empty.
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "bonus/bonus.h"
+#include "platform/number_format.h"
 
 namespace grimewell::game {
 
@@ -19,27 +28,25 @@ inline constexpr int kPlayer = 52;
 inline constexpr int kWorldObjects = 51;  // the data block's objects, 1..51
 inline constexpr int kRooms = 30;
 inline constexpr int kVerbs = 32;
-inline constexpr int kFlags = 48;
-inline constexpr float kCarried = -1;  // OBJLOC code: in the player's inventory
-inline constexpr float kNowhere = 0;   // OBJLOC code: not in play
+inline constexpr int kFlags = bonus::kFlags;
+inline constexpr float kCarried = -1;                  // OBJLOC code: in the player's inventory
+inline constexpr float kNowhere = 0;                   // OBJLOC code: not in play
 inline constexpr std::string_view kVersion = "V3.82";  // title, saved-game files
 
-// A single-precision value used as a table index or compared as a whole
-// number, rounded half away from zero.
-inline int idx(float value) { return static_cast<int>(std::lround(value)); }
+using platform::idx;
 
-struct GameState {
+// FLAG, BONUS, SOUND and SCRNCOLOR are the ledger's part (bonus::LedgerState).
+struct GameState : bonus::LedgerState {
   // ---- World tables --------------------------------------------------------
-  std::array<std::string, kObjects + 1> OBJECT{};  // descriptions
-  std::array<std::string, kObjects + 1> OBJ{};     // noun keys (6 letters)
-  std::array<float, kObjects + 1> OBJLOC{};        // room, kCarried or kNowhere
-  std::array<float, kObjects + 1> VALUESTAT{};     // value class 1, -1 or 0
-  std::array<float, kObjects + 1> PTS{};           // point values
-  std::array<std::string, kRooms + 1> LO_S{};      // room descriptions
+  std::array<std::string, kObjects + 1> OBJECT{};       // descriptions
+  std::array<std::string, kObjects + 1> OBJ{};          // noun keys (6 letters)
+  std::array<float, kObjects + 1> OBJLOC{};             // room, kCarried or kNowhere
+  std::array<float, kObjects + 1> VALUESTAT{};          // value class 1, -1 or 0
+  std::array<float, kObjects + 1> PTS{};                // point values
+  std::array<std::string, kRooms + 1> LO_S{};           // room descriptions
   std::array<std::array<int16_t, 5>, kRooms + 1> LO{};  // exits [room][1..4 = N,S,E,W]
-  std::array<std::string, kVerbs + 1> CO{};        // canonical verbs
-  std::array<float, kFlags + 1> FLAG{};            // -1 set, 0 clear
-  std::array<int16_t, 7> FLAGDEC{};                // packed flags 1..6
+  std::array<std::string, kVerbs + 1> CO{};             // canonical verbs
+  bonus::PackedFlags FLAGDEC{};                         // packed flags 1..6
 
   // ---- Shared -------------------------------------------------------------
   float CURRM = 0;
@@ -47,11 +54,8 @@ struct GameState {
   float CARRIEDOBJS = 0;
   float RAT = 0;
   int16_t RATDODGE = 0;
-  float SCRNCOLOR = 0;
-  float BONUS = 0;
   std::string BONUS_S;
   std::string FLAGSTR;
-  std::string SOUND;
   float GAMESAVED = 0;
   std::string A;
   std::string X;
