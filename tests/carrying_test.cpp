@@ -16,9 +16,9 @@ class CarryingTest : public ::testing::Test, public GameHarness {
  protected:
   // Runs a handler with its noun as the parser would hand it over.
   Next run(Next (Game::*handler)(), const std::string& noun) {
-    s.V1 = noun;
-    s.A = "x " + noun;
-    s.M = 2;
+    s.cmd.V1 = noun;
+    s.cmd.A = "x " + noun;
+    s.cmd.M = 2;
     clear_screen();
     return (game.*handler)();
   }
@@ -47,9 +47,9 @@ TEST_F(CarryingTest, GoByDirectionAndThroughObjects) {
   for (const Case& c : cases) {
     GameHarness h;
     h.place_player(c.room);
-    h.s.V1 = c.noun;
-    h.s.A = "go " + c.noun;
-    h.s.M = 3;
+    h.s.cmd.V1 = c.noun;
+    h.s.cmd.A = "go " + c.noun;
+    h.s.cmd.M = 3;
     const Next next = h.game.GO();
     EXPECT_EQ(next, c.next) << c.noun;
     EXPECT_EQ(h.s.CURRM, c.room_after) << c.noun;
@@ -98,7 +98,7 @@ TEST_F(CarryingTest, GetRefusals) {
     GameHarness h;
     h.place_player(c.room);
     h.s.CARRIEDOBJS = c.carried;
-    h.s.V1 = h.s.OBJ[c.object];
+    h.s.cmd.V1 = h.s.OBJ[c.object];
     EXPECT_EQ(h.game.GET(), Next::NextTurn) << c.name;
     EXPECT_TRUE(h.screen_has(c.reply)) << c.name << "\n" << h.platform.screen_text();
     EXPECT_NE(h.s.OBJLOC[c.object], kCarried) << c.name;
@@ -296,7 +296,7 @@ TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
   EXPECT_EQ(platform.row_text(1), "MARY, you are in a muddy central corridor.");
   EXPECT_EQ(platform.row_text(4), "You may go: North  South  East  West");
   EXPECT_EQ(s.CURSCNROW, 6);
-  EXPECT_EQ(s.R, 52);
+  EXPECT_EQ(s.cmd.R, 52);
   // Walking into room 4 with the rat: it follows and is listed before the
   // cheese; the crown stays behind in room 3.
   s.OBJLOC[obj::kRat] = 3;

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"AnswerQuotedAsTyped", 12, rat_and({kKnife}), "KILL RAT\nthe knife\n",
                  "Sorry, but I don't see any 'the knife' here.",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.A, "KILL RAT");              // the command line is put back
+                   EXPECT_EQ(g.s.cmd.A, "KILL RAT");          // the command line is put back
                    EXPECT_TRUE(g.shown("The rat rears up"));  // the turn ended
                  }}),
     case_name);

@@ -70,12 +70,12 @@ TEST(ParserRandom, EveryLineEndsInAnOutcome) {
   for (int n = 0; n < 100000; ++n) {
     const std::string line = random_line(rng);
     GameState& s = harness->s;
-    s.A = line;
-    s.X = line;
+    s.cmd.A = line;
+    s.cmd.X = line;
     harness->game.CLEANINPUT();
-    for (char c : s.X) ASSERT_TRUE(c == ' ' || (c >= 'A' && c <= 'Z')) << line;
-    ASSERT_EQ(s.X.find("  "), std::string::npos) << line;
-    if (s.X.empty()) continue;  // read again at the prompt
+    for (char c : s.cmd.X) ASSERT_TRUE(c == ' ' || (c >= 'A' && c <= 'Z')) << line;
+    ASSERT_EQ(s.cmd.X.find("  "), std::string::npos) << line;
+    if (s.cmd.X.empty()) continue;  // read again at the prompt
     try {
       Next next = harness->game.PARSECOMMAND();
       for (int restart = 0; next == Next::ParseCommand; ++restart) {

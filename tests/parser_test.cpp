@@ -36,9 +36,9 @@ TEST_F(ParserTest, CleanInput) {
       {"     ", ""},
   };
   for (const Case& c : cases) {
-    s.X = c.in;
+    s.cmd.X = c.in;
     game.CLEANINPUT();
-    EXPECT_EQ(s.X, c.out) << "'" << c.in << "'";
+    EXPECT_EQ(s.cmd.X, c.out) << "'" << c.in << "'";
   }
 }
 
@@ -61,9 +61,9 @@ TEST_F(ParserTest, Outcomes) {
     h.place_player(3);
     h.s.OBJLOC[obj::kRat] = 3;
     h.s.RAT = 0;  // the countdown that brought it
-    h.s.PREVOBJ = "KNIFE";
+    h.s.cmd.PREVOBJ = "KNIFE";
   };
-  const auto knife_remembered = [](GameHarness& h) { h.s.PREVOBJ = "KNIFE"; };
+  const auto knife_remembered = [](GameHarness& h) { h.s.cmd.PREVOBJ = "KNIFE"; };
   const Outcome cases[] = {
       {"get knife", in_room(15), "get knife", Next::NextTurn,
        "You are now carrying a Ginsu knife that slices, dices, and kills rats.", "GET KNIFE",
@@ -155,8 +155,8 @@ TEST_F(ParserTest, Outcomes) {
     if (!c.shown.empty()) {
       EXPECT_TRUE(h.screen_has(c.shown)) << c.name << "\n" << h.platform.screen_text();
     }
-    EXPECT_EQ(h.s.PREVINPUT, c.previnput) << c.name;
-    EXPECT_EQ(h.s.PREVOBJ, c.prevobj) << c.name;
+    EXPECT_EQ(h.s.cmd.PREVINPUT, c.previnput) << c.name;
+    EXPECT_EQ(h.s.cmd.PREVOBJ, c.prevobj) << c.name;
   }
 }
 
@@ -207,8 +207,8 @@ TEST_F(ParserTest, QuestionMarkAloneIsHelp) {
     // HELP waits for a key after the instructions; the harness has none, so
     // reaching that wait proves the dispatch.
     EXPECT_THROW(game.turn_loop(Next::CommandPrompt), platform::ProgramExit) << line;
-    EXPECT_EQ(s.A, "help");
-    EXPECT_EQ(s.CMDNUM, 21);
+    EXPECT_EQ(s.cmd.A, "help");
+    EXPECT_EQ(s.cmd.CMDNUM, 21);
   }
 }
 
@@ -219,7 +219,7 @@ TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
   s.CARRIEDOBJS = 0;
   const int prompt_row = platform.cursor_row() + 1;  // blank line, then the prompt
   EXPECT_EQ(command("g"), Next::NextTurn);
-  EXPECT_EQ(s.PREVINPUT, "GET KNIFE");
+  EXPECT_EQ(s.cmd.PREVINPUT, "GET KNIFE");
   EXPECT_EQ(s.OBJLOC[obj::kKnife], kCarried);
   EXPECT_EQ(platform.row_text(prompt_row), "> What do you want to do? GET KNIFE");
   EXPECT_EQ(platform.row_text(prompt_row + 2),
@@ -249,8 +249,8 @@ TEST_F(ParserTest, JerkWithMagazineAndJarBecomesUseJar) {
   s.OBJLOC[obj::kMagazine] = kCarried;
   s.OBJLOC[obj::kJar] = kCarried;
   EXPECT_EQ(command("jerk off"), Next::ParseCommand);
-  EXPECT_EQ(s.X, "USE JAR");
-  EXPECT_EQ(s.PREVINPUT, "");
+  EXPECT_EQ(s.cmd.X, "USE JAR");
+  EXPECT_EQ(s.cmd.PREVINPUT, "");
 }
 
 TEST_F(ParserTest, TakeDriveAwardOnlyWithTheCar) {
@@ -266,10 +266,10 @@ TEST_F(ParserTest, TakeDriveAwardOnlyWithTheCar) {
 
 TEST_F(ParserTest, PronounsFollowThePreviousObject) {
   place_player(6);  // the parrot's room
-  s.PREVOBJ = "PARROT";
-  s.V1.clear();
+  s.cmd.PREVOBJ = "PARROT";
+  s.cmd.V1.clear();
   EXPECT_EQ(command("value him"), Next::NextTurn);
-  EXPECT_EQ(s.V1, "PARROT");
+  EXPECT_EQ(s.cmd.V1, "PARROT");
   EXPECT_EQ(command("value her"), Next::CommandPrompt);
   place_player(15);
   EXPECT_EQ(command("get knife"), Next::NextTurn);
@@ -288,20 +288,20 @@ TEST_F(ParserTest, UseHandsWithTheRatMeansThePlayer) {
   } catch (const platform::ProgramExit&) {
     // USE on the player may wait for keys; the parse is done by then.
   }
-  EXPECT_EQ(s.V1, "ME ");
-  EXPECT_EQ(s.PREVOBJ, "ME ");
-  EXPECT_EQ(s.CMDNUM, 18);
+  EXPECT_EQ(s.cmd.V1, "ME ");
+  EXPECT_EQ(s.cmd.PREVOBJ, "ME ");
+  EXPECT_EQ(s.cmd.CMDNUM, 18);
 }
 
 TEST_F(ParserTest, ObjectNounWinsOverThePlayersName) {
   s.PLAYERNAME = "KNIFER";  // first six letters equal no noun key...
   s.OBJECT[kPlayer] = s.PLAYERNAME;
   EXPECT_EQ(command("value knifer"), Next::NextTurn);
-  EXPECT_EQ(s.PREVOBJ, "ME ");
+  EXPECT_EQ(s.cmd.PREVOBJ, "ME ");
   s.PLAYERNAME = "KNIFE";  // ...but KNIFE is the knife's noun
   place_player(15);
   EXPECT_EQ(command("value knife"), Next::NextTurn);
-  EXPECT_EQ(s.PREVOBJ, "KNIFE");
+  EXPECT_EQ(s.cmd.PREVOBJ, "KNIFE");
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(SoundCommand, SwitchesAndReports) {
     SCOPED_TRACE(std::string(c.before) + " " + c.noun);
     PuzzleGame g(2);
     g.s.SOUND = c.before;
-    g.s.V1 = c.noun;
+    g.s.cmd.V1 = c.noun;
     EXPECT_EQ(g.game.SOUND_CMD(), Next::CommandPrompt);
     EXPECT_EQ(g.s.SOUND, c.after);
     const bool on = std::string(c.after) == "Y";

@@ -167,8 +167,8 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
   for (const Case& c : cases) {
     PuzzleGame g(30);
     g.rat_arrives();
-    g.s.PREVOBJ = "RAT";
-    g.s.V1 = c.noun;
+    g.s.cmd.PREVOBJ = "RAT";
+    g.s.cmd.V1 = c.noun;
     EXPECT_EQ(g.game.RATDEFEATED(), Next::NextTurn);
     EXPECT_TRUE(g.shown(c.text)) << c.noun;
     EXPECT_EQ(g.s.BONUS, c.points) << c.noun;
@@ -178,7 +178,7 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
     EXPECT_LE(g.s.RAT, 55);
     EXPECT_EQ(g.s.SCRNCOLOR, 1);
     EXPECT_EQ(g.s.RATDODGE, 0);
-    EXPECT_EQ(g.s.PREVOBJ, "");
+    EXPECT_EQ(g.s.cmd.PREVOBJ, "");
     EXPECT_EQ(g.platform.cell(1, 1).bg, 1);
 
     // A second victory with the same object: the text and the fanfare, no bonus.
@@ -196,7 +196,7 @@ TEST(RatDefeated, TheJarsCuesAndWaitsOnlyWithSound) {
     PuzzleGame g(30);
     g.s.SOUND = sound;
     g.rat_arrives();
-    g.s.V1 = noun;
+    g.s.cmd.V1 = noun;
     const double before_s = g.platform.virtual_seconds();
     g.game.RATDEFEATED();
     return g.platform.virtual_seconds() - before_s - 0.02 * static_cast<double>(reason.size());

@@ -154,8 +154,8 @@ TEST(Startup, NewGameKeepsTheDealAndStartsAtTheEndOfTurn) {
   h.s.COFFEECTR = 1;
   h.s.SCRNCOLOR = 4;
   h.s.OBJLOC[obj::kRat] = 7;
-  h.s.PREVINPUT = "GET KNIFE";
-  h.s.PREVOBJ = "KNIFE";
+  h.s.cmd.PREVINPUT = "GET KNIFE";
+  h.s.cmd.PREVOBJ = "KNIFE";
   h.platform.add_keys(" ");
   EXPECT_EQ(h.game.NEWGAME(), Next::NextTurn);
   EXPECT_EQ(h.s.CURRM, 30);
@@ -169,8 +169,8 @@ TEST(Startup, NewGameKeepsTheDealAndStartsAtTheEndOfTurn) {
   EXPECT_EQ(h.s.OBJLOC[obj::kRat], kNowhere);
   EXPECT_EQ(h.s.SCRNCOLOR, 1);
   EXPECT_EQ(h.s.PTS, points);
-  EXPECT_EQ(h.s.PREVINPUT, "");
-  EXPECT_EQ(h.s.PREVOBJ, "KNIFE");  // survives a new start of play
+  EXPECT_EQ(h.s.cmd.PREVINPUT, "");
+  EXPECT_EQ(h.s.cmd.PREVOBJ, "KNIFE");  // survives a new start of play
   EXPECT_EQ(h.s.OBJECT[kPlayer], "MARY");
   EXPECT_EQ(h.s.OBJ[kPlayer], "ME ");
   EXPECT_EQ(h.platform.row_text(1),

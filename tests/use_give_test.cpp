@@ -78,7 +78,7 @@ TEST(MagazineAndJar, RepeatAfterTheJokeVerbRepeatsUseJar) {
   PuzzleGame g(30);
   g.carry({obj::kMagazine, obj::kJar});
   g.command("JERK OFF");
-  EXPECT_EQ(g.s.PREVINPUT, "USE JAR");
+  EXPECT_EQ(g.s.cmd.PREVINPUT, "USE JAR");
   g.command("G");
   EXPECT_TRUE(g.shown("> What do you want to do? USE JAR"));
   EXPECT_TRUE(g.shown(kSpent));

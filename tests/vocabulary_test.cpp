@@ -26,9 +26,9 @@ TEST_F(VocabularyTest, DirectionShortcutsOnlyForTheWholeLine) {
       {"N KNIFE", "N KNIFE"}, {"NORTHW", "NORTHW"},  {"GO N", "GO N"},  {"", ""},
   };
   for (const WordCase& c : cases) {
-    s.X = c.in;
+    s.cmd.X = c.in;
     game.DIRSHORTCUTS();
-    EXPECT_EQ(s.X, c.out) << c.in;
+    EXPECT_EQ(s.cmd.X, c.out) << c.in;
   }
 }
 
@@ -69,9 +69,9 @@ TEST_F(VocabularyTest, VerbSynonyms) {
       {"", ""},
   };
   for (const WordCase& c : cases) {
-    s.V = c.in;
+    s.cmd.V = c.in;
     game.VERBSYNONYMS();
-    EXPECT_EQ(s.V, c.out) << c.in;
+    EXPECT_EQ(s.cmd.V, c.out) << c.in;
   }
 }
 
@@ -88,20 +88,20 @@ TEST_F(VocabularyTest, UnconditionalNounSynonyms) {
       {"KNIFE", "KNIFE"}, {"UNICOR", "UNICOR"},
   };
   for (const WordCase& c : cases) {
-    s.V1 = c.in;
+    s.cmd.V1 = c.in;
     game.NOUNSYNONYMS();
-    EXPECT_EQ(s.V1, c.out) << c.in;
+    EXPECT_EQ(s.cmd.V1, c.out) << c.in;
   }
 }
 
 // One pass of the table: a result is not mapped again in the same pass.
 TEST_F(VocabularyTest, NounSynonymsMapOncePerPass) {
   s.OBJLOC[obj::kBottle] = 24;  // the plastic bottle is elsewhere
-  s.V1 = "DOUCHE";
+  s.cmd.V1 = "DOUCHE";
   game.NOUNSYNONYMS();
-  EXPECT_EQ(s.V1, "BOTTLE");
+  EXPECT_EQ(s.cmd.V1, "BOTTLE");
   game.NOUNSYNONYMS();
-  EXPECT_EQ(s.V1, "WHISKE");
+  EXPECT_EQ(s.cmd.V1, "WHISKE");
 }
 
 TEST_F(VocabularyTest, BoxMeansShoeboxBeforeDonuts) {
@@ -118,9 +118,9 @@ TEST_F(VocabularyTest, BoxMeansShoeboxBeforeDonuts) {
   for (const Case& c : cases) {
     s.OBJLOC[obj::kDonuts] = c.donuts ? kCarried : 7;
     s.OBJLOC[obj::kShoebox] = c.shoebox ? 15 : 3;
-    s.V1 = "BOX";
+    s.cmd.V1 = "BOX";
     game.NOUNSYNONYMS();
-    EXPECT_EQ(s.V1, c.out) << c.donuts << c.shoebox;
+    EXPECT_EQ(s.cmd.V1, c.out) << c.donuts << c.shoebox;
   }
 }
 
@@ -152,19 +152,19 @@ TEST_F(VocabularyTest, ConditionalNounRows) {
     s.OBJLOC[obj::kManhole] = c.manhole;
     s.OBJLOC[obj::kBottle] = c.bottle;
     s.OBJLOC[obj::kCrap] = c.crap;
-    s.V1 = c.in;
+    s.cmd.V1 = c.in;
     game.NOUNSYNONYMS();
-    EXPECT_EQ(s.V1, c.out) << c.in << " in room " << c.room;
+    EXPECT_EQ(s.cmd.V1, c.out) << c.in << " in room " << c.room;
   }
 }
 
 TEST_F(VocabularyTest, AnatomyWords) {
   for (const char* word : {"PENIS", "ASSHOL", "PEEPEE", "PECKER", "CLITOR"}) {
-    s.V1 = word;
+    s.cmd.V1 = word;
     game.ANATOMYCHECK();
     EXPECT_EQ(s.JUVINPUT, -1) << word;
   }
-  s.V1 = "KNIFE";
+  s.cmd.V1 = "KNIFE";
   game.ANATOMYCHECK();
   EXPECT_EQ(s.JUVINPUT, 0);
   EXPECT_TRUE(screen_has("You seem to have an unhealthy obsession with anatomy."));
@@ -184,32 +184,32 @@ TEST_F(VocabularyTest, FindObjectTakesLowestNumberedPresent) {
   };
   for (const Case& c : cases) {
     place_player(c.room);
-    s.V1 = c.noun;
+    s.cmd.V1 = c.noun;
     game.FINDOBJECT();
-    EXPECT_EQ(s.OBJFAIL, 0) << c.noun << " in " << c.room;
-    EXPECT_EQ(s.R, c.expected) << c.noun << " in " << c.room;
+    EXPECT_EQ(s.cmd.OBJFAIL, 0) << c.noun << " in " << c.room;
+    EXPECT_EQ(s.cmd.R, c.expected) << c.noun << " in " << c.room;
   }
   // The orange sign moved next to the green one: the green (24) still wins;
   // the white sign carried (23) beats both.
   place_player(30);
   s.OBJLOC[44] = 30;
-  s.V1 = "SIGN";
+  s.cmd.V1 = "SIGN";
   game.FINDOBJECT();
-  EXPECT_EQ(s.R, 24);
+  EXPECT_EQ(s.cmd.R, 24);
   s.OBJLOC[23] = kCarried;
-  s.V1 = "SIGN";
+  s.cmd.V1 = "SIGN";
   game.FINDOBJECT();
-  EXPECT_EQ(s.R, 23);
+  EXPECT_EQ(s.cmd.R, 23);
 }
 
 TEST_F(VocabularyTest, FindObjectMapsTheNounAgain) {
   place_player(3);
   s.OBJLOC[17] = 3;  // the whiskey lies here, the plastic bottle does not
-  s.V1 = "BOTTLE";
+  s.cmd.V1 = "BOTTLE";
   game.FINDOBJECT();
-  EXPECT_EQ(s.OBJFAIL, 0);
-  EXPECT_EQ(s.R, 17);
-  EXPECT_EQ(s.V1, "WHISKE");
+  EXPECT_EQ(s.cmd.OBJFAIL, 0);
+  EXPECT_EQ(s.cmd.R, 17);
+  EXPECT_EQ(s.cmd.V1, "WHISKE");
 }
 
 TEST_F(VocabularyTest, FindObjectRefusals) {
@@ -235,15 +235,15 @@ TEST_F(VocabularyTest, FindObjectRefusals) {
   place_player(3);
   for (const Case& c : cases) {
     clear_screen();
-    s.A = c.line;
-    s.M = c.m;
-    s.V1 = c.noun;
-    s.PREVOBJ = "KNIFE";
-    s.PREVINPUT = "GET KNIFE";
+    s.cmd.A = c.line;
+    s.cmd.M = c.m;
+    s.cmd.V1 = c.noun;
+    s.cmd.PREVOBJ = "KNIFE";
+    s.cmd.PREVINPUT = "GET KNIFE";
     game.FINDOBJECT();
-    EXPECT_EQ(s.OBJFAIL, -1) << c.line;
-    EXPECT_EQ(s.PREVOBJ, "") << c.line;
-    EXPECT_EQ(s.PREVINPUT.empty(), c.clears_previnput) << c.line;
+    EXPECT_EQ(s.cmd.OBJFAIL, -1) << c.line;
+    EXPECT_EQ(s.cmd.PREVOBJ, "") << c.line;
+    EXPECT_EQ(s.cmd.PREVINPUT.empty(), c.clears_previnput) << c.line;
     EXPECT_TRUE(screen_has(c.reply)) << c.line << "\n" << platform.screen_text();
   }
 }
@@ -274,7 +274,7 @@ TEST(LookupThroughTheParser, RefusalsAndTheTurnTheyCost) {
     g.command(c.typed);
     EXPECT_TRUE(g.shown(c.reply)) << c.typed << "\n" << g.output();
     EXPECT_EQ(g.turns_passed(), c.turns) << c.typed;
-    EXPECT_EQ(g.s.PREVOBJ, "") << c.typed;
+    EXPECT_EQ(g.s.cmd.PREVOBJ, "") << c.typed;
   }
 }
 
@@ -285,7 +285,7 @@ TEST(LookupThroughTheParser, ItThatIsGoneLeavesNothingToRepeat) {
   g.s.OBJLOC[obj::kKnife] = 3;
   g.command("get it");
   EXPECT_TRUE(g.shown("Sorry, but I don't see that here."));
-  EXPECT_EQ(g.s.PREVINPUT, "");
+  EXPECT_EQ(g.s.cmd.PREVINPUT, "");
   const int turns = g.turns_passed();
   g.command("repeat");
   EXPECT_NE(g.s.OBJLOC[obj::kKnife], kCarried);

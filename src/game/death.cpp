@@ -35,7 +35,7 @@ Next Game::DEATH() {
   for (int object = 1; object <= kWorldObjects; ++object) {
     if (s.OBJLOC[object] == kCarried) s.OBJLOC[object] = s.CURRM;
   }
-  s.R = kObjects;
+  s.cmd.R = kObjects;
   RATRESET();
   WAITKEY();
   return DEATHREPORT();

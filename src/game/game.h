@@ -39,7 +39,7 @@
 //     verbs/<verb>.cpp (every file there is built).
 //  3. The handler, for a verb with an object:
 //       if (!FINDOBJECT()) return Next::NextTurn;  // the refusal is printed
-//       switch (idx(s.R)) { ... }
+//       switch (idx(s.cmd.R)) { ... }
 //     and it returns where play goes on: Next::NextTurn when the command
 //     took time (the rat's countdown runs), Next::CommandPrompt when it took
 //     none; or it ends in another verb's body (`return GETOBJECT();`).

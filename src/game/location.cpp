@@ -62,7 +62,7 @@ void Game::SHOWROOM() {
       }
     }
   }
-  s.R = kObjects;  // R is left where the object loop ends
+  s.cmd.R = kObjects;  // R is left where the object loop ends
 
   // Exits that exist once the world has changed; never closed again.
   if (obj_here(obj::kFinishedBridge)) s.LO[room][2] = room::kGrassyKnoll;
@@ -99,7 +99,7 @@ void Game::SCORECHECK() {
   for (int r = 1; r <= kWorldObjects; ++r) {
     if (idx(s.OBJLOC[r]) == room::kScoringRoom) s.SCORE += s.PTS[r];
   }
-  s.R = kObjects;  // R is left where the object loop ends
+  s.cmd.R = kObjects;  // R is left where the object loop ends
   if (s.SCORE == kWinningScore) win();
 
   p.print("You currently have");
@@ -140,9 +140,9 @@ void Game::win() {
                "items you gathered during the game. Right now we're having a special sale on"});
   // The sale item: any always-valuable object, wherever it is.
   do {
-    s.R = std::floor(p.random_unit() * 52.0f + 1.0f);
-  } while (idx(s.R) < 1 || idx(s.R) > kPlayer || s.VALUESTAT[idx(s.R)] != 1);
-  print_lines({s.OBJECT[idx(s.R)] + "!"});
+    s.cmd.R = std::floor(p.random_unit() * 52.0f + 1.0f);
+  } while (idx(s.cmd.R) < 1 || idx(s.cmd.R) > kPlayer || s.VALUESTAT[idx(s.cmd.R)] != 1);
+  print_lines({s.OBJECT[idx(s.cmd.R)] + "!"});
   p.newline();
   end_program();
 }

@@ -66,8 +66,8 @@ const std::vector<JokeRow>& joke_rows() {
 }  // namespace
 
 void Game::CLEANINPUT() {
-  if (s.X.empty()) return;
-  const std::string trimmed = ucase(trim_blanks(s.X));
+  if (s.cmd.X.empty()) return;
+  const std::string trimmed = ucase(trim_blanks(s.cmd.X));
   s.X2.clear();
   for (const char c : trimmed) {
     if (c == ' ') {
@@ -77,7 +77,7 @@ void Game::CLEANINPUT() {
     }
   }
   s.C1 = static_cast<float>(trimmed.size() + 1);
-  s.X = s.X2;
+  s.cmd.X = s.X2;
 }
 
 Next Game::COMMANDPROMPT() {
@@ -89,65 +89,65 @@ Next Game::PARSECOMMAND() { return handle_command(); }
 
 void Game::read_command() {
   FLUSHKEYS();
-  s.V1.clear();
+  s.cmd.V1.clear();
   do {
     p.newline();
     p.print("> What do you want to do");
     p.print("? ");
-    s.A = p.read_line();
-    if (trim_blanks(s.A) == "?") s.A = "help";
-    s.X = s.A;
+    s.cmd.A = p.read_line();
+    if (trim_blanks(s.cmd.A) == "?") s.cmd.A = "help";
+    s.cmd.X = s.cmd.A;
     CLEANINPUT();
-  } while (s.X.empty());
+  } while (s.cmd.X.empty());
   p.newline();
 }
 
 Next Game::handle_command() {
-  if (is_one_of(s.X, {"G", "AGAIN", "REPEAT", "R"})) {
-    if (s.PREVINPUT.empty()) {
+  if (is_one_of(s.cmd.X, {"G", "AGAIN", "REPEAT", "R"})) {
+    if (s.cmd.PREVINPUT.empty()) {
       print_lines({"You have done nothing worth repeating."});
       return Next::NextTurn;
     }
-    s.X = s.PREVINPUT;
+    s.cmd.X = s.cmd.PREVINPUT;
     // Rewrite the echo: the prompt line is two rows up (the reader's line
     // break and the blank line after it).
     s.ROW = static_cast<float>(p.cursor_row() - 2);
     const int row = std::max(idx(s.ROW), 1);
     p.move_cursor(row, 27);
-    p.print(s.X);
+    p.print(s.cmd.X);
     p.print("          ");
     p.newline();
     p.move_cursor(row + 2, 1);
   } else {
-    s.PREVINPUT = s.X;
+    s.cmd.PREVINPUT = s.cmd.X;
   }
 
-  if (s.X.size() > 3 && s.X.find("FUCK") != std::string::npos) {
+  if (s.cmd.X.size() > 3 && s.cmd.X.find("FUCK") != std::string::npos) {
     print_lines({"Watch your language. Do you kiss your mother with that mouth?"});
     BONUSPTS(5, 36, "drop the F-bomb");
-    s.PREVINPUT.clear();
+    s.cmd.PREVINPUT.clear();
     return Next::NextTurn;
   }
 
   DIRSHORTCUTS();
 
-  const size_t first_blank = s.X.find(' ');
-  s.SPACES = static_cast<float>(std::count(s.X.begin(), s.X.end(), ' '));
-  if (first_blank != std::string::npos) s.M = static_cast<float>(first_blank + 1);
+  const size_t first_blank = s.cmd.X.find(' ');
+  s.cmd.SPACES = static_cast<float>(std::count(s.cmd.X.begin(), s.cmd.X.end(), ' '));
+  if (first_blank != std::string::npos) s.cmd.M = static_cast<float>(first_blank + 1);
 
-  if (s.SPACES > 1) {
+  if (s.cmd.SPACES > 1) {
     print_lines({"You're very talkative. Just use two words. I lose interest after that."});
-    s.PREVINPUT.clear();
+    s.cmd.PREVINPUT.clear();
     return Next::CommandPrompt;
   }
 
-  s.V = first_blank == std::string::npos ? s.X : s.X.substr(0, first_blank);
-  if (s.V.size() > 6) s.V.resize(6);
+  s.cmd.V = first_blank == std::string::npos ? s.cmd.X : s.cmd.X.substr(0, first_blank);
+  if (s.cmd.V.size() > 6) s.cmd.V.resize(6);
   VERBSYNONYMS();
 
   for (int v = 1; v <= kVerbs; ++v) {
-    if (s.V == s.CO[v]) {
-      s.CMDNUM = static_cast<float>(v);
+    if (s.cmd.V == s.CO[v]) {
+      s.cmd.CMDNUM = static_cast<float>(v);
       return NOUNRULES();
     }
   }
@@ -155,11 +155,11 @@ Next Game::handle_command() {
 }
 
 Next Game::UNKNOWNVERB() {
-  s.PREVINPUT.clear();
+  s.cmd.PREVINPUT.clear();
   for (const JokeRow& row : joke_rows()) {
-    if (!is_one_of(s.V, row.words)) continue;
+    if (!is_one_of(s.cmd.V, row.words)) continue;
     if (row.kind == JokeKind::kSelfAbuse && obj_carried(obj::kMagazine) && obj_carried(obj::kJar)) {
-      s.X = "USE JAR";
+      s.cmd.X = "USE JAR";
       return Next::ParseCommand;
     }
     if (row.kind == JokeKind::kListen && s.RAT > 1) {
@@ -173,12 +173,12 @@ Next Game::UNKNOWNVERB() {
     return Next::NextTurn;
   }
 
-  s.V1 = s.V;
+  s.cmd.V1 = s.cmd.V;
   ANATOMYCHECK();
   if (s.JUVINPUT != 0) return Next::NextTurn;
 
   p.print("I don't know how to '");
-  p.print(trim_blanks(s.A));
+  p.print(trim_blanks(s.cmd.A));
   p.print("'.");
   p.newline();
   p.print("Try the HELP command, or better yet, learn how to type.");
@@ -187,135 +187,136 @@ Next Game::UNKNOWNVERB() {
 }
 
 Next Game::NOUNRULES() {
-  const NounUse nouns = kVerbRecords[idx(s.CMDNUM) - 1].nouns;
-  if (s.SPACES == 0) {
+  const NounUse nouns = kVerbRecords[idx(s.cmd.CMDNUM) - 1].nouns;
+  if (s.cmd.SPACES == 0) {
     if (nouns != NounUse::kRequired) return VERBDISPATCH();
-    if (s.V == "EXAMIN") {
+    if (s.cmd.V == "EXAMIN") {
       SHOWROOM();
       return Next::CommandPrompt;
     }
     // Echo the word as typed, capitalised: "Grab what? Use two words."
-    if (!s.A.empty()) s.A = ucase(s.A.substr(0, 1)) + lcase(s.A.substr(1));
-    s.A = rtrim_blanks(s.A);
-    p.print(s.A);
-    p.print(s.V == "GO" ? " where?" : " what?");
+    if (!s.cmd.A.empty()) s.cmd.A = ucase(s.cmd.A.substr(0, 1)) + lcase(s.cmd.A.substr(1));
+    s.cmd.A = rtrim_blanks(s.cmd.A);
+    p.print(s.cmd.A);
+    p.print(s.cmd.V == "GO" ? " where?" : " what?");
     p.print(" Use two words.");
     p.newline();
-    s.PREVINPUT.clear();
+    s.cmd.PREVINPUT.clear();
     return Next::CommandPrompt;
   }
 
-  const size_t noun_start = static_cast<size_t>(std::max(idx(s.M), 0));
-  s.V1 = noun_start < s.X.size() ? s.X.substr(noun_start, 6) : "";
+  const size_t noun_start = static_cast<size_t>(std::max(idx(s.cmd.M), 0));
+  s.cmd.V1 = noun_start < s.cmd.X.size() ? s.cmd.X.substr(noun_start, 6) : "";
   NOUNSYNONYMS();
 
-  if (s.V1 == "HINT") {
-    s.X = "HINT";
+  if (s.cmd.V1 == "HINT") {
+    s.cmd.X = "HINT";
     return Next::ParseCommand;
   }
 
   // Special pairs, tried for the command's own verb only.
-  if (s.V == "DROP" && is_one_of(s.V1, {"ALL", "EVERYT"})) {
-    s.PREVOBJ.clear();
+  if (s.cmd.V == "DROP" && is_one_of(s.cmd.V1, {"ALL", "EVERYT"})) {
+    s.cmd.PREVOBJ.clear();
     return VERBDISPATCH();
   }
-  if (s.V == "GET" && is_one_of(s.V1, {"ALL", "EVERYT"})) {
+  if (s.cmd.V == "GET" && is_one_of(s.cmd.V1, {"ALL", "EVERYT"})) {
     print_lines({"Well, aren't we greedy? One thing at a time, please."});
-    s.PREVOBJ.clear();
+    s.cmd.PREVOBJ.clear();
     return Next::NextTurn;
   }
   if (nouns == NounUse::kIgnored) {
-    s.PREVOBJ.clear();
+    s.cmd.PREVOBJ.clear();
     return VERBDISPATCH();
   }
-  if (s.V == "TAKE") {
-    if (s.V1 == "PEE") {
-      s.PREVOBJ.clear();
+  if (s.cmd.V == "TAKE") {
+    if (s.cmd.V1 == "PEE") {
+      s.cmd.PREVOBJ.clear();
       return VERBDISPATCH();
     }
-    if (is_one_of(s.V1, {"LOOK", "PEEK"})) {
+    if (is_one_of(s.cmd.V1, {"LOOK", "PEEK"})) {
       SHOWROOM();
-      s.PREVOBJ.clear();
+      s.cmd.PREVOBJ.clear();
       return Next::CommandPrompt;
     }
-    if (is_one_of(s.V1, {"DRIVE", "RIDE", "SPIN"})) {
+    if (is_one_of(s.cmd.V1, {"DRIVE", "RIDE", "SPIN"})) {
       print_lines({"Nope. Gotta get your steps in."});
       if (obj_here(obj::kCar) || obj_carried(obj::kCar)) BONUSPTS(5, 9, "someday driver");
-      s.PREVOBJ.clear();
+      s.cmd.PREVOBJ.clear();
       return Next::NextTurn;
     }
-    if (s.V1 == "OFF") {
+    if (s.cmd.V1 == "OFF") {
       print_lines({"Hoser."});
-      s.PREVOBJ.clear();
+      s.cmd.PREVOBJ.clear();
       return Next::NextTurn;
     }
   }
-  if (s.V == "USE" && is_one_of(s.V1, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
+  if (s.cmd.V == "USE" && is_one_of(s.cmd.V1, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
     if (obj_here(obj::kRat)) {
-      s.V1 = s.OBJ[kPlayer];
-      s.PREVOBJ = s.V1;
+      s.cmd.V1 = s.OBJ[kPlayer];
+      s.cmd.PREVOBJ = s.cmd.V1;
       return VERBDISPATCH();
     }
     print_lines({"Hey, check out Kung-Fu Master over here."});
-    s.PREVOBJ.clear();
+    s.cmd.PREVOBJ.clear();
     return Next::NextTurn;
   }
-  if (s.V == "GO") {
-    if (is_one_of(s.V1, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
+  if (s.cmd.V == "GO") {
+    if (is_one_of(s.cmd.V1, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
       print_lines({"Perspective is relative. Just use directions."});
-      s.PREVOBJ.clear();
+      s.cmd.PREVOBJ.clear();
       return Next::CommandPrompt;
     }
-    if (is_one_of(s.V1, {"N", "NORTH"})) s.V1 = "NORTH";
-    if (is_one_of(s.V1, {"S", "SOUTH"})) s.V1 = "SOUTH";
-    if (is_one_of(s.V1, {"E", "EAST"})) s.V1 = "EAST";
-    if (is_one_of(s.V1, {"W", "WEST"})) s.V1 = "WEST";
-    if (is_one_of(s.V1, {"NORTH", "SOUTH", "EAST", "WEST"})) return VERBDISPATCH();
+    if (is_one_of(s.cmd.V1, {"N", "NORTH"})) s.cmd.V1 = "NORTH";
+    if (is_one_of(s.cmd.V1, {"S", "SOUTH"})) s.cmd.V1 = "SOUTH";
+    if (is_one_of(s.cmd.V1, {"E", "EAST"})) s.cmd.V1 = "EAST";
+    if (is_one_of(s.cmd.V1, {"W", "WEST"})) s.cmd.V1 = "WEST";
+    if (is_one_of(s.cmd.V1, {"NORTH", "SOUTH", "EAST", "WEST"})) return VERBDISPATCH();
   }
 
   // Pronouns.
-  if (is_one_of(s.V1, {"IT", "HER", "HIM", "THEM"})) {
-    if (obj_here(obj::kRat)) s.PREVOBJ = "RAT";
-    if (s.PREVOBJ.empty()) {
+  if (is_one_of(s.cmd.V1, {"IT", "HER", "HIM", "THEM"})) {
+    if (obj_here(obj::kRat)) s.cmd.PREVOBJ = "RAT";
+    if (s.cmd.PREVOBJ.empty()) {
       print_lines({"To be honest, I've lost track of " +
-                   std::string(s.V1 == "IT" ? "what" : "whom") +
+                   std::string(s.cmd.V1 == "IT" ? "what" : "whom") +
                    " you're referring to. Be specific."});
       return Next::CommandPrompt;
     }
     const bool gendered_ok =
-        (s.V1 == "HIM" && is_one_of(s.PREVOBJ, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
-        (s.V1 == "THEM" && is_one_of(s.PREVOBJ, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
-    if (s.V1 == "HER" || (s.V1 == "HIM" && !gendered_ok)) {
+        (s.cmd.V1 == "HIM" && is_one_of(s.cmd.PREVOBJ, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
+        (s.cmd.V1 == "THEM" &&
+         is_one_of(s.cmd.PREVOBJ, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
+    if (s.cmd.V1 == "HER" || (s.cmd.V1 == "HIM" && !gendered_ok)) {
       print_lines({"No need to assign gender where it doesn't apply."});
       return Next::CommandPrompt;
     }
-    if (s.V1 == "THEM" && !gendered_ok) {
+    if (s.cmd.V1 == "THEM" && !gendered_ok) {
       print_lines({"There's more than one?"});
       return Next::CommandPrompt;
     }
-    s.V1 = s.PREVOBJ;
+    s.cmd.V1 = s.cmd.PREVOBJ;
   }
 
   // The noun must name some object, wherever it lies.
   int found = 0;
   for (int r = 1; r <= kObjects && found == 0; ++r) {
-    if (s.OBJ[r] == s.V1) found = r;
+    if (s.OBJ[r] == s.cmd.V1) found = r;
   }
-  if (found == 0 && s.V1 == s.PLAYERNAME.substr(0, 6)) {
+  if (found == 0 && s.cmd.V1 == s.PLAYERNAME.substr(0, 6)) {
     found = kPlayer;
-    s.V1 = s.OBJ[kPlayer];
+    s.cmd.V1 = s.OBJ[kPlayer];
   }
   if (found == 0) {
     FINDOBJECT();
     return Next::CommandPrompt;
   }
-  s.R = static_cast<float>(found);
-  s.PREVOBJ = s.V1;
+  s.cmd.R = static_cast<float>(found);
+  s.cmd.PREVOBJ = s.cmd.V1;
   return VERBDISPATCH();
 }
 
 Next Game::VERBDISPATCH() {
-  const int verb = idx(s.CMDNUM);
+  const int verb = idx(s.cmd.CMDNUM);
   if (verb < 1 || verb > kVerbs) return Next::CommandPrompt;
   return (this->*kVerbRecords[verb - 1].handler)();
 }

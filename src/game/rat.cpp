@@ -177,7 +177,7 @@ Next Game::RATDEFEATED() {
   SHOWROOM();
   p.newline();
   for (const Victory& victory : kVictories) {
-    if (s.V1 != victory.noun) continue;
+    if (s.cmd.V1 != victory.noun) continue;
     for (std::string_view text : victory.text) {
       if (!text.empty()) print_lines({text});
     }
@@ -191,7 +191,7 @@ Next Game::RATDEFEATED() {
     break;
   }
   sound::FANFARE(p, s.SOUND);
-  s.PREVOBJ.clear();
+  s.cmd.PREVOBJ.clear();
   return Next::NextTurn;
 }
 

@@ -97,12 +97,12 @@ void Game::ASKSOUND() {
 }
 
 std::string Game::player_name_from(const std::string& line) {
-  s.X = line;
+  s.cmd.X = line;
   CLEANINPUT();
   // A line without letters (digits and punctuation only) cleans to blanks
   // at most; it is no name, and would name a saved game " .GRW".
-  if (s.X.find_first_not_of(' ') == std::string::npos) return {};
-  return s.X.substr(0, 12);
+  if (s.cmd.X.find_first_not_of(' ') == std::string::npos) return {};
+  return s.cmd.X.substr(0, 12);
 }
 
 void Game::ASKNAME() {
@@ -137,11 +137,11 @@ Next Game::STARTPLAY() {
 }
 
 void Game::begin_play() {
-  s.X.clear();
-  s.A.clear();
-  s.R = 0;
-  s.V1.clear();
-  s.PREVINPUT.clear();
+  s.cmd.X.clear();
+  s.cmd.A.clear();
+  s.cmd.R = 0;
+  s.cmd.V1.clear();
+  s.cmd.PREVINPUT.clear();
   s.OBJECT[kPlayer] = s.PLAYERNAME;
   s.OBJ[kPlayer] = "ME ";
   s.PTS[kPlayer] = 0;

@@ -35,8 +35,26 @@ inline constexpr std::string_view kVersion = "V3.82";  // title, saved-game file
 
 using platform::idx;
 
+// The command being worked on, from the typed line to the object it names.
+// PREVOBJ and PREVINPUT carry over to later commands.
+struct Command {
+  std::string A;          // the line as typed
+  std::string X;          // the line cleaned: upper-case letters and single blanks
+  std::string V;          // the verb: the first word, at most 6 letters, synonyms mapped
+  std::string V1;         // the noun: the second word, at most 6 letters, synonyms mapped
+  float M = 0;            // where the noun starts: the first blank's place in X, counted from 1
+  float SPACES = 0;       // how many blanks X has
+  float CMDNUM = 0;       // the verb's number in CO
+  float R = 0;            // the object the verb acts on
+  float OBJFAIL = 0;      // -1 when FINDOBJECT found no object here, else 0
+  std::string PREVOBJ;    // the noun that IT, HIM and THEM stand for
+  std::string PREVINPUT;  // the line that AGAIN repeats
+};
+
 // FLAG, BONUS, SOUND and SCRNCOLOR are the ledger's part (bonus::LedgerState).
 struct GameState : bonus::LedgerState {
+  Command cmd;
+
   // ---- World tables --------------------------------------------------------
   std::array<std::string, kObjects + 1> OBJECT{};       // descriptions
   std::array<std::string, kObjects + 1> OBJ{};          // noun keys (6 letters)
@@ -57,14 +75,6 @@ struct GameState : bonus::LedgerState {
   std::string BONUS_S;
   std::string FLAGSTR;
   float GAMESAVED = 0;
-  std::string A;
-  std::string X;
-  std::string V;
-  std::string V1;
-  float R = 0;
-  std::string PREVOBJ;
-  std::string PREVINPUT;
-  float CMDNUM = 0;
   float Q = 0;
   float R1 = 0;
 
@@ -83,14 +93,11 @@ struct GameState : bonus::LedgerState {
   std::string K;
 
   // ---- Parser ---------------------------------------------------------------
-  float M = 0;
-  float SPACES = 0;
   float ROW = 0;
   float C1 = 0;
   std::string X2;
 
   // ---- Vocabulary ------------------------------------------------------------
-  float OBJFAIL = 0;
   float JUVINPUT = 0;
   std::string BADOBJ;
 

@@ -115,21 +115,21 @@ const std::vector<std::string_view> kAnatomyWords = {
 }  // namespace
 
 void Game::DIRSHORTCUTS() {
-  if (s.X == "N" || s.X == "NORTH") {
-    s.X = "GO NORTH";
-  } else if (s.X == "S" || s.X == "SOUTH") {
-    s.X = "GO SOUTH";
-  } else if (s.X == "E" || s.X == "EAST") {
-    s.X = "GO EAST";
-  } else if (s.X == "W" || s.X == "WEST") {
-    s.X = "GO WEST";
+  if (s.cmd.X == "N" || s.cmd.X == "NORTH") {
+    s.cmd.X = "GO NORTH";
+  } else if (s.cmd.X == "S" || s.cmd.X == "SOUTH") {
+    s.cmd.X = "GO SOUTH";
+  } else if (s.cmd.X == "E" || s.cmd.X == "EAST") {
+    s.cmd.X = "GO EAST";
+  } else if (s.cmd.X == "W" || s.cmd.X == "WEST") {
+    s.cmd.X = "GO WEST";
   }
 }
 
 void Game::VERBSYNONYMS() {
   for (const SynonymRow& row : kVerbSynonyms) {
-    if (is_one_of(s.V, row.words)) {
-      s.V = std::string(row.becomes);
+    if (is_one_of(s.cmd.V, row.words)) {
+      s.cmd.V = std::string(row.becomes);
       return;
     }
   }
@@ -138,30 +138,30 @@ void Game::VERBSYNONYMS() {
 void Game::NOUNSYNONYMS() {
   const auto present = [this](int obj) { return obj_here(obj) || obj_carried(obj); };
   for (const NounRow& row : kNounSynonyms) {
-    if (!is_one_of(s.V1, row.words)) continue;
+    if (!is_one_of(s.cmd.V1, row.words)) continue;
     switch (row.condition) {
       case NounCondition::kAlways:
-        s.V1 = std::string(row.becomes);
+        s.cmd.V1 = std::string(row.becomes);
         break;
       case NounCondition::kBox:
         // Both tests run; with both present the shoebox wins.
-        if (present(obj::kDonuts)) s.V1 = "DONUTS";
-        if (present(obj::kShoebox)) s.V1 = "SHOEBO";
+        if (present(obj::kDonuts)) s.cmd.V1 = "DONUTS";
+        if (present(obj::kShoebox)) s.cmd.V1 = "SHOEBO";
         break;
       case NounCondition::kManholeHere:
-        if (obj_here(obj::kManhole)) s.V1 = std::string(row.becomes);
+        if (obj_here(obj::kManhole)) s.cmd.V1 = std::string(row.becomes);
         break;
       case NounCondition::kNoPlasticBottle:
-        if (!present(obj::kBottle)) s.V1 = std::string(row.becomes);
+        if (!present(obj::kBottle)) s.cmd.V1 = std::string(row.becomes);
         break;
       case NounCondition::kInScoringRoom:
-        if (idx(s.CURRM) == room::kScoringRoom) s.V1 = std::string(row.becomes);
+        if (idx(s.CURRM) == room::kScoringRoom) s.cmd.V1 = std::string(row.becomes);
         break;
       case NounCondition::kCrapPresent:
-        if (present(obj::kCrap)) s.V1 = std::string(row.becomes);
+        if (present(obj::kCrap)) s.cmd.V1 = std::string(row.becomes);
         break;
       case NounCondition::kPlayer:
-        s.V1 = s.OBJ[kPlayer];
+        s.cmd.V1 = s.OBJ[kPlayer];
         break;
     }
     return;
@@ -170,7 +170,7 @@ void Game::NOUNSYNONYMS() {
 
 void Game::ANATOMYCHECK() {
   s.JUVINPUT = 0;
-  if (is_one_of(s.V1, kAnatomyWords)) {
+  if (is_one_of(s.cmd.V1, kAnatomyWords)) {
     p.print("You seem to have an unhealthy obsession with anatomy.");
     p.newline();
     s.JUVINPUT = -1;
@@ -178,22 +178,22 @@ void Game::ANATOMYCHECK() {
 }
 
 bool Game::FINDOBJECT() {
-  s.OBJFAIL = 0;
+  s.cmd.OBJFAIL = 0;
   NOUNSYNONYMS();
   for (int r = 1; r <= kObjects; ++r) {
-    if (s.OBJ[r] == s.V1 && (obj_here(r) || obj_carried(r))) {
-      s.R = static_cast<float>(r);
+    if (s.OBJ[r] == s.cmd.V1 && (obj_here(r) || obj_carried(r))) {
+      s.cmd.R = static_cast<float>(r);
       return true;
     }
   }
-  s.OBJFAIL = -1;
-  s.PREVOBJ.clear();
-  if (is_one_of(s.V1, {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE", "HILL",
-                       "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
+  s.cmd.OBJFAIL = -1;
+  s.cmd.PREVOBJ.clear();
+  if (is_one_of(s.cmd.V1, {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE",
+                           "HILL", "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
     print_lines({"Descriptions of your surroundings are provided for atmospheric purposes only."});
     return false;
   }
-  if (is_one_of(s.V1, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
+  if (is_one_of(s.cmd.V1, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
     print_lines({"You're gross."});
     return false;
   }
@@ -201,15 +201,16 @@ bool Game::FINDOBJECT() {
   if (s.JUVINPUT != 0) return false;
   // The player's own words after the verb. M can point past the line when
   // the command came from a repeat word; then nothing is quoted.
-  const int cut = std::max(idx(s.M), 0);
-  s.BADOBJ = static_cast<size_t>(cut) < s.A.size() ? s.A.substr(static_cast<size_t>(cut)) : "";
+  const int cut = std::max(idx(s.cmd.M), 0);
+  s.BADOBJ =
+      static_cast<size_t>(cut) < s.cmd.A.size() ? s.cmd.A.substr(static_cast<size_t>(cut)) : "";
   if (!s.BADOBJ.empty() && ucase(s.BADOBJ) != "IT") {
     p.print("Sorry, but I don't see any '");
     p.print(s.BADOBJ);
     print_lines({"' here."});
   } else {
     print_lines({"Sorry, but I don't see that here."});
-    s.PREVINPUT.clear();
+    s.cmd.PREVINPUT.clear();
   }
   return false;
 }

@@ -40,8 +40,8 @@ void Game::DEALPOINTS() {
   while (s.REMPNT != 0) {
     int r = 0;
     do {
-      s.R = std::floor(p.random_unit() * 51.0f + 1.0f);
-      r = idx(s.R);
+      s.cmd.R = std::floor(p.random_unit() * 51.0f + 1.0f);
+      r = idx(s.cmd.R);
     } while (r < 1 || r > kWorldObjects || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
     s.PTSOPT -= 1;
     s.PTS[r] = std::floor(p.random_unit() * 5.0f + 1.0f) * 5.0f;

@@ -19,7 +19,7 @@ Next Game::DRINK() {
 }
 
 Next Game::DRINKOBJECT() {
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kBottle:
       if (!obj_carried(kBottle)) {
         print_lines({"You don't have it!"});

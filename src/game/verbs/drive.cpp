@@ -13,7 +13,7 @@ Next Game::DRIVE() {
 }
 
 Next Game::DRIVEOBJECT() {
-  if (idx(s.R) == kCar) {
+  if (idx(s.cmd.R) == kCar) {
     print_lines({"This is no time for a joyride. Besides, the keys aren't in it."});
     BONUSPTS(5, 9, "someday driver");
   } else {

@@ -10,7 +10,7 @@
 namespace grimewell::game {
 
 Next Game::DROP() {
-  if (s.V1 == s.OBJ[kPlayer]) {
+  if (s.cmd.V1 == s.OBJ[kPlayer]) {
     print_lines({"We're not dating."});
     return Next::NextTurn;
   }
@@ -18,7 +18,7 @@ Next Game::DROP() {
     print_lines({"You're not carrying anything."});
     return Next::NextTurn;
   }
-  if (s.V1 == "ALL" || s.V1 == "EVERYT") {
+  if (s.cmd.V1 == "ALL" || s.cmd.V1 == "EVERYT") {
     for (int i = 1; i <= kWorldObjects; ++i) {
       if (obj_carried(i)) {
         s.OBJLOC[i] = s.CURRM;
@@ -31,11 +31,11 @@ Next Game::DROP() {
       // The cheese goes back into the inventory and drives the rat off.
       s.OBJLOC[obj::kCheese] = kCarried;
       s.CARRIEDOBJS = 1;
-      s.V1 = "CHEESE";
+      s.cmd.V1 = "CHEESE";
       return RATDEFEATED();
     }
     if (idx(s.CURRM) == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
-      s.R = obj::kCheese;
+      s.cmd.R = obj::kCheese;
       return FEEDMICE();
     }
     if (idx(s.CURRM) == room::kScoringRoom) {
@@ -47,13 +47,13 @@ Next Game::DROP() {
 
   int found = 0;
   for (int i = 1; i <= kWorldObjects && found == 0; ++i) {
-    if (obj_carried(i) && s.OBJ[i] == s.V1) found = i;
+    if (obj_carried(i) && s.OBJ[i] == s.cmd.V1) found = i;
   }
   if (found == 0) {
     print_lines({"You're not carrying it."});
     return Next::NextTurn;
   }
-  s.R = static_cast<float>(found);
+  s.cmd.R = static_cast<float>(found);
   if (found == obj::kCheese && obj_here(obj::kRat)) return RATDEFEATED();
   s.CARRIEDOBJS -= 1;
   s.OBJLOC[found] = s.CURRM;
@@ -62,7 +62,7 @@ Next Game::DROP() {
 }
 
 Next Game::FEEDMICE() {
-  const int r = idx(s.R);
+  const int r = idx(s.cmd.R);
   if (r == obj::kCheese && obj_here(obj::kMice)) {
     print_lines({"The ravenous mice devour the cheese. Within thirty seconds, every last one",
                  "of them is dead. Can you believe the government feeds this stuff to poor",

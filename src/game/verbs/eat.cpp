@@ -9,7 +9,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::EAT() {
   if (!FINDOBJECT()) return Next::NextTurn;
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kCrown:
       print_lines({"Why would you want to put that back in your mouth?"});
       return Next::NextTurn;
@@ -34,7 +34,7 @@ Next Game::EAT() {
       return DEATH();
     case kGun:
     case kBullets:
-      s.R = kPlayer;  // as KILL ME
+      s.cmd.R = kPlayer;  // as KILL ME
       return KILLOBJECT();
     case kCheese:
       if (!obj_carried(kCheese)) {

@@ -18,7 +18,7 @@ Next Game::EXAMIN() {
 }
 
 Next Game::EXAMINEOBJECT() {
-  const int obj = idx(s.R);
+  const int obj = idx(s.cmd.R);
   switch (obj) {
     case kBottle:
     case kRaid:

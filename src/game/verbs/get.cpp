@@ -53,7 +53,7 @@ bool is_untakeable(int obj) {
 
 Next Game::GET() {
   if (!FINDOBJECT()) return Next::NextTurn;
-  if (obj_carried(idx(s.R))) {
+  if (obj_carried(idx(s.cmd.R))) {
     print_lines({"You're already carrying it."});
     return Next::NextTurn;
   }
@@ -65,7 +65,7 @@ Next Game::GET() {
 }
 
 Next Game::GETOBJECT() {
-  const int r = idx(s.R);
+  const int r = idx(s.cmd.R);
   if (is_fixture(r)) {
     print_lines({"Don't bother. It's just fine where it is."});
     return Next::NextTurn;
@@ -124,7 +124,7 @@ Next Game::GETOBJECT() {
         s.OBJLOC[obj::kRock] = kNowhere;
         SHOWROOM();
         p.newline();
-        s.R = obj::kRock;
+        s.cmd.R = obj::kRock;
       }
       break;
     case obj::kDonuts:
@@ -143,7 +143,7 @@ Next Game::GETOBJECT() {
   }
 
   // The pick-up.
-  const int taken = idx(s.R);
+  const int taken = idx(s.cmd.R);
   print_lines({"You are now carrying " + s.OBJECT[taken] + "."});
   s.OBJLOC[taken] = kCarried;
   s.CARRIEDOBJS += 1;

@@ -10,7 +10,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::GIVE() {
   if (!FINDOBJECT()) return Next::NextTurn;
-  if (idx(s.R) != kPlayer && !obj_carried(idx(s.R))) {
+  if (idx(s.cmd.R) != kPlayer && !obj_carried(idx(s.cmd.R))) {
     print_lines({"You're not carrying that."});
     return Next::NextTurn;
   }
@@ -22,7 +22,7 @@ Next Game::GIVEOBJECT() {
   const bool hobo = obj_here(kHobo);
   const bool workmen = obj_here(kWorkmen);
 
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kSandwich:
       if (rat) {
         print_lines({
@@ -80,7 +80,7 @@ Next Game::GIVEOBJECT() {
     case kCheese:
       if (rat) return RATDEFEATED();
       if (obj_here(kMice)) {
-        s.R = kCheese;
+        s.cmd.R = kCheese;
         return FEEDMICE();
       }
       print_lines({"Nobody wants any cheese here."});

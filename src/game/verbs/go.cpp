@@ -21,11 +21,11 @@ constexpr std::string_view kBlocked2 = "are listed up above.";
 Next Game::GO() {
   static constexpr const char* kDirections[] = {"NORTH", "SOUTH", "EAST", "WEST"};
   bool is_direction = false;
-  for (const char* word : kDirections) is_direction = is_direction || s.V1 == word;
+  for (const char* word : kDirections) is_direction = is_direction || s.cmd.V1 == word;
   if (!is_direction) return GOOBJECT();
   const int room = idx(s.CURRM);
   for (int d = 1; d <= 4; ++d) {
-    if (s.V1 == kDirections[d - 1] && s.LO[room][d] > 0) {
+    if (s.cmd.V1 == kDirections[d - 1] && s.LO[room][d] > 0) {
       s.NXTRM = s.LO[room][d];
       return MOVEPLAYER();
     }
@@ -40,7 +40,7 @@ Next Game::GOOBJECT() {
 }
 
 Next Game::GOOBJECT_FOUND() {
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case obj::kPit:
     case obj::kPartialBridge:
       print_lines({"You have tumbled head-first into the pit and dashed your brains out on the",
@@ -79,7 +79,7 @@ Next Game::GOOBJECT_FOUND() {
 }
 
 Next Game::MOVEPLAYER() {
-  s.PREVOBJ.clear();
+  s.cmd.PREVOBJ.clear();
   SHOWROOM();
   return Next::NextTurn;
 }

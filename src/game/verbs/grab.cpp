@@ -9,7 +9,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::GRAB() {
   if (!FINDOBJECT()) return Next::NextTurn;
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kStalactite:
     case kHandle:
     case kRope:

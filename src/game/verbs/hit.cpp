@@ -15,7 +15,7 @@ Next Game::HIT() {
 }
 
 Next Game::HITOBJECT() {
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kRat:
       print_lines({
           "The rat is momentarily stunned by your vicious attack. But then he remembers",

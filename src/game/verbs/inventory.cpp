@@ -12,8 +12,8 @@ Next Game::INVENT() {
   print_lines({"You are currently carrying the following:"});
   s.NOSTUFF = -1;
   // R is the loop index, as in the location display: it ends at 52.
-  for (s.R = 1; s.R <= kWorldObjects; s.R += 1) {
-    const int i = idx(s.R);
+  for (s.cmd.R = 1; s.cmd.R <= kWorldObjects; s.cmd.R += 1) {
+    const int i = idx(s.cmd.R);
     if (!obj_carried(i)) continue;
     s.NOSTUFF = 0;
     p.print("  ");

@@ -30,7 +30,7 @@ Next Game::KILL() {
 }
 
 Next Game::KILLOBJECT() {
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kHobo:
       print_lines({
           "The hobo looks up at you with immeasurable sadness in his eyes, prepared to",
@@ -66,29 +66,29 @@ Next Game::KILLOBJECT() {
   }
   p.print(">> With what weapon");
   p.print("? ");
-  s.X = p.read_line();
+  s.cmd.X = p.read_line();
   p.newline();
   return KILLWITH();
 }
 
 Next Game::KILLWITH() {
-  s.TARGET = static_cast<int16_t>(idx(s.R));
-  s.SAVEDA = s.A;
-  s.A = s.X;
+  s.TARGET = static_cast<int16_t>(idx(s.cmd.R));
+  s.SAVEDA = s.cmd.A;
+  s.cmd.A = s.cmd.X;
   CLEANINPUT();
   // An empty answer drops the command and costs no time.
-  if (s.X.empty()) return Next::CommandPrompt;
-  s.V1 = s.X.substr(0, 6);
-  s.M = 0;  // a failed lookup quotes the whole answer
-  if (is_bare_hands(s.V1) || s.V1 == s.PLAYERNAME.substr(0, 6)) s.V1 = "ME";
+  if (s.cmd.X.empty()) return Next::CommandPrompt;
+  s.cmd.V1 = s.cmd.X.substr(0, 6);
+  s.cmd.M = 0;  // a failed lookup quotes the whole answer
+  if (is_bare_hands(s.cmd.V1) || s.cmd.V1 == s.PLAYERNAME.substr(0, 6)) s.cmd.V1 = "ME";
   const bool found = FINDOBJECT();
-  s.A = s.SAVEDA;
+  s.cmd.A = s.SAVEDA;
   if (!found) return Next::NextTurn;
 
   const int target = s.TARGET;
-  const int weapon = idx(s.R);
+  const int weapon = idx(s.cmd.R);
   if (target == kRat && weapon == kPlayer) {
-    s.R = kRat;
+    s.cmd.R = kRat;
     return HITOBJECT();
   }
   if (weapon == kPlayer) {
@@ -124,7 +124,7 @@ Next Game::KILLWITH() {
       break;
     case kCheese:
       if (target == kMice) {
-        s.R = kCheese;
+        s.cmd.R = kCheese;
         return FEEDMICE();
       }
       if (target == kRat) return RATDEFEATED();
@@ -135,7 +135,7 @@ Next Game::KILLWITH() {
       break;
     case kRaid:
       if (target == kFlies) {
-        s.R = kRaid;
+        s.cmd.R = kRaid;
         return SPRAYOBJECT();
       }
       if (target == kRat) {

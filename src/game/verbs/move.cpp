@@ -10,7 +10,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::MOVE() {
   if (!FINDOBJECT()) return Next::NextTurn;
-  if (obj_carried(idx(s.R))) {
+  if (obj_carried(idx(s.cmd.R))) {
     print_lines({"You're carrying it. Walk somewhere and it will move with you."});
     return Next::NextTurn;
   }
@@ -18,7 +18,7 @@ Next Game::MOVE() {
 }
 
 Next Game::MOVEOBJECT() {
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kRat:
       print_lines({
           "At first, the rat thinks that's a really nice offer, since he just got a lease",

@@ -16,7 +16,7 @@ Next Game::OPEN() {
 }
 
 Next Game::OPENOBJECT() {
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kMagazine:
     case kCoffee:
     case kCheese:
@@ -55,7 +55,7 @@ Next Game::OPENOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kRat)) {
-        s.R = kWhiskey;
+        s.cmd.R = kWhiskey;
         return DRINKOBJECT();
       }
       print_lines({
@@ -103,11 +103,11 @@ Next Game::OPENOBJECT() {
       return Next::CommandPrompt;
 
     case kCar:
-      s.R = kCar;
+      s.cmd.R = kCar;
       return DRIVEOBJECT();
 
     case kRaid:
-      s.R = kRaid;
+      s.cmd.R = kRaid;
       return SPRAYOBJECT();
 
     case kLockedDoor:
@@ -128,7 +128,7 @@ Next Game::OPENOBJECT() {
 
     case kDonuts:
       if (workmen_hold_break_room()) {
-        s.R = kDonuts;
+        s.cmd.R = kDonuts;
         return GETOBJECT();  // the workmen's refusal
       }
       print_lines({

@@ -20,7 +20,7 @@ Next Game::PULL() {
 }
 
 Next Game::PULLOBJECT() {
-  switch (idx(s.R)) {
+  switch (idx(s.cmd.R)) {
     case kStalactite:
       s.STALCTR += 1;
       switch (idx(s.STALCTR)) {

@@ -13,7 +13,7 @@ Next Game::READ() {
 }
 
 Next Game::READOBJECT() {
-  const int obj = idx(s.R);
+  const int obj = idx(s.cmd.R);
   switch (obj) {
     case kBottle:
     case kBriefcase:
@@ -52,7 +52,7 @@ Next Game::READOBJECT() {
     case kGreenSign:
     case kRedSign:
     case kOrangeSign:
-      s.SIGN = s.R;
+      s.SIGN = s.cmd.R;
       READSIGN();
       break;
     case kBriefcase:

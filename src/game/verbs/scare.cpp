@@ -9,7 +9,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::SCARE() {
   if (!FINDOBJECT()) return Next::NextTurn;
-  const int object = idx(s.R);
+  const int object = idx(s.cmd.R);
   if (object == kHobo) {
     print_lines({"Hmmm. How might one do that?"});  // BOO frightens the hobo
     return Next::NextTurn;

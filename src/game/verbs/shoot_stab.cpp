@@ -23,10 +23,10 @@ Next Game::SHOOT() {
     print_lines({"Sorry, Elmer. No bullets."});
     return Next::NextTurn;
   }
-  const int target = idx(s.R);
+  const int target = idx(s.cmd.R);
   if (target == kGun || target == kBullets) return USEOBJECT();
   if (is_person(target)) return KILLOBJECT();
-  s.X = "gun";
+  s.cmd.X = "gun";
   return KILLWITH();
 }
 
@@ -36,8 +36,8 @@ Next Game::STAB() {
     print_lines({"Easy there, Stabby. Maybe get a knife first."});
     return Next::NextTurn;
   }
-  if (is_person(idx(s.R))) return KILLOBJECT();
-  s.X = "knife";
+  if (is_person(idx(s.cmd.R))) return KILLOBJECT();
+  s.cmd.X = "knife";
   return KILLWITH();
 }
 

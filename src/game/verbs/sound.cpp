@@ -28,9 +28,9 @@ const std::initializer_list<std::string_view> kSoundPlayerMenu = {
 }  // namespace
 
 Next Game::SOUND_CMD() {
-  if (s.V1 == "ON") {
+  if (s.cmd.V1 == "ON") {
     s.SOUND = "Y";
-  } else if (s.V1 == "OFF") {
+  } else if (s.cmd.V1 == "OFF") {
     s.SOUND = "N";
   }
   report_sound_switch();

@@ -18,7 +18,7 @@ Next Game::SPRAY() {
 }
 
 Next Game::SPRAYOBJECT() {
-  const int obj = idx(s.R);
+  const int obj = idx(s.cmd.R);
   switch (obj) {
     case kBottle:
       if (!obj_carried(kBottle)) {
@@ -29,10 +29,10 @@ Next Game::SPRAYOBJECT() {
     case kRat:
       // With both sprayers carried the rat gets the bottle.
       if (!obj_carried(kBottle)) {
-        s.X = "raid";
+        s.cmd.X = "raid";
         return KILLWITH();
       }
-      s.R = kBottle;
+      s.cmd.R = kBottle;
       return OPENOBJECT();
     case kFlies:
     case kRaid:
@@ -62,7 +62,7 @@ Next Game::SPRAYOBJECT() {
         return KILLOBJECT();
       }
       print_lines({"You whip out the plastic bottle and aim it, making your best angry face."});
-      s.R = kBottle;
+      s.cmd.R = kBottle;
       return OPENOBJECT();
     default:
       print_lines({"Okay. Nothing happens."});

@@ -37,7 +37,7 @@ Next Game::USEOBJECT() {
     return Next::NextTurn;
   };
 
-  const int object = idx(s.R);
+  const int object = idx(s.cmd.R);
   switch (object) {
     case kGun:
     case kKnife:
@@ -49,16 +49,16 @@ Next Game::USEOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kRat)) {
-        s.X = s.OBJ[object];
-        s.R = kRat;
+        s.cmd.X = s.OBJ[object];
+        s.cmd.R = kRat;
         return KILLWITH();
       }
       if (obj_here(kHobo)) {
-        s.R = kHobo;
+        s.cmd.R = kHobo;
         return KILLOBJECT();
       }
       if (obj_here(kWorkmen)) {
-        s.R = kWorkmen;
+        s.cmd.R = kWorkmen;
         return KILLOBJECT();
       }
       if (obj_here(kMice) || obj_here(kFlies)) return BRANDISH();
@@ -85,7 +85,7 @@ Next Game::USEOBJECT() {
 
     case kMagazine:
       if (obj_carried(kMagazine) && obj_here(kRat)) {
-        s.R = kMagazine;
+        s.cmd.R = kMagazine;
         return GIVEOBJECT();
       }
       return magazine_and_jar();
@@ -105,7 +105,7 @@ Next Game::USEOBJECT() {
       }
       if (obj_here(kRat)) return RATDEFEATED();
       if (obj_here(kMice)) {
-        s.R = kCheese;
+        s.cmd.R = kCheese;
         return FEEDMICE();
       }
       print_lines({"What is this, a cooking show?"});
@@ -134,7 +134,7 @@ Next Game::USEOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kCoffee) || obj_carried(kCoffee)) {
-        s.R = kCoffee;
+        s.cmd.R = kCoffee;
         return DRINKOBJECT();
       }
       print_lines({
@@ -168,7 +168,7 @@ Next Game::USEOBJECT() {
 
     case kCard:
       if (obj_here(kVault)) {
-        s.R = kVault;
+        s.cmd.R = kVault;
         return OPENOBJECT();
       }
       print_lines({"There's no appropriate use for the card here."});
@@ -180,11 +180,11 @@ Next Game::USEOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kLockedDoor)) {
-        s.R = kLockedDoor;
+        s.cmd.R = kLockedDoor;
         return OPENOBJECT();
       }
       if (obj_here(kOpenDoor)) {
-        s.R = kOpenDoor;
+        s.cmd.R = kOpenDoor;
         return OPENOBJECT();
       }
       if (obj_here(kCar) || obj_carried(kCar)) {
@@ -201,7 +201,7 @@ Next Game::USEOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kRat)) {
-        s.R = kDonuts;
+        s.cmd.R = kDonuts;
         return GIVEOBJECT();
       }
       print_lines({"As wonderful as donuts are, there's no use for them here."});
@@ -209,7 +209,7 @@ Next Game::USEOBJECT() {
 
     case kPlayer:
       if (obj_here(kRat)) {
-        s.R = kRat;
+        s.cmd.R = kRat;
         return HITOBJECT();
       }
       print_lines({"For what? You're useless."});

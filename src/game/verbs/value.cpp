@@ -10,7 +10,7 @@ namespace grimewell::game {
 
 Next Game::VALUE() {
   if (!FINDOBJECT()) return Next::NextTurn;
-  const int r = idx(s.R);
+  const int r = idx(s.cmd.R);
   if (r == kPlayer) {
     print_lines({"You're worthless."});
     BONUSPTS(5, 38, "self-esteem issues");
