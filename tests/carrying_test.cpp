@@ -22,6 +22,12 @@ class CarryingTest : public ::testing::Test, public GameHarness {
     clear_screen();
     return (game.*handler)();
   }
+  // The first row below the location header, where scrolling begins.
+  int scroll_band_top() const {
+    int top = 0;
+    platform.with_screen([&](const platform::ScreenModel& screen) { top = screen.band_top(); });
+    return top;
+  }
 };
 
 TEST_F(CarryingTest, GoByDirectionAndThroughObjects) {
@@ -157,7 +163,6 @@ TEST_F(CarryingTest, FirstRockFreesTheClippingWithoutATurn) {
   EXPECT_EQ(s.OBJLOC[obj::kRock], kCarried);
   EXPECT_EQ(s.OBJLOC[obj::kClipping], 8);
   EXPECT_EQ(s.FLAG[1], -1);
-  EXPECT_EQ(s.FOUNDCLIP, 0);
   EXPECT_EQ(s.BONUS, 5);
   EXPECT_EQ(s.CARRIEDOBJS, 1);
   // Dropped and taken again: an ordinary pick-up.
@@ -295,7 +300,7 @@ TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
   game.SHOWROOM();
   EXPECT_EQ(platform.row_text(1), "MARY, you are in a muddy central corridor.");
   EXPECT_EQ(platform.row_text(4), "You may go: North  South  East  West");
-  EXPECT_EQ(s.CURSCNROW, 6);
+  EXPECT_EQ(scroll_band_top(), 6);
   EXPECT_EQ(s.cmd.R, 52);
   // Walking into room 4 with the rat: it follows and is listed before the
   // cheese; the crown stays behind in room 3.
@@ -308,7 +313,7 @@ TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
   EXPECT_EQ(platform.row_text(3), "You can see an enormous, snarling, ferocious sewer rat.");
   EXPECT_EQ(platform.row_text(4), "You can see a slab of government-issue surplus cheese.");
   EXPECT_EQ(platform.cell(3, 1).fg, 15);  // white on red
-  EXPECT_EQ(s.CURSCNROW, 9);
+  EXPECT_EQ(scroll_band_top(), 9);
 }
 
 TEST_F(CarryingTest, ScoreReportAndBonusLine) {
@@ -364,9 +369,8 @@ TEST_F(CarryingTest, GreenSignBreaksBetweenWords) {
   for (const Case& c : cases) {
     GameHarness h;
     h.s.PLAYERNAME = c.name;
-    h.s.SIGN = obj::kGreenSign;
     h.platform.move_cursor(10, 1);
-    h.game.READSIGN();
+    h.game.READSIGN(obj::kGreenSign);
     EXPECT_EQ(h.platform.row_text(11), c.second_line) << c.name;
   }
 }

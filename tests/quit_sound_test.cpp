@@ -26,7 +26,6 @@ TEST(Quit, AnsweredNoPromptsAgainWithNothingChanged) {
     g.platform.add_keys("q \r?n");  // other keys are ignored
     const float rat_before = g.s.RAT;
     EXPECT_EQ(g.game.QUIT(), Next::CommandPrompt);
-    EXPECT_EQ(g.s.QT, "N");
     EXPECT_EQ(g.s.RAT, rat_before);
     EXPECT_FALSE(g.shown(kFarewell));
     // The beep before the question follows the switch.

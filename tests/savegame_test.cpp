@@ -415,7 +415,6 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   g.s.BONUS = 40;
   g.s.STALCTR = 3;
   ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
-  EXPECT_EQ(g.s.OLDSAVE, -1);
   EXPECT_EQ(g.s.PLAYERNAME, "ANCIENT");
   EXPECT_EQ(g.s.CURRM, 26);
   EXPECT_EQ(g.s.RAT, 9);

@@ -161,12 +161,10 @@ TEST_F(VocabularyTest, ConditionalNounRows) {
 TEST_F(VocabularyTest, AnatomyWords) {
   for (const char* word : {"PENIS", "ASSHOL", "PEEPEE", "PECKER", "CLITOR"}) {
     s.cmd.V1 = word;
-    game.ANATOMYCHECK();
-    EXPECT_EQ(s.JUVINPUT, -1) << word;
+    EXPECT_TRUE(game.ANATOMYCHECK()) << word;
   }
   s.cmd.V1 = "KNIFE";
-  game.ANATOMYCHECK();
-  EXPECT_EQ(s.JUVINPUT, 0);
+  EXPECT_FALSE(game.ANATOMYCHECK());
   EXPECT_TRUE(screen_has("You seem to have an unhealthy obsession with anatomy."));
 }
 

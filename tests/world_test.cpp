@@ -103,7 +103,6 @@ TEST_F(WorldTest, DealAddsUpTo300AndRespectsClasses) {
     }
     ASSERT_EQ(total, 300) << seed;
     ASSERT_GE(scored_optional, 2) << seed;
-    EXPECT_EQ(s.REMPNT, 0);
   }
 }
 

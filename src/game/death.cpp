@@ -51,8 +51,7 @@ Next Game::DEATHREPORT() {
     SCORECHECK();
     p.newline();
     print_lines({"Would you like to respawn?"});
-    s.RE = yes_no_key();
-    if (s.RE == "Y") {
+    if (yes_no_key() == "Y") {
       p.newline();
       print_lines({"Okay, here goes. But there's no telling where you'll end up..."});
       p.delay(4);
@@ -62,8 +61,7 @@ Next Game::DEATHREPORT() {
       if (s.SOUND == "Y") p.beep();
       p.newline();
       print_lines({"Would you like to restore your saved game?"});
-      s.RE = yes_no_key();
-      if (s.RE == "Y") {
+      if (yes_no_key() == "Y") {
         READSAVE();
         return Next::StartPlay;
       }
@@ -71,17 +69,17 @@ Next Game::DEATHREPORT() {
     if (s.SOUND == "Y") p.beep();
     p.newline();
     print_lines({"Do you want to quit?"});
-    s.QT = yes_no_key();
-    if (s.QT == "Y") FAREWELL();
+    if (yes_no_key() == "Y") FAREWELL();
     // N: the whole report again, without counting another death.
   }
 }
 
 Next Game::RANDOMROOM() {
+  float Q = 0;
   do {
-    s.Q = std::floor(1 + p.random_unit() * 30);
-  } while (!may_land_in(s, s.Q));
-  s.NXTRM = static_cast<int16_t>(idx(s.Q));
+    Q = std::floor(1 + p.random_unit() * 30);
+  } while (!may_land_in(s, Q));
+  s.NXTRM = static_cast<int16_t>(idx(Q));
   SHOWROOM();
   return Next::NextTurn;
 }

@@ -130,11 +130,14 @@ class Game {
   void DIRSHORTCUTS();
   void VERBSYNONYMS();
   void NOUNSYNONYMS();
-  // JUVINPUT = -1 (and the reply printed) when V1 is a body part.
-  void ANATOMYCHECK();
+  // True (and the reply printed) when V1 is a body part.
+  bool ANATOMYCHECK();
   // The object named by V1 in the room or carried: true with R set and
-  // OBJFAIL 0; else false with OBJFAIL -1 and the reason printed.
+  // OBJFAIL 0; else false with OBJFAIL -1 and the reason printed, which
+  // quotes the player's words after the verb (A from M on).
   bool FINDOBJECT();
+  // The same, but a failure quotes BADOBJ instead.
+  bool FINDOBJECT(const std::string& BADOBJ);
 
   // ==== Location display, scoring and the win (location.cpp) ===============
   // Moves the player (and a following rat) to NXTRM and redraws the room;
@@ -143,9 +146,9 @@ class Game {
   // Prints the score; exactly 300 is the win instead.
   void SCORECHECK();
   // The win's fanfare and text; ends the program.
-  [[noreturn]] void win();
+  [[noreturn]] void win(float SCORE);
   // Prints the sign numbered SIGN (an object number).
-  void READSIGN();
+  void READSIGN(int SIGN);
 
   // ==== The rat, the pests and the turn head (rat.cpp) ======================
   // The turn head: the rat's countdown, its arrival and its attack.
@@ -257,8 +260,9 @@ class Game {
   // verbs/kill.cpp
   Next KILL();
   Next KILLOBJECT();
-  // Expects R set to the target and X to the weapon's words.
-  Next KILLWITH();
+  // The weapon named by weapon_words (the player's answer, or the verb's own
+  // weapon) against object TARGET; a failed lookup quotes the words whole.
+  Next KILLWITH(int TARGET, const std::string& weapon_words);
 
   // verbs/move.cpp
   Next MOVE();

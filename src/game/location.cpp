@@ -31,23 +31,23 @@ void Game::SHOWROOM() {
   p.print(s.LO_S[room]);
   p.print(".");
   p.newline();
-  s.CURSCNROW = 2;
+  float CURSCNROW = 2;  // the first row below the header
   if (idx(s.SCRNCOLOR) == 1) p.set_foreground(7);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
-    s.CURSCNROW = 3;
+    CURSCNROW = 3;
   }
   p.delay(0.5);
 
   p.newline();
   s.CARRIEDOBJS = 0;
-  s.MUGGED = 0;
+  bool MUGGED = false;  // the mugger took something
   auto seen = [&](int obj) {
     p.print("You can see ");
     p.print(s.OBJECT[obj]);
     p.print(".");
     p.newline();
-    s.CURSCNROW += 1;
+    CURSCNROW += 1;
   };
   if (obj_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
   for (int r = 1; r <= kWorldObjects; ++r) {
@@ -56,7 +56,7 @@ void Game::SHOWROOM() {
     } else if (obj_carried(r)) {
       if (room == room::kAlley && s.PTS[r] > 0) {
         s.OBJLOC[r] = room::kWarehouse;  // the mugger runs off to the warehouse with it
-        s.MUGGED = -1;
+        MUGGED = true;
       } else {
         s.CARRIEDOBJS += 1;
       }
@@ -78,12 +78,12 @@ void Game::SHOWROOM() {
   if (s.LO[room][3] > 0) p.print("East  ");
   if (s.LO[room][4] > 0) p.print("West  ");
   print_lines({" ", std::string(80, static_cast<char>(196))});
-  s.CURSCNROW += 4;
+  CURSCNROW += 4;
 
-  p.set_scroll_band(idx(s.CURSCNROW), 50);
-  p.move_cursor(idx(s.CURSCNROW), 1);
+  p.set_scroll_band(idx(CURSCNROW), 50);
+  p.move_cursor(idx(CURSCNROW), 1);
 
-  if (s.MUGGED != 0) {
+  if (MUGGED) {
     p.newline();
     print_lines({"A man in a stocking mask tackles you to the ground and grabs something away",
                  "from you! He nimbly leaps a wall and runs off into the darkness toward an",
@@ -95,15 +95,15 @@ void Game::SHOWROOM() {
 }
 
 void Game::SCORECHECK() {
-  s.SCORE = 0;
+  float SCORE = 0;
   for (int r = 1; r <= kWorldObjects; ++r) {
-    if (idx(s.OBJLOC[r]) == room::kScoringRoom) s.SCORE += s.PTS[r];
+    if (idx(s.OBJLOC[r]) == room::kScoringRoom) SCORE += s.PTS[r];
   }
   s.cmd.R = kObjects;  // R is left where the object loop ends
-  if (s.SCORE == kWinningScore) win();
+  if (SCORE == kWinningScore) win(SCORE);
 
   p.print("You currently have");
-  p.print_number(s.SCORE);
+  p.print_number(SCORE);
   p.print("out of");
   p.print_number(kWinningScore);
   print_lines({"points."});
@@ -116,18 +116,18 @@ void Game::SCORECHECK() {
   }
 }
 
-void Game::win() {
+void Game::win(float SCORE) {
   sound::WINSOUND(p, s.SOUND);
   p.print("Congratulations, ");
   p.print(s.PLAYERNAME);
   p.print("! You have");
-  p.print_number(s.SCORE);
+  p.print_number(SCORE);
   print_lines({"points!"});
   if (s.BONUS > 0) {
     p.print("You also earned");
     p.print_number(s.BONUS);
     p.print("bonus points for a total score of");
-    p.print_number(s.SCORE + s.BONUS);
+    p.print_number(SCORE + s.BONUS);
     print_lines({"points!"});
   }
   p.newline();
@@ -139,16 +139,17 @@ void Game::win() {
                "visit our gift shop on the way out, where you can purchase many of the fine",
                "items you gathered during the game. Right now we're having a special sale on"});
   // The sale item: any always-valuable object, wherever it is.
+  int sale = 0;
   do {
-    s.cmd.R = std::floor(p.random_unit() * 52.0f + 1.0f);
-  } while (idx(s.cmd.R) < 1 || idx(s.cmd.R) > kPlayer || s.VALUESTAT[idx(s.cmd.R)] != 1);
-  print_lines({s.OBJECT[idx(s.cmd.R)] + "!"});
+    sale = idx(std::floor(p.random_unit() * 52.0f + 1.0f));
+  } while (sale < 1 || sale > kPlayer || s.VALUESTAT[sale] != 1);
+  print_lines({s.OBJECT[sale] + "!"});
   p.newline();
   end_program();
 }
 
-void Game::READSIGN() {
-  switch (idx(s.SIGN)) {
+void Game::READSIGN(int SIGN) {
+  switch (SIGN) {
     case obj::kWhiteSign:
       print_lines({"The sign reads: 'NEIGHBORHOOD WATCH - We report suspicious activity.'",
                    "The rest of the sign has been obscured by spray-painted graffiti."});

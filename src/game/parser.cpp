@@ -68,16 +68,15 @@ const std::vector<JokeRow>& joke_rows() {
 void Game::CLEANINPUT() {
   if (s.cmd.X.empty()) return;
   const std::string trimmed = ucase(trim_blanks(s.cmd.X));
-  s.X2.clear();
+  std::string X2;
   for (const char c : trimmed) {
     if (c == ' ') {
-      if (s.X2.empty() || s.X2.back() != ' ') s.X2 += c;
+      if (X2.empty() || X2.back() != ' ') X2 += c;
     } else if (c >= 'A' && c <= 'Z') {
-      s.X2 += c;
+      X2 += c;
     }
   }
-  s.C1 = static_cast<float>(trimmed.size() + 1);
-  s.cmd.X = s.X2;
+  s.cmd.X = X2;
 }
 
 Next Game::COMMANDPROMPT() {
@@ -111,8 +110,7 @@ Next Game::handle_command() {
     s.cmd.X = s.cmd.PREVINPUT;
     // Rewrite the echo: the prompt line is two rows up (the reader's line
     // break and the blank line after it).
-    s.ROW = static_cast<float>(p.cursor_row() - 2);
-    const int row = std::max(idx(s.ROW), 1);
+    const int row = std::max(p.cursor_row() - 2, 1);
     p.move_cursor(row, 27);
     p.print(s.cmd.X);
     p.print("          ");
@@ -174,8 +172,7 @@ Next Game::UNKNOWNVERB() {
   }
 
   s.cmd.V1 = s.cmd.V;
-  ANATOMYCHECK();
-  if (s.JUVINPUT != 0) return Next::NextTurn;
+  if (ANATOMYCHECK()) return Next::NextTurn;
 
   p.print("I don't know how to '");
   p.print(trim_blanks(s.cmd.A));

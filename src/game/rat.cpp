@@ -132,11 +132,11 @@ Next Game::NEXTTURN() {
 }
 
 void Game::RATNOISE() {
-  s.Q = std::floor(p.random_unit() * 4 + 1);
+  const float Q = std::floor(p.random_unit() * 4 + 1);
   p.newline();
   sound::RATWARNSOUND(p, s.SOUND);
   p.delay(1);
-  switch (idx(s.Q)) {
+  switch (idx(Q)) {
     case 1:
       print_lines({"What was that noise?"});
       break;
@@ -203,9 +203,9 @@ Next Game::PESTATTACK() {
 }
 
 Next Game::BRANDISH() {
-  s.PEST = obj_here(kMice) ? "mice" : "flies";
+  const std::string PEST = obj_here(kMice) ? "mice" : "flies";
   print_lines({"You brandish your weapon menacingly, despite its complete lack of",
-               "appropriateness for this task. The " + s.PEST + " pay you no heed."});
+               "appropriateness for this task. The " + PEST + " pay you no heed."});
   return Next::NextTurn;
 }
 

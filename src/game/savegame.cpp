@@ -87,7 +87,6 @@ int16_t read_room_int16(platform::Platform& p) {
 
 void read_objects(platform::Platform& p, GameState& s) {
   for (int i = 1; i <= kSavedObjects; ++i) {
-    s.R1 = static_cast<float>(i);
     s.OBJLOC[i] = read_index(p, static_cast<int>(kCarried), kRooms);
     s.PTS[i] = read_single(p);
   }
@@ -107,10 +106,10 @@ Next Game::SAVE() {
   SCORECHECK();
   p.newline();
   print_lines({"Saving game..."});
-  s.BONUS_S = bonus::BONUSENCODE(p, s.BONUS);
-  s.FLAGSTR.clear();
-  for (int i = 1; i <= kFlags; ++i) s.FLAGSTR += s.FLAG[i] != 0 ? '1' : '0';
-  s.FLAGDEC = bonus::FLAGENCODE(s.FLAGSTR);
+  const std::string BONUS_S = bonus::BONUSENCODE(p, s.BONUS);
+  std::string FLAGSTR;
+  for (int i = 1; i <= kFlags; ++i) FLAGSTR += s.FLAG[i] != 0 ? '1' : '0';
+  const bonus::PackedFlags FLAGDEC = bonus::FLAGENCODE(FLAGSTR);
 
   // The platform writes the file aside and puts it in place of the old one
   // only once it is whole, so a failed save never costs the game saved before.
@@ -120,10 +119,9 @@ Next Game::SAVE() {
     p.write_line(quoted(s.PLAYERNAME) + "," + field(s.CURRM) + "," + field(s.CARRIEDOBJS) + "," +
                  field(s.NXTRM) + "," + field(s.RAT) + "," + field(s.DEAD));
     p.write_line(field(s.RATDODGE) + "," + field(s.STALCTR) + "," + field(s.COFFEECTR) + "," +
-                 quoted(s.BONUS_S));
-    for (int k = 1; k <= 6; ++k) p.write_line(field(s.FLAGDEC[k]));
+                 quoted(BONUS_S));
+    for (int k = 1; k <= 6; ++k) p.write_line(field(FLAGDEC[k]));
     for (int i = 1; i <= kSavedObjects; ++i) {
-      s.R1 = static_cast<float>(i);
       p.write_line(field(s.OBJLOC[i]) + "," + field(s.PTS[i]));
     }
     p.close_output();
@@ -159,15 +157,13 @@ Next Game::SAVEDGAMECHECK() {
   s.GAMESAVED = -1;
   if (s.SOUND == "Y") p.beep();
   print_lines({"Would you like to restore it?"});
-  s.RS = yes_no_key();
-  if (s.RS == "Y") {
+  if (yes_no_key() == "Y") {
     READSAVE();
     return Next::StartPlay;
   }
   if (s.SOUND == "Y") p.beep();
   print_lines({"Would you like to delete it?"});
-  s.RS = yes_no_key();
-  if (s.RS == "N") return NEWGAME();
+  if (yes_no_key() == "N") return NEWGAME();
   try {
     p.delete_file(s.SAVEFILE);
   } catch (const platform::FileError& error) {
@@ -187,8 +183,7 @@ Next Game::RESTOR() {
   }
   if (s.SOUND == "Y") p.beep();
   print_lines({"Are you sure you want to restore your saved game?"});
-  s.RE = yes_no_key();
-  if (s.RE == "N") return Next::NextTurn;
+  if (yes_no_key() == "N") return Next::NextTurn;
   READSAVE();
   return Next::StartPlay;
 }
@@ -198,7 +193,8 @@ Next Game::RESTOR() {
 void Game::READSAVE() {
   p.newline();
   print_lines({"Restoring game..."});
-  s.OLDSAVE = 0;
+  bool OLDSAVE = false;  // the oldest layout, without a version field
+  std::string BONUS_S;
   // The stored name is held to what start-up would have made of it; one
   // without letters leaves the name typed at start-up.
   const auto read_name = [this] {
@@ -207,10 +203,10 @@ void Game::READSAVE() {
   };
   try {
     p.open_for_input(s.SAVEFILE);
-    s.SAVEDVER = p.read_text_field();
-    if (oldest_layout(s.SAVEDVER)) {
+    const std::string SAVEDVER = p.read_text_field();
+    if (oldest_layout(SAVEDVER)) {
       // No version field: read the file again from its first field.
-      s.OLDSAVE = -1;
+      OLDSAVE = true;
       p.close_input();
       p.open_for_input(s.SAVEFILE);
       read_name();
@@ -220,12 +216,12 @@ void Game::READSAVE() {
       s.LO[room::kStalactiteTunnel][1] = p.read_int16_field();  // closed again below
       s.RAT = read_single(p);
       s.DEAD = p.read_int16_field();
-      s.FLAG12 = read_single(p);
-      s.FLAG27 = read_single(p);
-      s.FLAG38 = p.read_int16_field();
-      s.FLAG[1] = s.FLAG38;
-      s.FLAG[2] = s.FLAG12;
-      s.FLAG[3] = s.FLAG27;
+      const float FLAG12 = read_single(p);
+      const float FLAG27 = read_single(p);
+      const int16_t FLAG38 = p.read_int16_field();
+      s.FLAG[1] = FLAG38;
+      s.FLAG[2] = FLAG12;
+      s.FLAG[3] = FLAG27;
       for (int i = 4; i <= kFlags; ++i) s.FLAG[i] = 0;
     } else {
       read_name();
@@ -237,15 +233,15 @@ void Game::READSAVE() {
       s.RATDODGE = p.read_int16_field();
       s.STALCTR = read_single(p);
       s.COFFEECTR = read_single(p);
-      s.BONUS_S = p.read_text_field();
-      const std::string& version = s.SAVEDVER;
-      if (leading_number(version.substr(version.size() - 4)) < kFirstPackedVersion) {
+      BONUS_S = p.read_text_field();
+      if (leading_number(SAVEDVER.substr(SAVEDVER.size() - 4)) < kFirstPackedVersion) {
         for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = 0;
         for (int i = 1; i <= kOldFlagCount; ++i) s.FLAG[i] = read_single(p);
       } else {
-        for (int k = 1; k <= 6; ++k) s.FLAGDEC[k] = p.read_int16_field();
-        s.FLAGSTR = bonus::FLAGDECODE(s.FLAGDEC);
-        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = s.FLAGSTR[i - 1] == '1' ? -1 : 0;
+        bonus::PackedFlags FLAGDEC{};
+        for (int k = 1; k <= 6; ++k) FLAGDEC[k] = p.read_int16_field();
+        const std::string FLAGSTR = bonus::FLAGDECODE(FLAGDEC);
+        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = FLAGSTR[i - 1] == '1' ? -1 : 0;
       }
     }
     read_objects(p, s);
@@ -258,14 +254,14 @@ void Game::READSAVE() {
     FILEERROR(error.code);
   }
 
-  if (s.OLDSAVE != 0) {
+  if (OLDSAVE) {
     s.OBJLOC[obj::kCrown] = kNowhere;  // the crown did not exist in those days
     s.RATDODGE = 0;
     s.STALCTR = 0;
     s.COFFEECTR = 0;
     s.BONUS = 0;
   } else {
-    s.BONUS = bonus::BONUSDECODE(s.BONUS_S);
+    s.BONUS = bonus::BONUSDECODE(BONUS_S);
   }
   // The bridge, the passage past the stalactite and the door: the location
   // display opens each again when its condition holds.

@@ -67,11 +67,11 @@ void Game::TITLESCREEN_FIRST() {
   p.print("Marrowick version 10/30/2002");
   p.newline();
   const std::string_view version = kVersion;
-  s.RELEASE =
+  const std::string RELEASE =
       "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
-  s.RELEASEPOS = (40.0f - static_cast<float>(s.RELEASE.size())) / 2.0f;
-  p.move_cursor(14, idx(s.RELEASEPOS));
-  p.print(s.RELEASE);
+  const float RELEASEPOS = (40.0f - static_cast<float>(RELEASE.size())) / 2.0f;
+  p.move_cursor(14, idx(RELEASEPOS));
+  p.print(RELEASE);
   p.newline();
 }
 
@@ -114,9 +114,9 @@ void Game::ASKNAME() {
     name = player_name_from(p.read_line());
   } while (name.empty());
   s.PLAYERNAME = name;
-  s.LN = s.PLAYERNAME.size() < 8 ? static_cast<float>(s.PLAYERNAME.size()) : 8.0f;
+  const float LN = s.PLAYERNAME.size() < 8 ? static_cast<float>(s.PLAYERNAME.size()) : 8.0f;
   s.GAMESAVED = 0;
-  s.SAVEFILE = s.PLAYERNAME.substr(0, static_cast<size_t>(idx(s.LN))) + ".GRW";
+  s.SAVEFILE = s.PLAYERNAME.substr(0, static_cast<size_t>(idx(LN))) + ".GRW";
 }
 
 Next Game::NEWGAME() {
@@ -225,7 +225,7 @@ void Game::FLUSHKEYS() {
 
 void Game::WAITKEY() {
   FLUSHKEYS();
-  s.K = p.wait_for_key(" \r");
+  p.wait_for_key(" \r");
 }
 
 void Game::SETFONT() {

@@ -5,12 +5,14 @@
 // Fields carry the game's own variable names, in capitals (CURRM, OBJLOC,
 // PLAYERNAME), so that a rule reads the same here as in the game's terms.
 // Where one name stands for both a text and a number, the text ends in _S:
-// LO_S, the room descriptions, beside LO, the exit table; BONUS_S, the saved
-// form of the total, beside BONUS. Types: text is std::string; a number is a
-// float (single precision, in which the game does all its arithmetic; idx()
-// rounds one for use as an index), except the exit table, the packed flags
-// and the few counters the game keeps as 16-bit integers (int16_t) and the
-// font handle (int32_t). Every number starts at 0 and every text empty.
+// LO_S, the room descriptions, beside LO, the exit table (and, in the
+// saved-game code, BONUS_S, the saved form of the total BONUS). Types: text
+// is std::string; a number is a float (single precision, in which the game
+// does all its arithmetic; idx() rounds one for use as an index), except the
+// exit table and the few counters the game keeps as 16-bit integers
+// (int16_t) and the font handle (int32_t). Every number starts at 0 and
+// every text empty. Values that one routine works out and uses up are its
+// locals, not fields here.
 #pragma once
 
 #include <array>
@@ -36,13 +38,15 @@ inline constexpr std::string_view kVersion = "V3.82";  // title, saved-game file
 using platform::idx;
 
 // The command being worked on, from the typed line to the object it names.
-// PREVOBJ and PREVINPUT carry over to later commands.
+// PREVOBJ and PREVINPUT carry over to later commands. The object loops of the
+// location display, the score report, INVENT and DEATH leave R at 52; a
+// handler that goes on with its object after one of them sets R again.
 struct Command {
   std::string A;          // the line as typed
   std::string X;          // the line cleaned: upper-case letters and single blanks
   std::string V;          // the verb: the first word, at most 6 letters, synonyms mapped
   std::string V1;         // the noun: the second word, at most 6 letters, synonyms mapped
-  float M = 0;            // where the noun starts: the first blank's place in X, counted from 1
+  float M = 0;            // where the noun starts in X: its first blank's place, counted from 1
   float SPACES = 0;       // how many blanks X has
   float CMDNUM = 0;       // the verb's number in CO
   float R = 0;            // the object the verb acts on
@@ -51,95 +55,37 @@ struct Command {
   std::string PREVINPUT;  // the line that AGAIN repeats
 };
 
-// FLAG, BONUS, SOUND and SCRNCOLOR are the ledger's part (bonus::LedgerState).
+// FLAG, BONUS, SOUND and SCRNCOLOR come from bonus::LedgerState: the part of
+// the state that the bonus ledger reads and writes.
 struct GameState : bonus::LedgerState {
-  Command cmd;
+  Command cmd;  // the command being worked on
 
-  // ---- World tables --------------------------------------------------------
-  std::array<std::string, kObjects + 1> OBJECT{};       // descriptions
-  std::array<std::string, kObjects + 1> OBJ{};          // noun keys (6 letters)
-  std::array<float, kObjects + 1> OBJLOC{};             // room, kCarried or kNowhere
-  std::array<float, kObjects + 1> VALUESTAT{};          // value class 1, -1 or 0
-  std::array<float, kObjects + 1> PTS{};                // point values
-  std::array<std::string, kRooms + 1> LO_S{};           // room descriptions
-  std::array<std::array<int16_t, 5>, kRooms + 1> LO{};  // exits [room][1..4 = N,S,E,W]
-  std::array<std::string, kVerbs + 1> CO{};             // canonical verbs
-  bonus::PackedFlags FLAGDEC{};                         // packed flags 1..6
+  // ---- The world ----------------------------------------------------------
+  std::array<std::string, kObjects + 1> OBJECT{};       // descriptions; 52 the player's name
+  std::array<std::string, kObjects + 1> OBJ{};          // noun keys, at most 6 letters
+  std::array<float, kObjects + 1> OBJLOC{};             // room 1..30, kCarried or kNowhere
+  std::array<float, kObjects + 1> VALUESTAT{};          // value class: 1 always, -1 maybe, 0 never
+  std::array<float, kObjects + 1> PTS{};                // points scored when lying in room 30
+  std::array<std::string, kRooms + 1> LO_S{};           // room descriptions for the heading
+  std::array<std::array<int16_t, 5>, kRooms + 1> LO{};  // exits [room][1..4 = N,S,E,W], 0 none
+  std::array<std::string, kVerbs + 1> CO{};             // the canonical verbs, in dispatch order
 
-  // ---- Shared -------------------------------------------------------------
-  float CURRM = 0;
-  int16_t NXTRM = 0;
-  float CARRIEDOBJS = 0;
-  float RAT = 0;
-  int16_t RATDODGE = 0;
-  std::string BONUS_S;
-  std::string FLAGSTR;
-  float GAMESAVED = 0;
-  float Q = 0;
-  float R1 = 0;
+  // ---- The player and the game so far ---------------------------------------
+  std::string PLAYERNAME;  // the first name typed at start-up, at most 12 letters
+  std::string SAVEFILE;    // the saved game's file: the name's first 8 letters and ".GRW"
+  float GAMESAVED = 0;     // -1 while a saved game exists on disk, else 0
+  float CURRM = 0;         // the room the player is in
+  int16_t NXTRM = 0;       // the room the next location display moves the player to
+  float CARRIEDOBJS = 0;   // how many objects the player carries (at most 5)
+  float RAT = 0;           // turns until the rat arrives; 0 it arrives, below 0 it attacks
+  int16_t RATDODGE = 0;    // -1 while a dodged rat is coming back panting, else 0
+  int16_t DEAD = 0;        // deaths so far
+  float STALCTR = 0;       // pulls on the stalactite so far (the fourth brings it down)
+  float COFFEECTR = 0;     // servings taken from the coffeepot (4 empty it)
 
-  // ---- World and the deal ---------------------------------------------------
-  float REMPNT = 0;
-  float PTSOPT = 0;
-
-  // ---- Start-up ------------------------------------------------------------
-  std::string PLAYERNAME;
-  std::string SAVEFILE;
-  float LN = 0;
-  std::string RELEASE;
-  float RELEASEPOS = 0;
-  int32_t FONT = 0;
+  // ---- The screen ---------------------------------------------------------
+  int32_t FONT = 0;               // the loaded font's handle; 0 until one loads
   bool font_loaded_once = false;  // SETFONT loads the file on its first call only
-  std::string K;
-
-  // ---- Parser ---------------------------------------------------------------
-  float ROW = 0;
-  float C1 = 0;
-  std::string X2;
-
-  // ---- Vocabulary ------------------------------------------------------------
-  float JUVINPUT = 0;
-  std::string BADOBJ;
-
-  // ---- Location display --------------------------------------------------------
-  float SCORE = 0;
-  float CURSCNROW = 0;
-  float MUGGED = 0;
-  float SIGN = 0;
-
-  // ---- Movement and carrying -----------------------------------------------------
-  float NOSTUFF = 0;
-  std::string PTFMT;
-  float Q1 = 0;
-  float FOUNDCLIP = 0;
-
-  // ---- The rat and the pests -------------------------------------------------------
-  std::string PEST;
-
-  // ---- Death -----------------------------------------------------------------------
-  int16_t DEAD = 0;
-  std::string RE;
-  std::string QT;
-
-  // ---- Saved-game file -----------------------------------------------------------
-  float OLDSAVE = 0;
-  std::string SAVEDVER;
-  std::string RS;
-  float FLAG12 = 0;
-  float FLAG27 = 0;
-  int16_t FLAG38 = 0;
-
-  // ---- Fighting ----------------------------------------------------------------------
-  int16_t TARGET = 0;
-  std::string SAVEDA;
-
-  // ---- Pulling, eating, drinking -----------------------------------------------------
-  float STALCTR = 0;
-  float COFFEECTR = 0;
-
-  // ---- Hints, quitting, the sound player ------------------------------------------------
-  int16_t HINTNO = 0;
-  std::string SP;
 };
 
 }  // namespace grimewell::game

@@ -168,16 +168,21 @@ void Game::NOUNSYNONYMS() {
   }
 }
 
-void Game::ANATOMYCHECK() {
-  s.JUVINPUT = 0;
-  if (is_one_of(s.cmd.V1, kAnatomyWords)) {
-    p.print("You seem to have an unhealthy obsession with anatomy.");
-    p.newline();
-    s.JUVINPUT = -1;
-  }
+bool Game::ANATOMYCHECK() {
+  if (!is_one_of(s.cmd.V1, kAnatomyWords)) return false;
+  p.print("You seem to have an unhealthy obsession with anatomy.");
+  p.newline();
+  return true;
 }
 
 bool Game::FINDOBJECT() {
+  // The player's own words after the verb. M can point past the line when
+  // the command came from a repeat word; then nothing is quoted.
+  const auto cut = static_cast<size_t>(std::max(idx(s.cmd.M), 0));
+  return FINDOBJECT(cut < s.cmd.A.size() ? s.cmd.A.substr(cut) : "");
+}
+
+bool Game::FINDOBJECT(const std::string& BADOBJ) {
   s.cmd.OBJFAIL = 0;
   NOUNSYNONYMS();
   for (int r = 1; r <= kObjects; ++r) {
@@ -197,16 +202,10 @@ bool Game::FINDOBJECT() {
     print_lines({"You're gross."});
     return false;
   }
-  ANATOMYCHECK();
-  if (s.JUVINPUT != 0) return false;
-  // The player's own words after the verb. M can point past the line when
-  // the command came from a repeat word; then nothing is quoted.
-  const int cut = std::max(idx(s.cmd.M), 0);
-  s.BADOBJ =
-      static_cast<size_t>(cut) < s.cmd.A.size() ? s.cmd.A.substr(static_cast<size_t>(cut)) : "";
-  if (!s.BADOBJ.empty() && ucase(s.BADOBJ) != "IT") {
+  if (ANATOMYCHECK()) return false;
+  if (!BADOBJ.empty() && ucase(BADOBJ) != "IT") {
     p.print("Sorry, but I don't see any '");
-    p.print(s.BADOBJ);
+    p.print(BADOBJ);
     print_lines({"' here."});
   } else {
     print_lines({"Sorry, but I don't see that here."});

@@ -24,29 +24,28 @@ void Game::READWORLD() {
 }
 
 void Game::DEALPOINTS() {
-  s.REMPNT = 300;
-  s.PTSOPT = 0;
+  float REMPNT = 300;  // points not yet dealt
+  float PTSOPT = 0;    // class -1 objects not yet dealt a share
   for (int i = 1; i <= kWorldObjects; ++i) {
     const int value_class = idx(s.VALUESTAT[i]);
     if (value_class == 1) {
       s.PTS[i] = std::floor(p.random_unit() * 4.0f + 2.0f) * 5.0f;
-      s.REMPNT -= s.PTS[i];
+      REMPNT -= s.PTS[i];
     } else if (value_class == -1) {
-      s.PTSOPT += 1;
+      PTSOPT += 1;
     }
   }
   // Each pass hands one not-yet-scored class -1 object a share; the pass that
   // uses up the last candidate takes everything left, so the sum is exact.
-  while (s.REMPNT != 0) {
+  while (REMPNT != 0) {
     int r = 0;
     do {
-      s.cmd.R = std::floor(p.random_unit() * 51.0f + 1.0f);
-      r = idx(s.cmd.R);
+      r = idx(std::floor(p.random_unit() * 51.0f + 1.0f));
     } while (r < 1 || r > kWorldObjects || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
-    s.PTSOPT -= 1;
+    PTSOPT -= 1;
     s.PTS[r] = std::floor(p.random_unit() * 5.0f + 1.0f) * 5.0f;
-    if (s.PTS[r] > s.REMPNT || s.PTSOPT == 0) s.PTS[r] = s.REMPNT;
-    s.REMPNT -= s.PTS[r];
+    if (s.PTS[r] > REMPNT || PTSOPT == 0) s.PTS[r] = REMPNT;
+    REMPNT -= s.PTS[r];
   }
 }
 

@@ -74,6 +74,7 @@ Next Game::GETOBJECT() {
     print_lines({"Yeah, that's not gonna happen."});
     return Next::NextTurn;
   }
+  bool FOUNDCLIP = false;  // taking the rock from the wall frees the clipping
   switch (r) {
     case obj::kBottle:
       if (obj_here(obj::kHobo)) {
@@ -106,8 +107,7 @@ Next Game::GETOBJECT() {
       break;
     case obj::kCar:
       // The car is carried alone: everything else goes down first.
-      for (s.R1 = 1; s.R1 <= kWorldObjects; s.R1 += 1) {
-        const int i = idx(s.R1);
+      for (int i = 1; i <= kWorldObjects; ++i) {
         if (obj_carried(i)) {
           s.OBJLOC[i] = s.CURRM;
           print_lines({"You have dropped " + s.OBJECT[i] + "."});
@@ -118,13 +118,13 @@ Next Game::GETOBJECT() {
     case obj::kRock:
       if (s.OBJLOC[obj::kClipping] == kNowhere) {
         s.OBJLOC[obj::kClipping] = s.CURRM;
-        s.FOUNDCLIP = -1;
+        FOUNDCLIP = true;
         s.FLAG[1] = -1;
         s.OBJECT[obj::kRock] = "a rock from the wall";
         s.OBJLOC[obj::kRock] = kNowhere;
         SHOWROOM();
         p.newline();
-        s.cmd.R = obj::kRock;
+        s.cmd.R = obj::kRock;  // the location display left R at the end of its loop
       }
       break;
     case obj::kDonuts:
@@ -147,10 +147,9 @@ Next Game::GETOBJECT() {
   print_lines({"You are now carrying " + s.OBJECT[taken] + "."});
   s.OBJLOC[taken] = kCarried;
   s.CARRIEDOBJS += 1;
-  if (s.FOUNDCLIP != 0) {
+  if (FOUNDCLIP) {
     p.newline();
     print_lines({"A scrap of old newsprint fell out of the wall!"});
-    s.FOUNDCLIP = 0;
     BONUSPTS(5, 0, "fetch the paper");
     return Next::CommandPrompt;
   }

@@ -11,8 +11,7 @@ Next Game::HINT() {
   auto in_play = [this](int o) { return idx(s.OBJLOC[o]) != idx(kNowhere); };
   auto room_is = [this](int room) { return idx(s.CURRM) == room; };
   auto offer = [this](int16_t hint_no) {
-    s.HINTNO = hint_no;
-    bonus::THEHINTINATOR(s, p, s.HINTNO);
+    bonus::THEHINTINATOR(s, p, hint_no);
     return Next::CommandPrompt;
   };
 

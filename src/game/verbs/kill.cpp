@@ -66,28 +66,22 @@ Next Game::KILLOBJECT() {
   }
   p.print(">> With what weapon");
   p.print("? ");
-  s.cmd.X = p.read_line();
+  const std::string answer = p.read_line();
   p.newline();
-  return KILLWITH();
+  return KILLWITH(idx(s.cmd.R), answer);
 }
 
-Next Game::KILLWITH() {
-  s.TARGET = static_cast<int16_t>(idx(s.cmd.R));
-  s.SAVEDA = s.cmd.A;
-  s.cmd.A = s.cmd.X;
+Next Game::KILLWITH(int TARGET, const std::string& weapon_words) {
+  s.cmd.X = weapon_words;
   CLEANINPUT();
   // An empty answer drops the command and costs no time.
   if (s.cmd.X.empty()) return Next::CommandPrompt;
   s.cmd.V1 = s.cmd.X.substr(0, 6);
-  s.cmd.M = 0;  // a failed lookup quotes the whole answer
   if (is_bare_hands(s.cmd.V1) || s.cmd.V1 == s.PLAYERNAME.substr(0, 6)) s.cmd.V1 = "ME";
-  const bool found = FINDOBJECT();
-  s.cmd.A = s.SAVEDA;
-  if (!found) return Next::NextTurn;
+  if (!FINDOBJECT(weapon_words)) return Next::NextTurn;
 
-  const int target = s.TARGET;
   const int weapon = idx(s.cmd.R);
-  if (target == kRat && weapon == kPlayer) {
+  if (TARGET == kRat && weapon == kPlayer) {
     s.cmd.R = kRat;
     return HITOBJECT();
   }
@@ -104,7 +98,7 @@ Next Game::KILLWITH() {
   switch (weapon) {
     case kGun:
     case kBullets: {
-      if (is_pest(target)) return BRANDISH();
+      if (is_pest(TARGET)) return BRANDISH();
       if (weapon == kGun && !obj_carried(kBullets)) {
         print_lines({"Sorry, Elmer. No bullets."});
         return Next::NextTurn;
@@ -113,32 +107,32 @@ Next Game::KILLWITH() {
         print_lines({"You have no gun, which significantly reduces the bullets' effectiveness."});
         return Next::NextTurn;
       }
-      if (target == kRat) return RATDEFEATED();
+      if (TARGET == kRat) return RATDEFEATED();
       break;
     }
     case kKnife:
     case kChainsaw:
     case kRock:
-      if (is_pest(target)) return BRANDISH();
-      if (target == kRat) return RATDEFEATED();
+      if (is_pest(TARGET)) return BRANDISH();
+      if (TARGET == kRat) return RATDEFEATED();
       break;
     case kCheese:
-      if (target == kMice) {
+      if (TARGET == kMice) {
         s.cmd.R = kCheese;
         return FEEDMICE();
       }
-      if (target == kRat) return RATDEFEATED();
+      if (TARGET == kRat) return RATDEFEATED();
       break;
     case kWhiskey:
     case kDonuts:
-      if (target == kRat) return GIVEOBJECT();
+      if (TARGET == kRat) return GIVEOBJECT();
       break;
     case kRaid:
-      if (target == kFlies) {
+      if (TARGET == kFlies) {
         s.cmd.R = kRaid;
         return SPRAYOBJECT();
       }
-      if (target == kRat) {
+      if (TARGET == kRat) {
         print_lines({
             "You quickly scan the label on the can to see if Raid is effective on rats.",
             "Unfortunately, it is not.",
@@ -147,7 +141,7 @@ Next Game::KILLWITH() {
       }
       break;
     case kJar:
-      if (target == kRat) return RATDEFEATED();
+      if (TARGET == kRat) return RATDEFEATED();
       break;
     default:
       break;

@@ -13,8 +13,7 @@ Next Game::QUIT() {
   SCORECHECK();
   if (s.SOUND == "Y") p.beep();
   print_lines({"", "Are you sure you want to quit now?"});
-  s.QT = yes_no_key();
-  if (s.QT == "N") return Next::CommandPrompt;
+  if (yes_no_key() == "N") return Next::CommandPrompt;
   FAREWELL();
 }
 

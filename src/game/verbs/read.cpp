@@ -52,8 +52,7 @@ Next Game::READOBJECT() {
     case kGreenSign:
     case kRedSign:
     case kOrangeSign:
-      s.SIGN = s.cmd.R;
-      READSIGN();
+      READSIGN(obj);
       break;
     case kBriefcase:
       print_lines({

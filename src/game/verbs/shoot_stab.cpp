@@ -26,8 +26,7 @@ Next Game::SHOOT() {
   const int target = idx(s.cmd.R);
   if (target == kGun || target == kBullets) return USEOBJECT();
   if (is_person(target)) return KILLOBJECT();
-  s.cmd.X = "gun";
-  return KILLWITH();
+  return KILLWITH(target, "gun");
 }
 
 Next Game::STAB() {
@@ -36,9 +35,9 @@ Next Game::STAB() {
     print_lines({"Easy there, Stabby. Maybe get a knife first."});
     return Next::NextTurn;
   }
-  if (is_person(idx(s.cmd.R))) return KILLOBJECT();
-  s.cmd.X = "knife";
-  return KILLWITH();
+  const int target = idx(s.cmd.R);
+  if (is_person(target)) return KILLOBJECT();
+  return KILLWITH(target, "knife");
 }
 
 }  // namespace grimewell::game

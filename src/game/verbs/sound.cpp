@@ -54,16 +54,16 @@ void Game::SOUNDPLAYER() {
     s.SOUND = "Y";
     p.clear_screen();
     print_lines(kSoundPlayerMenu);
-    s.SP = p.wait_for_key("");
-    if (s.SP == "1") sound::DEADSOUND(p, s.SOUND);
-    if (s.SP == "2") sound::FALLSOUND(p, s.SOUND);
-    if (s.SP == "3") sound::FANFARE(p, s.SOUND);
-    if (s.SP == "4") sound::RATSOUND(p, s.SOUND);
-    if (s.SP == "5") sound::RATWARNSOUND(p, s.SOUND);
-    if (s.SP == "6") sound::RUNAWAYSOUND(p, s.SOUND);
-    if (s.SP == "7") sound::THIEFSOUND(p, s.SOUND);
-    if (s.SP == "8") sound::WINSOUND(p, s.SOUND);
-    if (s.SP == "9") end_program();
+    const std::string SP = p.wait_for_key("");
+    if (SP == "1") sound::DEADSOUND(p, s.SOUND);
+    if (SP == "2") sound::FALLSOUND(p, s.SOUND);
+    if (SP == "3") sound::FANFARE(p, s.SOUND);
+    if (SP == "4") sound::RATSOUND(p, s.SOUND);
+    if (SP == "5") sound::RATWARNSOUND(p, s.SOUND);
+    if (SP == "6") sound::RUNAWAYSOUND(p, s.SOUND);
+    if (SP == "7") sound::THIEFSOUND(p, s.SOUND);
+    if (SP == "8") sound::WINSOUND(p, s.SOUND);
+    if (SP == "9") end_program();
   }
 }
 

@@ -28,10 +28,7 @@ Next Game::SPRAYOBJECT() {
       return OPENOBJECT();
     case kRat:
       // With both sprayers carried the rat gets the bottle.
-      if (!obj_carried(kBottle)) {
-        s.cmd.X = "raid";
-        return KILLWITH();
-      }
+      if (!obj_carried(kBottle)) return KILLWITH(kRat, "raid");
       s.cmd.R = kBottle;
       return OPENOBJECT();
     case kFlies:

@@ -48,11 +48,7 @@ Next Game::USEOBJECT() {
         print_lines({"You're not carrying that."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) {
-        s.cmd.X = s.OBJ[object];
-        s.cmd.R = kRat;
-        return KILLWITH();
-      }
+      if (obj_here(kRat)) return KILLWITH(kRat, s.OBJ[object]);
       if (obj_here(kHobo)) {
         s.cmd.R = kHobo;
         return KILLOBJECT();

@@ -17,7 +17,6 @@ Next Game::VALUE() {
     return Next::NextTurn;
   }
   const std::string& description = s.OBJECT[r];
-  s.Q1 = static_cast<float>(description.size());
   if (!description.empty()) p.print(ucase(description.substr(0, 1)) + description.substr(1));
   if (s.PTS[r] != 0) {
     p.print(" is worth");
