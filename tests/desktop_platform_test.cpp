@@ -120,13 +120,7 @@ TEST(DesktopPlatformCloseTest, CloseEndsEveryWaitOfTheGameThread) {
       {"delay", [](DesktopPlatform& p) { p.delay(1000); }},
       {"read_line", [](DesktopPlatform& p) { p.read_line(); }},
       {"end_program", [](DesktopPlatform& p) { p.end_program(); }},
-      {"paced polling",
-       [](DesktopPlatform& p) {
-         for (;;) {
-           p.poll_key();
-           p.pace(1);
-         }
-       }},
+      {"wait_for_key", [](DesktopPlatform& p) { p.wait_for_key("Y"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
