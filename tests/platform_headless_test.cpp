@@ -87,9 +87,9 @@ class CursorWatch : public gp::PlatformBase {
    public:
     WatchedKeys(std::string keys, CursorWatch* platform)
         : ScriptedKeys(std::move(keys), nullptr, nullptr), platform_(platform) {}
-    void wait_for_key() override {
+    std::string wait_for_key() override {
       platform_->shown_at_waits.push_back(platform_->snapshot().cursor_visible());
-      ScriptedKeys::wait_for_key();
+      return ScriptedKeys::wait_for_key();
     }
 
    private:

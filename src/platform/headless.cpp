@@ -53,16 +53,17 @@ int ScriptedKeys::next_byte() {
   return input.sbumpc();
 }
 
-void ScriptedKeys::wait_for_key() {
-  throw_if_closed();
-  if (pending()) return;
+std::string ScriptedKeys::wait_for_key() {
+  // Keys pushed by a test come first.
+  std::string key = poll();
+  if (!key.empty()) return key;
   const int byte = next_byte();
   if (byte == std::char_traits<char>::eof()) {
     ended_ = true;
     if (at_end_) at_end_();
     throw ProgramExit{0};
   }
-  push(byte == '\n' ? std::string("\r") : std::string(1, static_cast<char>(byte)));
+  return byte == '\n' ? std::string("\r") : std::string(1, static_cast<char>(byte));
 }
 
 // ---- HeadlessPlatform ---------------------------------------------------------

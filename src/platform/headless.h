@@ -8,7 +8,7 @@
 // is a string, then (when given) a stream read only as the game asks for
 // keys, so an endless input runs in bounded memory. A key is handed over only
 // when the game waits for one (a pass of wait_for_key, a key of a line read),
-// one at a time. Keys pending from the script never pile up, so discarding
+// one at a time, and never waits in the ring of pending keys, so discarding
 // pending keys never loses a scripted one.
 //
 // Transcript (optional): each time the game starts to wait (a line, a key, a
@@ -92,7 +92,7 @@ class VirtualAudioOutput : public AudioOutput {
 class ScriptedKeys : public KeyInput {
  public:
   ScriptedKeys(std::string script, std::istream* stream, std::function<void()> at_end);
-  void wait_for_key() override;
+  std::string wait_for_key() override;
   void add(const std::string& keys) { script_ += keys; }
   // Keys of the string script not yet handed over.
   std::size_t left() const { return script_.size() - next_; }

@@ -28,20 +28,18 @@ std::string KeyInput::poll() {
   return key;
 }
 
-bool KeyInput::pending() {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  return head_ != tail_;
-}
-
 void KeyInput::throw_if_closed() {
   const std::lock_guard<std::mutex> lock(mutex_);
   if (closed_) throw ProgramExit{0};
 }
 
-void KeyInput::wait_for_key() {
+std::string KeyInput::wait_for_key() {
   std::unique_lock<std::mutex> lock(mutex_);
   key_cv_.wait(lock, [this] { return closed_ || head_ != tail_; });
   if (closed_) throw ProgramExit{0};
+  std::string key = std::move(ring_[static_cast<std::size_t>(head_)]);
+  head_ = (head_ + 1) % kRingSlots;
+  return key;
 }
 
 void KeyInput::close() {

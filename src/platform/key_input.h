@@ -27,16 +27,13 @@ class KeyInput {
   // Takes the oldest pending key without waiting: "" when there is none.
   // Throws ProgramExit once closed.
   std::string poll();
-  // Returns once a key is pending, without taking it; sleeps without any
-  // timeout until push() or close() wakes it. Throws ProgramExit once closed.
-  // A scripted source hands over its next key here instead.
-  virtual void wait_for_key();
+  // Takes the oldest pending key, first waiting for one when there is none:
+  // sleeps without any timeout until push() or close() wakes it. Throws
+  // ProgramExit once closed. A scripted source hands over its next key here.
+  virtual std::string wait_for_key();
   // Ends every wait now and later ones at once (the program is closing).
   void close();
   void throw_if_closed();
-
- protected:
-  bool pending();
 
  private:
   std::mutex mutex_;

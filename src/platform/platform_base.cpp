@@ -120,8 +120,8 @@ int PlatformBase::screen_cols() const {
 std::string PlatformBase::poll_key() { return keys_->poll(); }
 
 std::string PlatformBase::wait_for_key(std::string_view accepted) {
+  std::string key = keys_->poll();
   for (;;) {
-    std::string key = keys_->poll();
     if (key.size() == 1)
       key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (!key.empty() && (accepted.empty() ||
@@ -130,7 +130,7 @@ std::string PlatformBase::wait_for_key(std::string_view accepted) {
     }
     // At most kKeyPollsPerSecond passes a second, and no pass without a key.
     pacer_.pace(kKeyPollsPerSecond);
-    keys_->wait_for_key();
+    key = keys_->wait_for_key();
   }
 }
 

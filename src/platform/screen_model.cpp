@@ -16,6 +16,9 @@ void ScreenModel::set_size(int cols, int rows) {
   cols_ = std::max(1, cols);
   rows_ = std::max(1, rows);
   cells_.assign(static_cast<std::size_t>(cols_ * rows_), blank());
+  row_offsets_.resize(static_cast<std::size_t>(rows_));
+  for (int r = 0; r < rows_; ++r)
+    row_offsets_[static_cast<std::size_t>(r)] = static_cast<std::size_t>(r * cols_);
   band_top_ = 1;
   band_bottom_ = rows_;
   row_ = 1;
@@ -25,9 +28,11 @@ void ScreenModel::set_size(int cols, int rows) {
 }
 
 void ScreenModel::clear_rows(int first_row, int last_row) {
-  const auto begin = cells_.begin() + (first_row - 1) * cols_;
-  const auto end = cells_.begin() + last_row * cols_;
-  std::fill(begin, end, blank());
+  const Cell cleared = blank();
+  for (int row = first_row; row <= last_row; ++row) {
+    const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, 1));
+    std::fill(begin, begin + cols_, cleared);
+  }
 }
 
 void ScreenModel::clear_screen() {
@@ -61,9 +66,10 @@ void ScreenModel::set_cursor_visible(bool visible) {
 }
 
 void ScreenModel::scroll_band() {
-  const auto top = cells_.begin() + (band_top_ - 1) * cols_;
-  const auto end = cells_.begin() + band_bottom_ * cols_;
-  std::copy(top + cols_, end, top);
+  // The top row's cells become the new bottom row.
+  const auto top = row_offsets_.begin() + (band_top_ - 1);
+  const auto end = row_offsets_.begin() + band_bottom_;
+  std::rotate(top, top + 1, end);
   clear_rows(band_bottom_, band_bottom_);
 }
 
@@ -79,8 +85,7 @@ void ScreenModel::newline() {
 
 void ScreenModel::put_char(uint8_t ch) {
   if (col_ > cols_) newline();
-  cells_[static_cast<std::size_t>((row_ - 1) * cols_ + (col_ - 1))] =
-      Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  cells_[cell_index(row_, col_)] = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
   ++col_;
 }
 
@@ -114,7 +119,7 @@ void ScreenModel::backspace() {
   } else {
     return;
   }
-  cells_[static_cast<std::size_t>((row_ - 1) * cols_ + (col_ - 1))] = blank();
+  cells_[cell_index(row_, col_)] = blank();
   touch();
 }
 

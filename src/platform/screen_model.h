@@ -81,9 +81,7 @@ class ScreenModel {
   bool band_set() const { return band_top_ != 1 || band_bottom_ != rows_; }
 
   // The cell at (row, col), both from 1; the caller keeps within the grid.
-  const Cell& cell(int row, int col) const {
-    return cells_[static_cast<std::size_t>((row - 1) * cols_ + (col - 1))];
-  }
+  const Cell& cell(int row, int col) const { return cells_[cell_index(row, col)]; }
   // The row's bytes, all columns.
   std::string row_text(int row) const;
 
@@ -96,10 +94,16 @@ class ScreenModel {
   void scroll_band();
   void clear_rows(int first_row, int last_row);
   void touch() { ++version_; }
+  std::size_t cell_index(int row, int col) const {
+    return row_offsets_[static_cast<std::size_t>(row - 1)] + static_cast<std::size_t>(col - 1);
+  }
 
   int cols_ = 80;
   int rows_ = 25;
   std::vector<Cell> cells_;
+  // Where each screen row starts in cells_: scrolling the band moves these
+  // offsets, not the cells.
+  std::vector<std::size_t> row_offsets_;
   int row_ = 1;
   int col_ = 1;  // cols_ + 1 when the last column was just written
   int fg_ = 7;

@@ -10,11 +10,7 @@ std::string edit_line(SharedScreen& screen, KeyInput& keys, std::size_t max_leng
   std::string line;
   try {
     for (;;) {
-      std::string key = keys.poll();
-      if (key.empty()) {
-        keys.wait_for_key();
-        continue;
-      }
+      const std::string key = keys.wait_for_key();
       if (key.size() != 1) continue;  // extended keys do nothing here
       const auto byte = static_cast<unsigned char>(key[0]);
       if (byte == 13) {
