@@ -58,12 +58,8 @@ char32_t cp437_to_unicode(uint8_t byte) {
   return kHigh[byte - 128u];
 }
 
-void append_cp437_as_utf8(std::string& out, uint8_t byte) {
-  if (byte >= 32 && byte < 127) {
-    out += static_cast<char>(byte);
-  } else {
-    append_utf8(out, cp437_to_unicode(byte));
-  }
+void append_cp437_beyond_ascii(std::string& out, uint8_t byte) {
+  append_utf8(out, cp437_to_unicode(byte));
 }
 
 std::string cp437_to_utf8(const std::string& bytes) {

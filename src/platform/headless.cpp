@@ -72,7 +72,7 @@ namespace {
 
 // Appends row `row` in UTF-8, trailing blanks removed.
 void append_row_text(const ScreenModel& screen, int row, std::string& text) {
-  int end = screen.cols();
+  int end = screen.row_used_cols(row);
   while (end > 0 && screen.cell(row, end).ch == ' ') --end;
   for (int col = 1; col <= end; ++col) append_cp437_as_utf8(text, screen.cell(row, col).ch);
 }

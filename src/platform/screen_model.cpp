@@ -16,9 +16,9 @@ void ScreenModel::set_size(int cols, int rows) {
   cols_ = std::max(1, cols);
   rows_ = std::max(1, rows);
   cells_.assign(static_cast<std::size_t>(cols_ * rows_), blank());
-  row_offsets_.resize(static_cast<std::size_t>(rows_));
+  rows_used_.resize(static_cast<std::size_t>(rows_));
   for (int r = 0; r < rows_; ++r)
-    row_offsets_[static_cast<std::size_t>(r)] = static_cast<std::size_t>(r * cols_);
+    rows_used_[static_cast<std::size_t>(r)] = RowSlot{static_cast<std::size_t>(r * cols_), 0};
   band_top_ = 1;
   band_bottom_ = rows_;
   row_ = 1;
@@ -32,6 +32,7 @@ void ScreenModel::clear_rows(int first_row, int last_row) {
   for (int row = first_row; row <= last_row; ++row) {
     const auto begin = cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, 1));
     std::fill(begin, begin + cols_, cleared);
+    rows_used_[static_cast<std::size_t>(row - 1)].used_cols = 0;
   }
 }
 
@@ -67,8 +68,8 @@ void ScreenModel::set_cursor_visible(bool visible) {
 
 void ScreenModel::scroll_band() {
   // The top row's cells become the new bottom row.
-  const auto top = row_offsets_.begin() + (band_top_ - 1);
-  const auto end = row_offsets_.begin() + band_bottom_;
+  const auto top = rows_used_.begin() + (band_top_ - 1);
+  const auto end = rows_used_.begin() + band_bottom_;
   std::rotate(top, top + 1, end);
   clear_rows(band_bottom_, band_bottom_);
 }
@@ -86,6 +87,8 @@ void ScreenModel::newline() {
 void ScreenModel::put_char(uint8_t ch) {
   if (col_ > cols_) newline();
   cells_[cell_index(row_, col_)] = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  int& used_cols = rows_used_[static_cast<std::size_t>(row_ - 1)].used_cols;
+  used_cols = std::max(used_cols, col_);
   ++col_;
 }
 

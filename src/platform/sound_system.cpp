@@ -23,6 +23,16 @@ constexpr double kEpsilon = 1e-7;
 
 int64_t whole_part(double value) { return static_cast<int64_t>(std::floor(value + kEpsilon)); }
 
+// std::lround for the sample range, without a library call per sample: the
+// conversion truncates toward zero and the remainder is exact.
+int64_t round_half_away(double value) {
+  const auto whole = static_cast<int64_t>(value);
+  const double rest = value - static_cast<double>(whole);
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
+}
+
 // One point of a triangle wave of amplitude 1 that starts at 0 and rises.
 double triangle(double cycle_fraction) {
   if (cycle_fraction < 0.25) return 4.0 * cycle_fraction;
@@ -74,8 +84,10 @@ std::vector<int16_t> make_wave_samples(double freq_hz, int64_t length_samples, i
   const double peak = kFullScale * amplitude;
   for (int64_t i = 0; i < kept; ++i) {
     const double phase = static_cast<double>(i) * freq_hz / rate_hz;
-    const double fraction = phase - std::floor(phase);
-    samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(peak * triangle(fraction)));
+    // Not negative, so truncating is flooring.
+    const double fraction = phase - static_cast<double>(static_cast<int64_t>(phase));
+    samples[static_cast<size_t>(i)] =
+        static_cast<int16_t>(round_half_away(peak * triangle(fraction)));
   }
   return samples;
 }
