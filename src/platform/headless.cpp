@@ -26,10 +26,14 @@ VirtualAudioOutput::VirtualAudioOutput(std::function<double()> now_s, int sample
     : now_s_(std::move(now_s)), sample_rate_hz_(sample_rate_hz), working_(working) {}
 
 void VirtualAudioOutput::enqueue(std::vector<int16_t> samples) {
+  enqueue_length(static_cast<int64_t>(samples.size()));
+}
+
+void VirtualAudioOutput::enqueue_length(int64_t length_samples) {
   const double now = now_s_();
   if (queue_end_s_ < now) queue_end_s_ = now;
-  queue_end_s_ += static_cast<double>(samples.size()) / sample_rate_hz_;
-  samples_enqueued_ += static_cast<int64_t>(samples.size());
+  queue_end_s_ += static_cast<double>(length_samples) / sample_rate_hz_;
+  samples_enqueued_ += length_samples;
 }
 
 double VirtualAudioOutput::queued_seconds() const {

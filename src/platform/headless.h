@@ -67,13 +67,16 @@ struct ToneCall {
   bool operator==(const ToneCall&) const = default;
 };
 
-// Plays the queue at its sample rate on a virtual clock.
+// Plays the queue at its sample rate on a virtual clock. Nobody hears it, so
+// it takes only the lengths of the sounds.
 class VirtualAudioOutput : public AudioOutput {
  public:
   VirtualAudioOutput(std::function<double()> now_s, int sample_rate_hz, bool working);
   bool working() const override { return working_; }
   int sample_rate_hz() const override { return sample_rate_hz_; }
   void enqueue(std::vector<int16_t> samples) override;
+  bool wants_samples() const override { return false; }
+  void enqueue_length(int64_t length_samples) override;
   double queued_seconds() const override;
   int64_t samples_enqueued() const { return samples_enqueued_; }
 
