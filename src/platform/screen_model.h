@@ -113,6 +113,7 @@ class ScreenModel {
     int used_cols = 0;
   };
   std::vector<RowSlot> rows_used_;
+  std::vector<Cell> blank_row_;  // a row of blanks in the colours of the last clear
   int row_ = 1;
   int col_ = 1;  // cols_ + 1 when the last column was just written
   int fg_ = 7;
