@@ -6,7 +6,9 @@
 //
 // Keys: the script's bytes are keys, one each; LF is Enter (13). The script
 // is a string, then (when given) a stream read only as the game asks for
-// keys, so an endless input runs in bounded memory. A key is handed over only
+// keys, so an endless input runs in bounded memory; before the stream is made
+// to wait for more input, its tie() (std::cin's is std::cout) is flushed, so
+// a transcript there shows what the game waits on. A key is handed over only
 // when the game waits for one (a pass of wait_for_key, a key of a line read),
 // one at a time, and never waits in the ring of pending keys, so discarding
 // pending keys never loses a scripted one.

@@ -33,6 +33,7 @@ class KeyInput {
   virtual std::string wait_for_key();
   // Ends every wait now and later ones at once (the program is closing).
   void close();
+  // Throws ProgramExit once closed.
   void throw_if_closed();
 
  private:

@@ -27,7 +27,7 @@
 
 namespace grimewell::platform {
 
-// A polling loop for single keys runs at most this many passes a second.
+// wait_for_key() looks at the keys at most this many times a second.
 inline constexpr int kKeyPollsPerSecond = 30;
 
 // Ticks of the PC clock per second: the unit of tone lengths and of seconds_since_midnight().
@@ -115,8 +115,8 @@ class Platform {
   // (0, scan code) for extended keys. Enter is "\r". For emptying the queue
   // of pending keys only; a wait for a key is wait_for_key().
   virtual std::string poll_key() = 0;
-  // Polls single keys without echo, at most kKeyPollsPerSecond times a
-  // second, until one of `accepted` arrives, and returns it. Letters are
+  // Waits for single keys without echo, looking at most kKeyPollsPerSecond
+  // times a second, until one of `accepted` arrives, and returns it. Letters are
   // compared and returned upper-cased; an empty `accepted` takes any key,
   // extended keys included. Keys pending before the call count.
   virtual std::string wait_for_key(std::string_view accepted) = 0;
