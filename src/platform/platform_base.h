@@ -183,7 +183,6 @@ class PlatformBase : public Platform {
   std::unique_ptr<KeyInput> keys_;
   std::unique_ptr<Clock> clock_;
   Pacer pacer_;
-  WindowSettings window_;
 
   uint32_t rng_state_ = 0x50000;
 
@@ -192,6 +191,8 @@ class PlatformBase : public Platform {
   std::optional<FieldReader> input_;
   std::ofstream output_;
   bool output_open_ = false;
+
+  WindowSettings window_;
 };
 
 }  // namespace grimewell::platform
