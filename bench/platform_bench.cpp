@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/field_reader.h"
 #include "platform/files.h"
 #include "platform/platform_base.h"
@@ -110,16 +111,10 @@ void BM_RefuseOversizedSave(benchmark::State& state) {
 }
 BENCHMARK(BM_RefuseOversizedSave);
 
-// The shared platform with its real clock; fonts play no part here.
-class RealTimePlatform : public gp::PlatformBase {
- public:
-  using gp::PlatformBase::PlatformBase;
-  int32_t load_font(const std::string&, int, const std::string&) override { return 0; }
-};
-
 void BM_PaceSleeps(benchmark::State& state) {
-  RealTimePlatform platform(".");
-  for (auto _ : state) platform.pace(200);
+  gp::RealClock clock;
+  gp::Pacer pacer(clock);
+  for (auto _ : state) pacer.pace(200);
 }
 BENCHMARK(BM_PaceSleeps)->Iterations(100)->UseRealTime();
 

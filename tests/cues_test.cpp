@@ -74,7 +74,6 @@ class SoundOnlyPlatform : public platform::Platform {
     delays_s.push_back(seconds);
     now_s += seconds;
   }
-  void pace(int) override {}
   void randomize_from_clock() override {}
   float random_unit() override { return 0; }
   void play_tone(double freq_hz, double length_ticks) override {

@@ -103,6 +103,42 @@ TEST_F(DesktopPlatformTest, ScreenChangesMarkTheWindowDirtyOnce) {
   EXPECT_FALSE(platform.take_screen_dirty());
 }
 
+// The window is woken through screen_changed(): every change of the screen
+// must reach it, and reading the screen must not.
+TEST(DesktopPlatformNotifyTest, EveryScreenChangeIsNotifiedAndNoRead) {
+  class Notified : public DesktopPlatform {
+   public:
+    using DesktopPlatform::DesktopPlatform;
+    int changes = 0;
+
+   protected:
+    void screen_changed() override { ++changes; }
+  };
+  Notified platform{std::filesystem::temp_directory_path(),
+                    std::make_unique<StreamingAudioOutput>(44100, 1.0)};
+  struct Case {
+    const char* name;
+    std::function<void(Notified&)> call;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"print", [](Notified& p) { p.print("HELLO"); }, true},
+      {"newline", [](Notified& p) { p.newline(); }, true},
+      {"move_cursor", [](Notified& p) { p.move_cursor(3, 4); }, true},
+      {"set_colors", [](Notified& p) { p.set_colors(14, 1); }, true},
+      {"clear_screen", [](Notified& p) { p.clear_screen(); }, true},
+      {"set_scroll_band", [](Notified& p) { p.set_scroll_band(5, 20); }, true},
+      {"cursor_row", [](Notified& p) { p.cursor_row(); }, false},
+      {"snapshot", [](Notified& p) { p.snapshot(); }, false},
+      {"take_screen_dirty", [](Notified& p) { p.take_screen_dirty(); }, false},
+  };
+  for (const Case& c : cases) {
+    const int before = platform.changes;
+    c.call(platform);
+    EXPECT_EQ(platform.changes > before, c.changes) << c.name;
+  }
+}
+
 TEST_F(DesktopPlatformTest, CursorShowsWhileALineIsReadAndMarksTheWindowDirty) {
   std::string line;
   std::thread game([&] { line = platform.read_line(); });
@@ -134,13 +170,7 @@ TEST(DesktopPlatformCloseTest, CloseEndsEveryWaitOfTheGameThread) {
       {"delay", [](DesktopPlatform& p) { p.delay(1000); }},
       {"read_line", [](DesktopPlatform& p) { p.read_line(); }},
       {"end_program", [](DesktopPlatform& p) { p.end_program(); }},
-      {"paced polling",
-       [](DesktopPlatform& p) {
-         for (;;) {
-           p.poll_key();
-           p.pace(1);
-         }
-       }},
+      {"wait_for_key", [](DesktopPlatform& p) { p.wait_for_key("Y"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

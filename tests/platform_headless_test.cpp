@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,15 +19,6 @@ gp::HeadlessOptions with_keys(std::string keys, std::ostream* transcript = nullp
   o.keys = std::move(keys);
   o.transcript = transcript;
   return o;
-}
-
-// A paced wait for one key, the way the game polls.
-std::string wait_key(gp::HeadlessPlatform& p) {
-  for (;;) {
-    std::string k = p.poll_key();
-    if (!k.empty()) return k;
-    p.pace(30);
-  }
 }
 
 TEST(KeyRing, HoldsFifteenAndLosesTheSixteenth) {
@@ -81,23 +73,28 @@ TEST(LineReader, KeepsItsBoundUnderThousandsOfKeys) {
   EXPECT_EQ(p.row_text(5), "");
 }
 
-// Records whether the text cursor shows at every key wait, line or single key.
-class CursorWatch : public gp::HeadlessPlatform {
+// Records whether the text cursor shows each time the game waits for a key.
+class CursorWatch : public gp::PlatformBase {
  public:
-  using HeadlessPlatform::HeadlessPlatform;
-  std::vector<bool> at_line_keys;
-  std::vector<bool> at_single_keys;
+  explicit CursorWatch(std::string keys)
+      : PlatformBase(".", std::make_unique<WatchedKeys>(std::move(keys), this),
+                     std::make_unique<gp::VirtualClock>()) {}
+  int32_t load_font(const std::string&, int, const std::string&) override { return 0; }
+  std::vector<bool> shown_at_waits;
 
-  void pace(int passes_per_second) override {
-    at_single_keys.push_back(snapshot().cursor_visible());
-    HeadlessPlatform::pace(passes_per_second);
-  }
+ private:
+  class WatchedKeys : public gp::ScriptedKeys {
+   public:
+    WatchedKeys(std::string keys, CursorWatch* platform)
+        : ScriptedKeys(std::move(keys), nullptr, nullptr), platform_(platform) {}
+    std::string wait_for_key() override {
+      platform_->shown_at_waits.push_back(platform_->snapshot().cursor_visible());
+      return ScriptedKeys::wait_for_key();
+    }
 
- protected:
-  std::string next_line_key() override {
-    at_line_keys.push_back(snapshot().cursor_visible());
-    return HeadlessPlatform::next_line_key();
-  }
+   private:
+    CursorWatch* platform_ = nullptr;
+  };
 };
 
 TEST(LineReader, ShowsTheCursorOnlyWhileItWaitsForKeys) {
@@ -112,22 +109,23 @@ TEST(LineReader, ShowsTheCursorOnlyWhileItWaitsForKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CursorWatch p(with_keys(c.keys));
+    CursorWatch p(c.keys);
     EXPECT_FALSE(p.snapshot().cursor_visible());
     if (c.script_ends_in_line) {
       EXPECT_THROW(p.read_line(), gp::ProgramExit);
     } else {
       EXPECT_EQ(p.read_line(), "a");
     }
-    ASSERT_FALSE(p.at_line_keys.empty());
-    EXPECT_EQ(p.at_line_keys, std::vector<bool>(p.at_line_keys.size(), true));
+    ASSERT_FALSE(p.shown_at_waits.empty());
+    EXPECT_EQ(p.shown_at_waits, std::vector<bool>(p.shown_at_waits.size(), true));
     EXPECT_FALSE(p.snapshot().cursor_visible());
   }
   // A single-key wait after a line shows no cursor.
-  CursorWatch p(with_keys("a\nk"));
+  CursorWatch p("a\nk");
   p.read_line();
-  EXPECT_EQ(wait_key(p), "k");
-  EXPECT_EQ(p.at_single_keys, std::vector<bool>{false});
+  p.shown_at_waits.clear();
+  EXPECT_EQ(p.wait_for_key(""), "K");
+  EXPECT_EQ(p.shown_at_waits, std::vector<bool>{false});
 }
 
 TEST(Transcript, CursorLeavesTheSnapshotsAlone) {
@@ -141,11 +139,11 @@ TEST(Transcript, CursorLeavesTheSnapshotsAlone) {
 TEST(Keys, ScriptedKeysArriveOnlyWhenAWaitAsksAndSurviveAFlush) {
   gp::HeadlessPlatform p(with_keys("qy\nrest\n"));
   EXPECT_EQ(p.poll_key(), "");  // nobody waited yet
-  EXPECT_EQ(wait_key(p), "q");
+  EXPECT_EQ(p.wait_for_key(""), "Q");
   while (!p.poll_key().empty()) {
   }  // a flush of pending keys loses nothing scripted
-  EXPECT_EQ(wait_key(p), "y");
-  EXPECT_EQ(wait_key(p), "\r");  // LF is Enter
+  EXPECT_EQ(p.wait_for_key(""), "Y");
+  EXPECT_EQ(p.wait_for_key(""), "\r");  // LF is Enter
   EXPECT_EQ(p.read_line(), "rest");
   EXPECT_EQ(p.keys_left(), 0u);
 }
@@ -189,13 +187,19 @@ TEST(Clock, TimerStepsAndDelaysOnTheVirtualClock) {
 // Pacing sleeps on the (virtual) clock instead of spinning: N passes at 30 a
 // second take N/30 s of clock time and no real time.
 TEST(Clock, PacingHoldsPassesToTheirRate) {
-  gp::HeadlessPlatform p(with_keys("k"));
-  for (int i = 0; i < 90; ++i) p.pace(30);
-  EXPECT_NEAR(p.virtual_seconds(), 3.0, 1e-9);
+  gp::VirtualClock clock;
+  gp::Pacer pacer(clock);
+  for (int i = 0; i < 90; ++i) pacer.pace(30);
+  EXPECT_NEAR(clock.now_s(), 3.0, 1e-9);
   // Time spent elsewhere counts toward the next pass.
-  p.delay(1.0);
-  p.pace(30);
-  EXPECT_NEAR(p.virtual_seconds(), 4.0, 1e-9);
+  clock.sleep_for(1.0);
+  pacer.pace(30);
+  EXPECT_NEAR(clock.now_s(), 4.0, 1e-9);
+
+  // A single-key wait makes one paced pass for every key it is handed.
+  gp::HeadlessPlatform p(with_keys("abcy"));
+  EXPECT_EQ(p.wait_for_key("Y"), "Y");
+  EXPECT_NEAR(p.virtual_seconds(), 4.0 / 30, 1e-9);
 }
 
 TEST(Transcript, SnapshotsAtEachWaitWhenTheScreenChanged) {
@@ -209,8 +213,8 @@ TEST(Transcript, SnapshotsAtEachWaitWhenTheScreenChanged) {
   p.print("\xC4\xC4   ");
   p.print("? ");
   p.read_line();
-  EXPECT_EQ(wait_key(p), "y");
-  EXPECT_THROW(wait_key(p), gp::ProgramExit);
+  EXPECT_EQ(p.wait_for_key(""), "Y");
+  EXPECT_THROW(p.wait_for_key(""), gp::ProgramExit);
   EXPECT_TRUE(p.script_ended());
   EXPECT_EQ(out.str(),
             "@@ delay 0.5\n"

@@ -1,6 +1,7 @@
 // The text screen's printing rules, number forms and scrolling band.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/cp437.h"
@@ -184,6 +185,55 @@ TEST(ScreenModel, BackspaceStepsBackOverARowEnd) {
   EXPECT_EQ(trimmed(s, 2), "");
   EXPECT_EQ(s.cursor_row(), 1);
   EXPECT_EQ(s.cursor_col(), 80);
+}
+
+// Readers skip the columns past a row's used count, so whatever printing,
+// scrolling and clearing did, those columns must hold only blanks.
+TEST(ScreenModel, ColumnsPastTheUsedCountAreBlank) {
+  struct Step {
+    const char* name;
+    std::function<void(gp::ScreenModel&)> change;
+  };
+  const Step steps[] = {
+      {"wrapped item", [](gp::ScreenModel& s) { s.print(std::string(100, 'a')); }},
+      {"band of scrolled lines of every length",
+       [](gp::ScreenModel& s) {
+         s.set_scroll_band(10, 20);
+         for (int n = 0; n < 30; ++n) {
+           s.print(std::string(static_cast<std::size_t>(n * 7 % 81), 'b'));
+           s.newline();
+         }
+       }},
+      {"backspace over a row end",
+       [](gp::ScreenModel& s) {
+         s.print(std::string(81, 'c'));
+         s.backspace();
+         s.backspace();
+       }},
+      {"tab and print",
+       [](gp::ScreenModel& s) {
+         s.tab(70);
+         s.print("xyz");
+       }},
+      {"band cleared", [](gp::ScreenModel& s) { s.clear_screen(); }},
+      {"whole screen again, scrolled",
+       [](gp::ScreenModel& s) {
+         s.clear_scroll_band();
+         s.move_cursor(50, 75);
+         s.print("long enough to wrap");
+         s.newline();
+       }},
+      {"new size", [](gp::ScreenModel& s) { s.set_size(40, 25); }},
+  };
+  gp::ScreenModel s = game_screen();
+  for (const Step& step : steps) {
+    step.change(s);
+    for (int row = 1; row <= s.rows(); ++row) {
+      for (int col = s.row_used_cols(row) + 1; col <= s.cols(); ++col) {
+        ASSERT_EQ(s.cell(row, col).ch, ' ') << step.name << ": row " << row << ", col " << col;
+      }
+    }
+  }
 }
 
 TEST(ScreenModel, VersionGoesUpOnEveryChange) {

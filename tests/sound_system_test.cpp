@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,61 @@ TEST(SoundSystem, ToneAfterBackgroundMusicWaitsForBoth) {
   ASSERT_EQ(f.waits_s.size(), 1u);
   // 0.95 * (52527 + 2322) / 44100 - 0.25 = 0.9316 s.
   EXPECT_NEAR(f.waits_s[0], 0.931, 1e-9);
+}
+
+// An output that takes only lengths (the headless one) must see the same
+// lengths and cause the same waits as one that takes the samples.
+TEST(SoundSystem, LengthOnlyOutputQueuesAndWaitsAsTheSamples) {
+  class LengthOnlyOutput : public FakeOutput {
+   public:
+    bool wants_samples() const override { return false; }
+    void enqueue_length(int64_t length_samples) override {
+      queued_samples += length_samples;
+      lengths.push_back(length_samples);
+    }
+    std::vector<int64_t> lengths;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(SoundSystem&)> play;
+  };
+  const Case cases[] = {
+      {"tones",
+       [](SoundSystem& s) {
+         s.play_tone(37, 6);
+         s.play_tone(38, 1);
+         s.play_tone(8000, 0.3);
+       }},
+      {"silent and refused tones",
+       [](SoundSystem& s) {
+         s.play_tone(0, 4);
+         s.play_tone(25000, 2);
+         s.play_tone(440, 0);
+         s.play_tone(440, 70000);
+       }},
+      {"a tone shorter than a cycle", [](SoundSystem& s) { s.play_tone(20, 0.1); }},
+      {"beep", [](SoundSystem& s) { s.beep(); }},
+      {"strings",
+       [](SoundSystem& s) {
+         s.play_music("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
+         s.play_music("MF T180 O0 L2 D L64 B");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture samples;
+    LengthOnlyOutput lengths_output;
+    std::vector<double> waits_s;
+    SoundSystem lengths{lengths_output, [&](double s) { waits_s.push_back(s); }};
+    c.play(samples.sound);
+    c.play(lengths);
+    std::vector<int64_t> sizes;
+    for (const std::vector<int16_t>& block : samples.output.blocks)
+      sizes.push_back(static_cast<int64_t>(block.size()));
+    EXPECT_EQ(lengths_output.lengths, sizes);
+    EXPECT_TRUE(lengths_output.blocks.empty());
+    EXPECT_EQ(waits_s, samples.waits_s);
+  }
 }
 
 TEST(SoundSystem, NoWorkingOutputDropsEverythingWithoutWaiting) {

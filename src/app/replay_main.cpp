@@ -1,10 +1,11 @@
 // grimewell-replay: runs the game on the headless platform with keys from
-// standard input and prints screen snapshots to standard output.
+// standard input and prints screen snapshots to standard output. Keys are read
+// as the game asks for them and snapshots go out as the game waits, so an
+// endless input runs in bounded memory.
 //
 //   grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS
 #include <cstdint>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -49,9 +50,11 @@ int main(int argc, char** argv) {
     }
   }
   std::ios::sync_with_stdio(false);
-  std::cin >> std::noskipws;
-  options.keys.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  // Standard input stays tied to standard output: the platform flushes the
+  // transcript before it waits for more input.
+  options.key_stream = &std::cin;
   options.transcript = &std::cout;
+  options.record_sounds = false;
   // The virtual clock starts at the time of day, which seeds the generator
   // unless --seed fixes it.
   options.start_seconds_since_midnight = grimewell::platform::wall_clock_seconds_since_midnight();

@@ -20,9 +20,9 @@ void Game::SHOWROOM() {
   s.OBJLOC[kPlayer] = s.CURRM;
   const int room = idx(s.CURRM);
 
-  p.set_screen_size(80, 50);
+  // The colours first: setting the size clears the screen in them, once.
   p.set_colors(15, idx(s.SCRNCOLOR));
-  p.clear_screen();
+  p.set_screen_size(80, 50);
   SETFONT();
   p.clear_scroll_band();
 

@@ -58,10 +58,14 @@ char32_t cp437_to_unicode(uint8_t byte) {
   return kHigh[byte - 128u];
 }
 
+void append_cp437_beyond_ascii(std::string& out, uint8_t byte) {
+  append_utf8(out, cp437_to_unicode(byte));
+}
+
 std::string cp437_to_utf8(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) append_utf8(out, cp437_to_unicode(static_cast<uint8_t>(c)));
+  for (const char c : bytes) append_cp437_as_utf8(out, static_cast<uint8_t>(c));
   return out;
 }
 

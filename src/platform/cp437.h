@@ -13,4 +13,16 @@ char32_t cp437_to_unicode(uint8_t byte);
 // A code page 437 byte string in UTF-8 (character 196 becomes "─").
 std::string cp437_to_utf8(const std::string& bytes);
 
+// Appends one code page 437 byte in UTF-8. Any byte will do; it is meant for
+// those outside printable ASCII, which append_cp437_as_utf8() copies itself.
+void append_cp437_beyond_ascii(std::string& out, uint8_t byte);
+// Appends one code page 437 byte in UTF-8.
+inline void append_cp437_as_utf8(std::string& out, uint8_t byte) {
+  if (byte >= 32 && byte < 127) {
+    out += static_cast<char>(byte);
+  } else {
+    append_cp437_beyond_ascii(out, byte);
+  }
+}
+
 }  // namespace grimewell::platform

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
+#include <streambuf>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -24,10 +26,14 @@ VirtualAudioOutput::VirtualAudioOutput(std::function<double()> now_s, int sample
     : now_s_(std::move(now_s)), sample_rate_hz_(sample_rate_hz), working_(working) {}
 
 void VirtualAudioOutput::enqueue(std::vector<int16_t> samples) {
+  enqueue_length(static_cast<int64_t>(samples.size()));
+}
+
+void VirtualAudioOutput::enqueue_length(int64_t length_samples) {
   const double now = now_s_();
   if (queue_end_s_ < now) queue_end_s_ = now;
-  queue_end_s_ += static_cast<double>(samples.size()) / sample_rate_hz_;
-  samples_enqueued_ += static_cast<int64_t>(samples.size());
+  queue_end_s_ += static_cast<double>(length_samples) / sample_rate_hz_;
+  samples_enqueued_ += length_samples;
 }
 
 double VirtualAudioOutput::queued_seconds() const {
@@ -35,29 +41,84 @@ double VirtualAudioOutput::queued_seconds() const {
   return left > 0 ? left : 0;
 }
 
+// ---- ScriptedKeys -------------------------------------------------------------
+
+ScriptedKeys::ScriptedKeys(std::string script, std::istream* stream, std::function<void()> at_end)
+    : script_(std::move(script)), stream_(stream), at_end_(std::move(at_end)) {}
+
+int ScriptedKeys::next_byte() {
+  using Traits = std::char_traits<char>;
+  if (next_ < script_.size()) return Traits::to_int_type(script_[next_++]);
+  if (stream_ == nullptr) return Traits::eof();
+  std::streambuf& input = *stream_->rdbuf();
+  // About to block for more input: whatever the tied output holds goes out
+  // first, so a reader of the transcript sees it as the game waits.
+  if (input.in_avail() <= 0 && stream_->tie() != nullptr) stream_->tie()->flush();
+  return input.sbumpc();
+}
+
+std::string ScriptedKeys::wait_for_key() {
+  // Keys pushed by a test come first.
+  std::string key = poll();
+  if (!key.empty()) return key;
+  const int byte = next_byte();
+  if (byte == std::char_traits<char>::eof()) {
+    ended_ = true;
+    if (at_end_) at_end_();
+    throw ProgramExit{0};
+  }
+  return byte == '\n' ? std::string("\r") : std::string(1, static_cast<char>(byte));
+}
+
 // ---- HeadlessPlatform ---------------------------------------------------------
 
+namespace {
+
+// Appends row `row` in UTF-8, trailing blanks removed.
+void append_row_text(const ScreenModel& screen, int row, std::string& text) {
+  int end = screen.row_used_cols(row);
+  while (end > 0 && screen.cell(row, end).ch == ' ') --end;
+  for (int col = 1; col <= end; ++col) append_cp437_as_utf8(text, screen.cell(row, col).ch);
+}
+
+// Rows 1 to the last non-empty row as append_row_text gives them, into
+// `rows`, whose strings are reused.
+void visible_rows(const ScreenModel& screen, std::vector<std::string>& rows) {
+  rows.resize(static_cast<std::size_t>(screen.rows()));
+  std::size_t last_non_empty = 0;
+  for (int row = 1; row <= screen.rows(); ++row) {
+    std::string& text = rows[static_cast<std::size_t>(row - 1)];
+    text.clear();
+    append_row_text(screen, row, text);
+    if (!text.empty()) last_non_empty = static_cast<std::size_t>(row);
+  }
+  rows.resize(last_non_empty);
+}
+
+}  // namespace
+
 HeadlessPlatform::HeadlessPlatform(HeadlessOptions options)
-    : PlatformBase(options.folder),
+    : PlatformBase(options.folder,
+                   std::make_unique<ScriptedKeys>(std::move(options.keys), options.key_stream,
+                                                  [this] { script_ran_out(); }),
+                   std::make_unique<VirtualClock>(options.start_seconds_since_midnight)),
       options_(std::move(options)),
-      keys_(options_.keys),
-      audio_([this] { return virtual_s_; }, options_.sample_rate_hz, options_.audio_working) {
+      script_(static_cast<ScriptedKeys&>(keys())),
+      audio_([this] { return clock().now_s(); }, options_.sample_rate_hz, options_.audio_working) {
   attach_audio(audio_);
 }
 
 std::string HeadlessPlatform::row_text(int row) const {
-  std::string text;
-  with_screen([&](const ScreenModel& s) { text = s.row_text(row); });
-  const std::size_t last = text.find_last_not_of(' ');
-  text.erase(last == std::string::npos ? 0 : last + 1);
-  return cp437_to_utf8(text);
+  return screen().read([row](const ScreenModel& s) {
+    std::string text;
+    if (row >= 1 && row <= s.rows()) append_row_text(s, row, text);
+    return text;
+  });
 }
 
 std::vector<std::string> HeadlessPlatform::screen_rows_text() const {
   std::vector<std::string> rows;
-  const int count = screen_rows();
-  for (int r = 1; r <= count; ++r) rows.push_back(row_text(r));
-  while (!rows.empty() && rows.back().empty()) rows.pop_back();
+  screen().read([&rows](const ScreenModel& s) { visible_rows(s, rows); });
   return rows;
 }
 
@@ -68,17 +129,13 @@ std::string HeadlessPlatform::screen_text() const {
 }
 
 Cell HeadlessPlatform::cell(int row, int col) const {
-  Cell c;
-  with_screen([&](const ScreenModel& s) {
-    if (row >= 1 && row <= s.rows() && col >= 1 && col <= s.cols()) c = s.cell(row, col);
+  return screen().read([row, col](const ScreenModel& s) {
+    return row >= 1 && row <= s.rows() && col >= 1 && col <= s.cols() ? s.cell(row, col) : Cell{};
   });
-  return c;
 }
 
 int32_t HeadlessPlatform::selected_font() const {
-  int32_t font = 0;
-  with_screen([&](const ScreenModel& s) { font = s.font(); });
-  return font;
+  return screen().read([](const ScreenModel& s) { return s.font(); });
 }
 
 void HeadlessPlatform::set_file_faults(const FileFaults& faults) {
@@ -93,61 +150,52 @@ void HeadlessPlatform::log(const std::string& line) {
 }
 
 void HeadlessPlatform::take_snapshot(const std::string& label) {
-  std::vector<std::string> rows = screen_rows_text();
-  if (rows == last_snapshot_) return;
+  if (!options_.transcript) return;
+  const bool compare = screen().read([this](const ScreenModel& s) {
+    // The same version is the same screen as at the last comparison.
+    if (snapshot_version_ == s.version()) return false;
+    snapshot_version_ = s.version();
+    visible_rows(s, next_snapshot_);
+    return true;
+  });
+  if (!compare || next_snapshot_ == last_snapshot_) return;
   log(label);
-  for (const std::string& row : rows) log(row);
-  last_snapshot_ = std::move(rows);
+  for (const std::string& row : next_snapshot_) log(row);
+  std::swap(last_snapshot_, next_snapshot_);
 }
 
-std::string HeadlessPlatform::next_script_key() {
-  if (key_pos_ >= keys_.size()) {
-    script_ended_ = true;
-    log("@@ eof");
-    if (options_.transcript) options_.transcript->flush();
-    throw ProgramExit{0};
-  }
-  const char byte = keys_[key_pos_++];
-  return byte == '\n' ? std::string("\r") : std::string(1, byte);
+void HeadlessPlatform::script_ran_out() {
+  // What was typed into a line before the script ended is shown too.
+  take_snapshot("@@ typed");
+  log("@@ eof");
+  if (options_.transcript) options_.transcript->flush();
 }
 
 // ---- Waiting ------------------------------------------------------------------
 
-void HeadlessPlatform::sleep_s(double seconds) {
-  throw_if_closing();
-  if (seconds > 0) virtual_s_ += seconds;
-}
-
-void HeadlessPlatform::wait_for_key_s(double seconds) { sleep_s(seconds); }
-
-double HeadlessPlatform::time_of_day_s() {
-  return std::fmod(options_.start_seconds_since_midnight + virtual_s_, 86400.0);
-}
-
-void HeadlessPlatform::pace(int passes_per_second) {
+std::string HeadlessPlatform::wait_for_key(std::string_view accepted) {
   take_snapshot("@@ key");
-  // A polling loop is waiting: hand over the next scripted key, one at a time.
-  if (!keys_pending()) push_key(next_script_key());
-  PlatformBase::pace(passes_per_second);
+  return PlatformBase::wait_for_key(accepted);
 }
 
-std::string HeadlessPlatform::next_line_key() {
-  std::string key = poll_key();
-  if (!key.empty()) return key;
-  if (key_pos_ >= keys_.size()) take_snapshot("@@ typed");
-  return next_script_key();
+std::string HeadlessPlatform::read_line() {
+  take_snapshot("@@ line");
+  std::string line = PlatformBase::read_line();
+  take_snapshot("@@ typed");
+  return line;
 }
 
-void HeadlessPlatform::line_read_started() { take_snapshot("@@ line"); }
-void HeadlessPlatform::line_read_ended() { take_snapshot("@@ typed"); }
-void HeadlessPlatform::delay_started(double length_s) {
+void HeadlessPlatform::delay(double length_s) {
   take_snapshot("@@ delay " + shortest_decimal(length_s));
+  PlatformBase::delay(length_s);
 }
 
-void HeadlessPlatform::program_ending() {
+void HeadlessPlatform::end_program() {
+  show_end_message_and_wait();
   program_ended_ = true;
   log("@@ end");
   if (options_.transcript) options_.transcript->flush();
+  throw ProgramExit{0};
 }
 
 void HeadlessPlatform::randomize_from_clock() {
@@ -165,7 +213,7 @@ int32_t HeadlessPlatform::load_font(const std::string&, int, const std::string&)
 // ---- Sound --------------------------------------------------------------------
 
 void HeadlessPlatform::play_tone(double freq_hz, double length_ticks) {
-  tones_.push_back({freq_hz, length_ticks});
+  if (options_.record_sounds) tones_.push_back({freq_hz, length_ticks});
   if (options_.sound_log) {
     log("~ tone " + shortest_decimal(freq_hz) + " " + shortest_decimal(length_ticks));
   }
@@ -173,13 +221,13 @@ void HeadlessPlatform::play_tone(double freq_hz, double length_ticks) {
 }
 
 void HeadlessPlatform::beep() {
-  tones_.push_back({900, 5});
+  if (options_.record_sounds) tones_.push_back({900, 5});
   if (options_.sound_log) log("~ tone 900 5");
   PlatformBase::beep();
 }
 
 void HeadlessPlatform::play_music(const std::string& macro) {
-  macros_.push_back(macro);
+  if (options_.record_sounds) macros_.push_back(macro);
   if (options_.sound_log) log("~ play " + macro);
   PlatformBase::play_music(macro);
 }

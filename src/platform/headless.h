@@ -4,11 +4,14 @@
 // Time: delays, pacing and sound waits move a virtual clock forward at once;
 // nothing sleeps.
 //
-// Keys: the script's bytes are keys, one each; LF is Enter (13). A key is
-// handed over only when the game waits for one: a line read takes bytes up to
-// and including the next LF; a paced polling loop gets the next byte as one
-// pending key at each pace(). Keys pending from the script never pile up, so
-// discarding pending keys never loses a scripted one.
+// Keys: the script's bytes are keys, one each; LF is Enter (13). The script
+// is a string, then (when given) a stream read only as the game asks for
+// keys, so an endless input runs in bounded memory; before the stream is made
+// to wait for more input, its tie() (std::cin's is std::cout) is flushed, so
+// a transcript there shows what the game waits on. A key is handed over only
+// when the game waits for one (a pass of wait_for_key, a key of a line read),
+// one at a time, and never waits in the ring of pending keys, so discarding
+// pending keys never loses a scripted one.
 //
 // Transcript (optional): each time the game starts to wait (a line, a key, a
 // fixed delay) and each time a line read ends, if the screen differs from
@@ -16,12 +19,14 @@
 // then rows 1 to the last non-empty row, trailing blanks removed, in UTF-8.
 // With sound_log, "~ tone F D" and "~ play S" as sounds are queued. The end
 // message's key gives "@@ end"; running out of keys while the game waits
-// gives the pending snapshot and "@@ eof", then ProgramExit.
+// gives the pending snapshot and "@@ eof", then ProgramExit. Without a
+// transcript no snapshot is ever built.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,6 +39,7 @@ namespace grimewell::platform {
 
 struct HeadlessOptions {
   std::string keys;                    // the key script
+  std::istream* key_stream = nullptr;  // more keys after `keys`, read as the game asks
   std::optional<uint32_t> seed;        // generator state at the clock seeding (0..2^24-1)
   std::filesystem::path folder = ".";  // the program's folder
   std::ostream* transcript = nullptr;  // snapshots go here when set
@@ -42,6 +48,7 @@ struct HeadlessOptions {
   int sample_rate_hz = 44100;
   double start_seconds_since_midnight = 0;  // the virtual clock's time of day at start
   bool fonts_load = true;                   // false: every font load fails
+  bool record_sounds = true;                // tones() and macros() keep every call
 };
 
 // File failures to inject, for tests of the save and restore paths. Each
@@ -67,13 +74,16 @@ struct ToneCall {
   bool operator==(const ToneCall&) const = default;
 };
 
-// Plays the queue at its sample rate on a virtual clock.
+// Plays the queue at its sample rate on a virtual clock. Nobody hears it, so
+// it takes only the lengths of the sounds.
 class VirtualAudioOutput : public AudioOutput {
  public:
   VirtualAudioOutput(std::function<double()> now_s, int sample_rate_hz, bool working);
   bool working() const override { return working_; }
   int sample_rate_hz() const override { return sample_rate_hz_; }
   void enqueue(std::vector<int16_t> samples) override;
+  bool wants_samples() const override { return false; }
+  void enqueue_length(int64_t length_samples) override;
   double queued_seconds() const override;
   int64_t samples_enqueued() const { return samples_enqueued_; }
 
@@ -83,6 +93,30 @@ class VirtualAudioOutput : public AudioOutput {
   bool working_ = true;
   double queue_end_s_ = 0;
   int64_t samples_enqueued_ = 0;
+};
+
+// The headless platform's keys: a string script, then a stream, one key a
+// byte, handed over one at a time when the game waits for a key. At the
+// script's end `at_end` runs and the wait throws ProgramExit. Game thread
+// only, apart from what KeyInput allows.
+class ScriptedKeys : public KeyInput {
+ public:
+  ScriptedKeys(std::string script, std::istream* stream, std::function<void()> at_end);
+  std::string wait_for_key() override;
+  void add(const std::string& keys) { script_ += keys; }
+  // Keys of the string script not yet handed over.
+  std::size_t left() const { return script_.size() - next_; }
+  bool ended() const { return ended_; }
+
+ private:
+  // The next byte, or EOF at the script's end.
+  int next_byte();
+
+  std::string script_;
+  std::size_t next_ = 0;
+  std::istream* stream_ = nullptr;
+  std::function<void()> at_end_;
+  bool ended_ = false;
 };
 
 class HeadlessPlatform : public PlatformBase {
@@ -98,58 +132,51 @@ class HeadlessPlatform : public PlatformBase {
   std::string screen_text() const;
   Cell cell(int row, int col) const;
   int32_t selected_font() const;
-  double virtual_seconds() const { return virtual_s_; }
+  double virtual_seconds() { return clock().now_s(); }
   const std::vector<ToneCall>& tones() const { return tones_; }
   const std::vector<std::string>& macros() const { return macros_; }
   const VirtualAudioOutput& audio() const { return audio_; }
   // True once the game waited for a key after the script ran out.
-  bool script_ended() const { return script_ended_; }
+  bool script_ended() const { return script_.ended(); }
   // True once the end message's key was read.
   bool program_ended() const { return program_ended_; }
-  std::size_t keys_left() const { return keys_.size() - key_pos_; }
-  void add_keys(const std::string& keys) { keys_ += keys; }
+  std::size_t keys_left() const { return script_.left(); }
+  void add_keys(const std::string& keys) { script_.add(keys); }
   // Sets the faults and restarts the write_line count.
   void set_file_faults(const FileFaults& faults);
 
   // ---- Platform -----------------------------------------------------------
   int32_t load_font(const std::string& path, int height_px, const std::string& options) override;
-  void pace(int passes_per_second) override;
+  std::string wait_for_key(std::string_view accepted) override;
+  std::string read_line() override;
+  void delay(double length_s) override;
+  [[noreturn]] void end_program() override;
   void randomize_from_clock() override;
   void play_tone(double freq_hz, double length_ticks) override;
   void beep() override;
   void play_music(const std::string& macro) override;
 
- protected:
-  double now_s() override { return virtual_s_; }
-  void sleep_s(double seconds) override;
-  void wait_for_key_s(double seconds) override;
-  double time_of_day_s() override;
-  std::string next_line_key() override;
-  void line_read_started() override;
-  void line_read_ended() override;
-  void delay_started(double length_s) override;
-  void program_ending() override;
-
  private:
+  // Prints `label` and the screen's rows when they differ from the last
+  // snapshot printed; does nothing without a transcript.
   void take_snapshot(const std::string& label);
-  // The next script byte as a key; at the script's end, "@@ eof" and ProgramExit.
-  std::string next_script_key();
+  // The key script ran out while the game waited.
+  void script_ran_out();
   void log(const std::string& line);
   // The error that faults_ sets for a step of the files, or 0.
   int injected_file_error(FileStep step);
 
   HeadlessOptions options_;
-  std::string keys_;
-  std::size_t key_pos_ = 0;
-  double virtual_s_ = 0;
+  ScriptedKeys& script_;  // the key input this platform gave its base
   VirtualAudioOutput audio_;
+  std::optional<uint64_t> snapshot_version_;  // screen version of the last comparison
   std::vector<std::string> last_snapshot_;
+  std::vector<std::string> next_snapshot_;  // reused for each comparison
   std::vector<ToneCall> tones_;
   std::vector<std::string> macros_;
   FileFaults faults_;
   int write_lines_ = 0;
   int32_t fonts_loaded_ = 0;
-  bool script_ended_ = false;
   bool program_ended_ = false;
 };
 

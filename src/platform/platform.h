@@ -10,8 +10,14 @@
 //  * Text is a byte string in code page 437.
 //  * Times are in seconds unless a name says otherwise; tone lengths are in
 //    clock ticks (18.2 a second).
-//  * Calls that block (line reads, key waits, delays, sound waits) may throw
-//    ProgramExit when the program is being closed (window closed, Break).
+//  * Every wait for input or time goes through one of these calls:
+//    wait_for_key(), read_line(), delay(), the sound calls (play_tone, beep,
+//    play_music) and end_program(). The game never loops on poll_key() to
+//    wait, so a platform can feed keys or block exactly there: the desktop
+//    sleeps until a key or the close arrives, the headless platform hands
+//    over its next scripted key.
+//  * Calls that block may throw ProgramExit when the program is being closed
+//    (window closed, Break).
 #pragma once
 
 #include <cstddef>
@@ -22,7 +28,7 @@
 
 namespace grimewell::platform {
 
-// A polling loop for single keys runs at most this many passes a second.
+// wait_for_key() looks at the keys at most this many times a second.
 inline constexpr int kKeyPollsPerSecond = 30;
 
 // Ticks of the PC clock per second: the unit of tone lengths and of seconds_since_midnight().
@@ -114,10 +120,11 @@ class Platform {
 
   // ---- Keyboard ---------------------------------------------------------
   // One pending key without waiting: "" when none, one byte, or two bytes
-  // (0, scan code) for extended keys. Enter is "\r".
+  // (0, scan code) for extended keys. Enter is "\r". For emptying the queue
+  // of pending keys only; a wait for a key is wait_for_key().
   virtual std::string poll_key() = 0;
-  // Polls single keys without echo, at most kKeyPollsPerSecond times a
-  // second, until one of `accepted` arrives, and returns it. Letters are
+  // Waits for single keys without echo, looking at most kKeyPollsPerSecond
+  // times a second, until one of `accepted` arrives, and returns it. Letters are
   // compared and returned upper-cased; an empty `accepted` takes any key,
   // extended keys included. Keys pending before the call count.
   virtual std::string wait_for_key(std::string_view accepted) = 0;
@@ -125,14 +132,11 @@ class Platform {
   // moves the cursor to the start of the next line. The result holds no CR.
   virtual std::string read_line() = 0;
 
-  // ---- Time and pacing --------------------------------------------------
+  // ---- Time -------------------------------------------------------------
   // Seconds since midnight, in steps of one clock tick.
   virtual double seconds_since_midnight() = 0;
   // Waits a fixed time; keys pressed meanwhile stay pending.
   virtual void delay(double length_s) = 0;
-  // Called once per pass of a polling loop: holds the loop to at most
-  // `passes_per_second` passes by sleeping, never by spinning.
-  virtual void pace(int passes_per_second) = 0;
 
   // ---- Random numbers ---------------------------------------------------
   // Seeds the generator from the clock (the replay driver may fix the seed).

@@ -1,11 +1,11 @@
 #include "platform/platform_base.h"
 
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
-#include <thread>
+#include <iterator>
+#include <system_error>
+#include <utility>
 
 #include "platform/number_format.h"
 
@@ -13,222 +13,138 @@ namespace grimewell::platform {
 
 namespace fs = std::filesystem;
 
-PlatformBase::PlatformBase(fs::path folder) : folder_(std::move(folder)), files_(folder_) {}
+PlatformBase::PlatformBase(fs::path folder, std::unique_ptr<KeyInput> keys,
+                           std::unique_ptr<Clock> clock)
+    : folder_(std::move(folder)),
+      keys_(keys ? std::move(keys) : std::make_unique<KeyInput>()),
+      clock_(clock ? std::move(clock) : std::make_unique<RealClock>()),
+      pacer_(*clock_),
+      files_(folder_) {}
 
 PlatformBase::~PlatformBase() = default;
 
 // ---- Window ---------------------------------------------------------------
 
-void PlatformBase::set_title(const std::string& title) { title_ = title; }
-void PlatformBase::set_icon() {}
-void PlatformBase::set_smooth_scaling(bool smooth) { smooth_ = smooth; }
+void WindowSettings::set_title(const std::string& title) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  title_ = title;
+  changes_.title = title;
+}
+
+void WindowSettings::set_icon() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  changes_.icon = true;
+}
+
+void WindowSettings::set_smooth(bool smooth) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  smooth_ = smooth;
+  changes_.smooth = smooth;
+}
+
+std::string WindowSettings::title() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return title_;
+}
+
+bool WindowSettings::smooth() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return smooth_;
+}
+
+WindowChanges WindowSettings::take_changes() {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return std::exchange(changes_, WindowChanges{});
+}
+
+void PlatformBase::set_title(const std::string& title) { window_.set_title(title); }
+void PlatformBase::set_icon() { window_.set_icon(); }
+void PlatformBase::set_smooth_scaling(bool smooth) { window_.set_smooth(smooth); }
 
 void PlatformBase::select_font(int32_t handle) {
-  change_screen([&](ScreenModel& s) { s.select_font(handle); });
+  screen_.change([&](ScreenModel& s) { s.select_font(handle); });
 }
 
 // ---- Text screen ------------------------------------------------------------
 
 void PlatformBase::set_screen_size(int cols, int rows) {
-  change_screen([&](ScreenModel& s) { s.set_size(cols, rows); });
+  screen_.change([&](ScreenModel& s) { s.set_size(cols, rows); });
 }
 void PlatformBase::clear_screen() {
-  change_screen([](ScreenModel& s) { s.clear_screen(); });
+  screen_.change([](ScreenModel& s) { s.clear_screen(); });
 }
 void PlatformBase::set_colors(int fg, int bg) {
-  change_screen([&](ScreenModel& s) { s.set_colors(fg, bg); });
+  screen_.change([&](ScreenModel& s) { s.set_colors(fg, bg); });
 }
 void PlatformBase::set_foreground(int fg) {
-  change_screen([&](ScreenModel& s) { s.set_foreground(fg); });
+  screen_.change([&](ScreenModel& s) { s.set_foreground(fg); });
 }
 void PlatformBase::move_cursor(int row, int col) {
-  change_screen([&](ScreenModel& s) { s.move_cursor(row, col); });
+  screen_.change([&](ScreenModel& s) { s.move_cursor(row, col); });
 }
 int PlatformBase::cursor_row() const {
-  return read_screen([](const ScreenModel& s) { return s.cursor_row(); });
+  return screen_.read([](const ScreenModel& s) { return s.cursor_row(); });
 }
 int PlatformBase::cursor_col() const {
-  return read_screen([](const ScreenModel& s) { return s.cursor_col(); });
+  return screen_.read([](const ScreenModel& s) { return s.cursor_col(); });
 }
 void PlatformBase::print(const std::string& text) {
-  change_screen([&](ScreenModel& s) { s.print(text); });
+  screen_.change([&](ScreenModel& s) { s.print(text); });
 }
 void PlatformBase::newline() {
-  change_screen([](ScreenModel& s) { s.newline(); });
+  screen_.change([](ScreenModel& s) { s.newline(); });
 }
 void PlatformBase::print_number(double value) {
-  change_screen([&](ScreenModel& s) { s.print_number(value); });
+  screen_.change([&](ScreenModel& s) { s.print_number(value); });
 }
 void PlatformBase::tab(int col) {
-  change_screen([&](ScreenModel& s) { s.tab(col); });
+  screen_.change([&](ScreenModel& s) { s.tab(col); });
 }
 void PlatformBase::print_picture(const std::string& picture, double value) {
-  change_screen([&](ScreenModel& s) { s.print_picture(picture, value); });
+  screen_.change([&](ScreenModel& s) { s.print_picture(picture, value); });
 }
 void PlatformBase::set_scroll_band(int first_row, int last_row) {
-  change_screen([&](ScreenModel& s) { s.set_scroll_band(first_row, last_row); });
+  screen_.change([&](ScreenModel& s) { s.set_scroll_band(first_row, last_row); });
 }
 void PlatformBase::clear_scroll_band() {
-  change_screen([](ScreenModel& s) { s.clear_scroll_band(); });
+  screen_.change([](ScreenModel& s) { s.clear_scroll_band(); });
 }
 int PlatformBase::screen_rows() const {
-  return read_screen([](const ScreenModel& s) { return s.rows(); });
+  return screen_.read([](const ScreenModel& s) { return s.rows(); });
 }
 int PlatformBase::screen_cols() const {
-  return read_screen([](const ScreenModel& s) { return s.cols(); });
-}
-
-void PlatformBase::with_screen(const std::function<void(const ScreenModel&)>& reader) const {
-  const std::lock_guard<std::mutex> lock(screen_mutex_);
-  reader(screen_);
-}
-
-ScreenModel PlatformBase::snapshot() const {
-  return read_screen([](const ScreenModel& s) { return s; });
+  return screen_.read([](const ScreenModel& s) { return s.cols(); });
 }
 
 // ---- Keyboard ---------------------------------------------------------------
 
-bool PlatformBase::push_key(const std::string& key) {
-  if (key.empty()) return true;
-  {
-    const std::lock_guard<std::mutex> lock(key_mutex_);
-    const int next = (key_tail_ + 1) % kKeyRingSlots;
-    if (next == key_head_) return false;  // full: the key is lost
-    key_ring_[static_cast<std::size_t>(key_tail_)] = key;
-    key_tail_ = next;
-  }
-  key_cv_.notify_all();
-  return true;
-}
-
-std::string PlatformBase::poll_key() {
-  throw_if_closing();
-  const std::lock_guard<std::mutex> lock(key_mutex_);
-  if (key_head_ == key_tail_) return {};
-  std::string key = std::move(key_ring_[static_cast<std::size_t>(key_head_)]);
-  key_head_ = (key_head_ + 1) % kKeyRingSlots;
-  return key;
-}
+std::string PlatformBase::poll_key() { return keys_->poll(); }
 
 std::string PlatformBase::wait_for_key(std::string_view accepted) {
+  std::string key = keys_->poll();
   for (;;) {
-    std::string key = poll_key();
     if (key.size() == 1)
       key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (!key.empty() && (accepted.empty() ||
                          (key.size() == 1 && accepted.find(key[0]) != std::string_view::npos))) {
       return key;
     }
-    pace(kKeyPollsPerSecond);
+    // At most kKeyPollsPerSecond passes a second, and no pass without a key.
+    pacer_.pace(kKeyPollsPerSecond);
+    key = keys_->wait_for_key();
   }
 }
 
-bool PlatformBase::keys_pending() {
-  const std::lock_guard<std::mutex> lock(key_mutex_);
-  return key_head_ != key_tail_;
-}
-
-std::string PlatformBase::next_line_key() {
-  for (;;) {
-    std::string key = poll_key();
-    if (!key.empty()) return key;
-    wait_for_key_s(0.05);
-  }
-}
-
-std::string PlatformBase::read_line() {
-  line_read_started();
-  // The text cursor shows where the next key lands, only while keys are awaited.
-  const auto show_cursor = [this](bool visible) {
-    change_screen([visible](ScreenModel& s) { s.set_cursor_visible(visible); });
-  };
-  show_cursor(true);
-  std::string line;
-  try {
-    for (;;) {
-      const std::string key = next_line_key();
-      if (key.size() != 1) continue;  // extended keys do nothing here
-      const auto byte = static_cast<unsigned char>(key[0]);
-      if (byte == 13) {
-        // Hidden before the line break, so it never flashes on the next row.
-        show_cursor(false);
-        newline();
-        line_read_ended();
-        return line;
-      }
-      if (byte == 8) {
-        if (!line.empty()) {
-          line.pop_back();
-          change_screen([](ScreenModel& s) { s.backspace(); });
-        }
-      } else if (byte >= 32 && line.size() < kMaxLineLength) {
-        line += key;
-        print(key);
-      }
-    }
-  } catch (...) {
-    // A close (ProgramExit) or the end of a key script ends the read too.
-    show_cursor(false);
-    throw;
-  }
-}
+std::string PlatformBase::read_line() { return edit_line(screen_, *keys_, kMaxLineLength); }
 
 // ---- Time, pacing, random numbers -------------------------------------------
 
-double PlatformBase::now_s() {
-  using Clock = std::chrono::steady_clock;
-  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-void PlatformBase::sleep_s(double seconds) {
-  throw_if_closing();
-  if (seconds <= 0) return;
-  std::unique_lock<std::mutex> lock(key_mutex_);
-  key_cv_.wait_for(lock, std::chrono::duration<double>(seconds),
-                   [this] { return closing_.load(); });
-  lock.unlock();
-  throw_if_closing();
-}
-
-void PlatformBase::wait_for_key_s(double seconds) {
-  throw_if_closing();
-  std::unique_lock<std::mutex> lock(key_mutex_);
-  key_cv_.wait_for(lock, std::chrono::duration<double>(seconds),
-                   [this] { return closing_.load() || key_head_ != key_tail_; });
-  lock.unlock();
-  throw_if_closing();
-}
-
-double wall_clock_seconds_since_midnight() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&whole, &local);
-  const double fraction =
-      std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(whole)).count();
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
-
-double PlatformBase::time_of_day_s() { return wall_clock_seconds_since_midnight(); }
-
 double PlatformBase::seconds_since_midnight() {
-  const double ticks = std::floor(time_of_day_s() * kTicksPerSecond);
+  const double ticks = std::floor(clock_->time_of_day_s() * kTicksPerSecond);
   return ticks / kTicksPerSecond;
 }
 
-void PlatformBase::delay(double length_s) {
-  delay_started(length_s);
-  sleep_s(length_s);
-}
-
-void PlatformBase::pace(int passes_per_second) {
-  const double period_s = 1.0 / (passes_per_second > 0 ? passes_per_second : 1);
-  const double now = now_s();
-  const double target = last_pace_s_ ? *last_pace_s_ + period_s : now + period_s;
-  if (target > now) sleep_s(target - now);
-  last_pace_s_ = target > now ? target : now;
-}
+void PlatformBase::delay(double length_s) { clock_->sleep_for(length_s); }
 
 void PlatformBase::randomize_from_clock() {
   // The clock's ticks since midnight become the generator's state.
@@ -245,7 +161,8 @@ float PlatformBase::random_unit() {
 // ---- Sound ------------------------------------------------------------------
 
 void PlatformBase::attach_audio(AudioOutput& output) {
-  sound_ = std::make_unique<SoundSystem>(output, [this](double seconds) { sleep_s(seconds); });
+  sound_ =
+      std::make_unique<SoundSystem>(output, [this](double seconds) { clock_->sleep_for(seconds); });
 }
 
 void PlatformBase::play_tone(double freq_hz, double length_ticks) {
@@ -296,29 +213,22 @@ std::string PlatformBase::environment_variable(const std::string& name) const {
   return value ? value : "";
 }
 
-void PlatformBase::end_program() {
+void PlatformBase::show_end_message_and_wait() {
   if (cursor_col() > 1) newline();
   print(kEndMessage);
   while (!poll_key().empty()) {
   }
   wait_for_key("");
-  program_ending();
+}
+
+void PlatformBase::end_program() {
+  show_end_message_and_wait();
   throw ProgramExit{0};
 }
 
-void PlatformBase::throw_if_closing() const {
-  if (closing_.load()) throw ProgramExit{0};
-}
-
 void PlatformBase::request_close() {
-  {
-    // Set under the waiters' lock: a waiter that has just found the flag
-    // clear is then already asleep on the condition and gets the notify,
-    // instead of sleeping out its whole timeout.
-    const std::lock_guard<std::mutex> lock(key_mutex_);
-    closing_.store(true);
-  }
-  key_cv_.notify_all();
+  keys_->close();
+  clock_->close();
 }
 
 }  // namespace grimewell::platform

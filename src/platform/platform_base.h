@@ -1,19 +1,25 @@
-// Everything the desktop and the headless platform share.
+// Everything the desktop and the headless platform share, built from parts:
 //
-// PlatformBase owns the screen model (behind a mutex, so a renderer on
-// another thread never sees a half-written update), the key ring, the line
-// reader, the random generator, the clock, the files (files.h) and the
-// sound system. A derived platform supplies the audio output, font loading
-// and, where it differs, the waiting primitives: now_s(), sleep_s(),
-// wait_for_key_s() and time_of_day_s(). Real time is the default.
+//  * the screen (SharedScreen): the screen model behind its lock, and the line
+//    editor that echoes typed keys on it;
+//  * the keys (KeyInput): the ring the window fills, and the one wait for the
+//    next key that every key read goes through;
+//  * the clock (Clock) and a Pacer on it: every delay, sound wait and paced
+//    pass sleeps there;
+//  * the sound (SoundSystem) on the derived platform's AudioOutput;
+//  * the window settings (WindowSettings): title, icon and scaling;
+//  * the sequential files (Files, files.h).
+// A derived platform passes in its key input and clock (the real ones by
+// default; the headless platform passes a key script and virtual time),
+// attaches its audio output and loads fonts. Every wait of the game goes
+// through the Platform calls that wait (wait_for_key, read_line, delay, the
+// sound calls, end_program), so a derived platform may act there too.
 //
 // Threads: the game calls the Platform interface from one thread. push_key(),
-// with_screen(), snapshot() and request_close() may be called from any thread.
+// with_screen(), snapshot(), request_close() and take_window_changes() may be
+// called from any thread.
 #pragma once
 
-#include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,27 +28,55 @@
 #include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/key_input.h"
 #include "platform/platform.h"
 #include "platform/screen_model.h"
+#include "platform/shared_screen.h"
 #include "platform/sound_system.h"
 
 namespace grimewell::platform {
 
-// Local wall-clock seconds since midnight.
-double wall_clock_seconds_since_midnight();
+// Window settings the game changed since the window last looked.
+struct WindowChanges {
+  std::optional<std::string> title;
+  bool icon = false;
+  std::optional<bool> smooth;
+};
+
+// What the game asked of the window: its title, its icon and how it scales
+// the grid. The game thread sets; the window takes what changed, once.
+// Thread-safe.
+class WindowSettings {
+ public:
+  void set_title(const std::string& title);
+  void set_icon();
+  void set_smooth(bool smooth);
+  std::string title() const;
+  bool smooth() const;
+  WindowChanges take_changes();
+
+ private:
+  mutable std::mutex mutex_;
+  std::string title_;
+  bool smooth_ = false;
+  WindowChanges changes_;  // since the last take_changes()
+};
 
 class PlatformBase : public Platform {
  public:
   // The key ring has 16 slots and holds at most 15 pending keys.
-  static constexpr int kKeyRingSlots = 16;
+  static constexpr int kKeyRingSlots = KeyInput::kRingSlots;
   // The longest line the line reader accepts; further keys are ignored.
   static constexpr std::size_t kMaxLineLength = 255;
   // The end message.
   static constexpr const char* kEndMessage = "Press any key to continue";
 
-  // `folder` is the program's folder: file names are relative to it.
-  explicit PlatformBase(std::filesystem::path folder);
+  // `folder` is the program's folder: file names are relative to it. Keys
+  // and time are the real ones unless given.
+  explicit PlatformBase(std::filesystem::path folder, std::unique_ptr<KeyInput> keys = nullptr,
+                        std::unique_ptr<Clock> clock = nullptr);
   ~PlatformBase() override;
   PlatformBase(const PlatformBase&) = delete;
   PlatformBase& operator=(const PlatformBase&) = delete;
@@ -79,7 +113,6 @@ class PlatformBase : public Platform {
   // ---- Time, pacing, random numbers -------------------------------------
   double seconds_since_midnight() override;
   void delay(double length_s) override;
-  void pace(int passes_per_second) override;
   void randomize_from_clock() override;
   float random_unit() override;
 
@@ -108,15 +141,19 @@ class PlatformBase : public Platform {
   // ---- For the window, the renderer and tests ---------------------------
   // Queues a key (one byte, or two bytes 0 + scan code for extended keys).
   // Thread-safe. Returns false when the ring was full and the key was lost.
-  bool push_key(const std::string& key);
+  bool push_key(const std::string& key) { return keys_->push(key); }
   // Runs `reader` with the screen locked; keep it short.
-  void with_screen(const std::function<void(const ScreenModel&)>& reader) const;
-  ScreenModel snapshot() const;
+  void with_screen(const std::function<void(const ScreenModel&)>& reader) const {
+    screen_.read(reader);
+  }
+  ScreenModel snapshot() const { return screen_.copy(); }
   // Makes every blocking call throw ProgramExit (window closed, Break).
   void request_close();
+  // What the game changed in the window settings since the last call.
+  WindowChanges take_window_changes() { return window_.take_changes(); }
 
-  const std::string& title() const { return title_; }
-  bool smooth_scaling() const { return smooth_; }
+  std::string title() const { return window_.title(); }
+  bool smooth_scaling() const { return window_.smooth(); }
   const std::filesystem::path& folder() const { return folder_; }
   // The generator's state, 0..2^24-1.
   uint32_t rng_state() const { return rng_state_; }
@@ -127,70 +164,32 @@ class PlatformBase : public Platform {
   // tone and string is dropped.
   void attach_audio(AudioOutput& output);
 
-  // ---- Waiting primitives (real time by default) ------------------------
-  // Monotonic seconds.
-  virtual double now_s();
-  // Holds the game thread; throws ProgramExit when closing.
-  virtual void sleep_s(double seconds);
-  // Waits up to `seconds` for a key to arrive in the ring.
-  virtual void wait_for_key_s(double seconds);
-  // Wall-clock seconds since local midnight.
-  virtual double time_of_day_s();
+  SharedScreen& screen() { return screen_; }
+  const SharedScreen& screen() const { return screen_; }
+  KeyInput& keys() { return *keys_; }
+  Clock& clock() { return *clock_; }
 
-  // ---- Hooks --------------------------------------------------------------
-  // After every change to the screen (called without the screen lock held).
-  virtual void screen_changed() {}
-  // The line reader wants its next key; the default waits for one.
-  virtual std::string next_line_key();
-  // A line read is about to start, and has just ended.
-  virtual void line_read_started() {}
-  virtual void line_read_ended() {}
-  // A fixed delay is about to start.
-  virtual void delay_started(double /*length_s*/) {}
-  // The end message's key was read; ProgramExit follows.
-  virtual void program_ending() {}
-
-  void throw_if_closing() const;
-  // True when the ring holds a key.
-  bool keys_pending();
+  // Prints the end message and waits for its key; end_program() then ends
+  // the program.
+  void show_end_message_and_wait();
+  void throw_if_closing() { keys_->throw_if_closed(); }
   Files& files() { return files_; }
 
  private:
-  template <typename F>
-  void change_screen(F&& change) {
-    {
-      const std::lock_guard<std::mutex> lock(screen_mutex_);
-      change(screen_);
-    }
-    screen_changed();
-  }
-  template <typename F>
-  auto read_screen(F&& read) const {
-    const std::lock_guard<std::mutex> lock(screen_mutex_);
-    return read(screen_);
-  }
-
   std::filesystem::path folder_;
 
-  mutable std::mutex screen_mutex_;
-  ScreenModel screen_;
+  SharedScreen screen_;
+  std::unique_ptr<KeyInput> keys_;
+  std::unique_ptr<Clock> clock_;
+  Pacer pacer_;
 
-  std::mutex key_mutex_;
-  std::condition_variable key_cv_;
-  std::array<std::string, kKeyRingSlots> key_ring_{};
-  int key_head_ = 0;  // next key to read
-  int key_tail_ = 0;  // next free slot
-  std::atomic<bool> closing_{false};
-
-  std::optional<double> last_pace_s_;
   uint32_t rng_state_ = 0x50000;
 
   std::unique_ptr<SoundSystem> sound_;
 
   Files files_;
 
-  std::string title_;
-  bool smooth_ = false;
+  WindowSettings window_;
 };
 
 }  // namespace grimewell::platform

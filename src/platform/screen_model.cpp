@@ -16,6 +16,9 @@ void ScreenModel::set_size(int cols, int rows) {
   cols_ = std::max(1, cols);
   rows_ = std::max(1, rows);
   cells_.assign(static_cast<std::size_t>(cols_ * rows_), blank());
+  rows_used_.resize(static_cast<std::size_t>(rows_));
+  for (int r = 0; r < rows_; ++r)
+    rows_used_[static_cast<std::size_t>(r)] = RowSlot{static_cast<std::size_t>(r * cols_), 0};
   band_top_ = 1;
   band_bottom_ = rows_;
   row_ = 1;
@@ -25,9 +28,15 @@ void ScreenModel::set_size(int cols, int rows) {
 }
 
 void ScreenModel::clear_rows(int first_row, int last_row) {
-  const auto begin = cells_.begin() + (first_row - 1) * cols_;
-  const auto end = cells_.begin() + last_row * cols_;
-  std::fill(begin, end, blank());
+  // Rows are cleared by copying one blank row, kept for the colours in use.
+  if (blank_row_.size() != static_cast<std::size_t>(cols_) || blank_row_.front() != blank()) {
+    blank_row_.assign(static_cast<std::size_t>(cols_), blank());
+  }
+  for (int row = first_row; row <= last_row; ++row) {
+    std::copy(blank_row_.begin(), blank_row_.end(),
+              cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, 1)));
+    rows_used_[static_cast<std::size_t>(row - 1)].used_cols = 0;
+  }
 }
 
 void ScreenModel::clear_screen() {
@@ -61,9 +70,12 @@ void ScreenModel::set_cursor_visible(bool visible) {
 }
 
 void ScreenModel::scroll_band() {
-  const auto top = cells_.begin() + (band_top_ - 1) * cols_;
-  const auto end = cells_.begin() + band_bottom_ * cols_;
-  std::copy(top + cols_, end, top);
+  // The top row's cells become the new bottom row.
+  const auto top = rows_used_.begin() + (band_top_ - 1);
+  const auto end = rows_used_.begin() + band_bottom_;
+  const RowSlot top_slot = *top;
+  std::copy(top + 1, end, top);
+  *(end - 1) = top_slot;
   clear_rows(band_bottom_, band_bottom_);
 }
 
@@ -79,8 +91,9 @@ void ScreenModel::newline() {
 
 void ScreenModel::put_char(uint8_t ch) {
   if (col_ > cols_) newline();
-  cells_[static_cast<std::size_t>((row_ - 1) * cols_ + (col_ - 1))] =
-      Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  cells_[cell_index(row_, col_)] = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
+  int& used_cols = rows_used_[static_cast<std::size_t>(row_ - 1)].used_cols;
+  used_cols = std::max(used_cols, col_);
   ++col_;
 }
 
@@ -88,7 +101,23 @@ void ScreenModel::print(const std::string& text) {
   if (text.empty()) return;
   const int room = cols_ - col_ + 1;
   if (static_cast<int>(text.size()) > room && col_ > 1) newline();
-  for (const char c : text) put_char(static_cast<uint8_t>(c));
+  // Row by row: as much of the text as fits the rest of the row at once.
+  const Cell pen = blank();
+  std::size_t done = 0;
+  while (done < text.size()) {
+    if (col_ > cols_) newline();
+    const std::size_t run =
+        std::min(text.size() - done, static_cast<std::size_t>(cols_ - col_ + 1));
+    Cell* cell = &cells_[cell_index(row_, col_)];
+    for (std::size_t i = 0; i < run; ++i) {
+      cell[i] = pen;
+      cell[i].ch = static_cast<uint8_t>(text[done + i]);
+    }
+    done += run;
+    col_ += static_cast<int>(run);
+    int& used_cols = rows_used_[static_cast<std::size_t>(row_ - 1)].used_cols;
+    used_cols = std::max(used_cols, col_ - 1);
+  }
   touch();
 }
 
@@ -114,7 +143,7 @@ void ScreenModel::backspace() {
   } else {
     return;
   }
-  cells_[static_cast<std::size_t>((row_ - 1) * cols_ + (col_ - 1))] = blank();
+  cells_[cell_index(row_, col_)] = blank();
   touch();
 }
 

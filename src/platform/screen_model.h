@@ -81,11 +81,14 @@ class ScreenModel {
   bool band_set() const { return band_top_ != 1 || band_bottom_ != rows_; }
 
   // The cell at (row, col), both from 1; the caller keeps within the grid.
-  const Cell& cell(int row, int col) const {
-    return cells_[static_cast<std::size_t>((row - 1) * cols_ + (col - 1))];
-  }
+  const Cell& cell(int row, int col) const { return cells_[cell_index(row, col)]; }
   // The row's bytes, all columns.
   std::string row_text(int row) const;
+  // Every cell of the row past this column is a blank left by the last clear
+  // (0: nothing was written since); lets a reader skip the empty part.
+  int row_used_cols(int row) const {
+    return rows_used_[static_cast<std::size_t>(row - 1)].used_cols;
+  }
 
   // Goes up on every change; renderers compare it to skip unchanged frames.
   uint64_t version() const { return version_; }
@@ -96,10 +99,21 @@ class ScreenModel {
   void scroll_band();
   void clear_rows(int first_row, int last_row);
   void touch() { ++version_; }
+  std::size_t cell_index(int row, int col) const {
+    return rows_used_[static_cast<std::size_t>(row - 1)].offset + static_cast<std::size_t>(col - 1);
+  }
 
   int cols_ = 80;
   int rows_ = 25;
   std::vector<Cell> cells_;
+  // Each screen row: where it starts in cells_ (scrolling the band moves
+  // these, not the cells) and how many of its columns were written.
+  struct RowSlot {
+    std::size_t offset = 0;
+    int used_cols = 0;
+  };
+  std::vector<RowSlot> rows_used_;
+  std::vector<Cell> blank_row_;  // a row of blanks in the colours of the last clear
   int row_ = 1;
   int col_ = 1;  // cols_ + 1 when the last column was just written
   int fg_ = 7;

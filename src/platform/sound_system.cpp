@@ -23,6 +23,16 @@ constexpr double kEpsilon = 1e-7;
 
 int64_t whole_part(double value) { return static_cast<int64_t>(std::floor(value + kEpsilon)); }
 
+// std::lround for the sample range, without a library call per sample: the
+// conversion truncates toward zero and the remainder is exact.
+int64_t round_half_away(double value) {
+  const auto whole = static_cast<int64_t>(value);
+  const double rest = value - static_cast<double>(whole);
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
+}
+
 // One point of a triangle wave of amplitude 1 that starts at 0 and rises.
 double triangle(double cycle_fraction) {
   if (cycle_fraction < 0.25) return 4.0 * cycle_fraction;
@@ -50,55 +60,90 @@ int semitone_of(char note) {
   }
 }
 
+bool audible(double freq_hz) {
+  // Written as a negation so that a frequency that is no number at all is
+  // silence too, never a wave with a meaningless cycle count.
+  return freq_hz > 0.0 && freq_hz < kSilentFromHz;
+}
+
+// The length of a tone of `length_ticks` before it is cut to whole cycles; 0
+// for zero ticks and for a length beyond the generator's range (or no number
+// at all), which the generator refuses instead of playing.
+int64_t tone_length_samples(double length_ticks, int sample_rate_hz) {
+  if (!(length_ticks > 0.0 && length_ticks <= kMaxTicks)) return 0;
+  return std::max<int64_t>(
+      1, whole_part(static_cast<double>(sample_rate_hz) * length_ticks / kTicksPerSecond));
+}
+
+// A note's whole length and the sounding part of it.
+struct NoteLengths {
+  int64_t total = 0;
+  int64_t sounding = 0;
+};
+
+NoteLengths note_lengths(const MacroNote& note, const MacroSettings& settings, int sample_rate_hz) {
+  const double rate_hz = sample_rate_hz;
+  const int64_t total = whole_part(rate_hz * note.length_s);
+  return {total, std::min(total, whole_part(rate_hz * note.length_s * settings.sounding_fraction))};
+}
+
 }  // namespace
+
+int64_t wave_sample_count(double freq_hz, int64_t length_samples, int sample_rate_hz) {
+  if (length_samples <= 0 || sample_rate_hz <= 0) return 0;
+  if (!audible(freq_hz)) return length_samples;
+  const double rate_hz = sample_rate_hz;
+  // Whole cycles that fit; the tone ends just before the upward zero
+  // crossing that closes the last of them (a single sample when none fits).
+  const auto cycles = static_cast<int64_t>(
+      std::floor(static_cast<double>(length_samples) * freq_hz / rate_hz + kEpsilon));
+  if (cycles == 0) return 1;
+  const auto kept =
+      static_cast<int64_t>(std::ceil(static_cast<double>(cycles) * rate_hz / freq_hz - kEpsilon));
+  return std::clamp<int64_t>(kept, 1, length_samples);
+}
 
 std::vector<int16_t> make_wave_samples(double freq_hz, int64_t length_samples, int sample_rate_hz,
                                        double amplitude) {
-  if (length_samples <= 0 || sample_rate_hz <= 0) return {};
-  // Written as a negation so that a frequency that is no number at all is
-  // silence too, never a wave with a meaningless cycle count.
-  if (!(freq_hz > 0.0 && freq_hz < kSilentFromHz)) {
-    return std::vector<int16_t>(static_cast<size_t>(length_samples), 0);
-  }
+  const int64_t kept = wave_sample_count(freq_hz, length_samples, sample_rate_hz);
+  std::vector<int16_t> samples(static_cast<size_t>(kept), 0);
+  if (!audible(freq_hz)) return samples;
   const double rate_hz = sample_rate_hz;
-  // Whole cycles that fit; the tone ends just before the upward zero
-  // crossing that closes the last of them.
-  const auto cycles = static_cast<int64_t>(
-      std::floor(static_cast<double>(length_samples) * freq_hz / rate_hz + kEpsilon));
-  if (cycles == 0) return {0};
-  int64_t kept =
-      static_cast<int64_t>(std::ceil(static_cast<double>(cycles) * rate_hz / freq_hz - kEpsilon));
-  kept = std::clamp<int64_t>(kept, 1, length_samples);
-
-  std::vector<int16_t> samples(static_cast<size_t>(kept));
   const double peak = kFullScale * amplitude;
   for (int64_t i = 0; i < kept; ++i) {
     const double phase = static_cast<double>(i) * freq_hz / rate_hz;
-    const double fraction = phase - std::floor(phase);
-    samples[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(peak * triangle(fraction)));
+    // Not negative, so truncating is flooring.
+    const double fraction = phase - static_cast<double>(static_cast<int64_t>(phase));
+    samples[static_cast<size_t>(i)] =
+        static_cast<int16_t>(round_half_away(peak * triangle(fraction)));
   }
   return samples;
 }
 
+int64_t tone_sample_count(double freq_hz, double length_ticks, int sample_rate_hz) {
+  return wave_sample_count(freq_hz, tone_length_samples(length_ticks, sample_rate_hz),
+                           sample_rate_hz);
+}
+
 std::vector<int16_t> make_tone_samples(double freq_hz, double length_ticks, int sample_rate_hz,
                                        double amplitude) {
-  // Zero ticks play nothing; so does a length beyond the generator's range
-  // (or no number at all), which the generator refuses instead of playing.
-  if (!(length_ticks > 0.0 && length_ticks <= kMaxTicks)) return {};
-  const int64_t length_samples = std::max<int64_t>(
-      1, whole_part(static_cast<double>(sample_rate_hz) * length_ticks / kTicksPerSecond));
-  return make_wave_samples(freq_hz, length_samples, sample_rate_hz, amplitude);
+  return make_wave_samples(freq_hz, tone_length_samples(length_ticks, sample_rate_hz),
+                           sample_rate_hz, amplitude);
+}
+
+int64_t note_sample_count(const MacroNote& note, const MacroSettings& settings,
+                          int sample_rate_hz) {
+  const NoteLengths lengths = note_lengths(note, settings, sample_rate_hz);
+  return wave_sample_count(note.freq_hz, lengths.sounding, sample_rate_hz) + lengths.total -
+         lengths.sounding;
 }
 
 std::vector<int16_t> make_note_samples(const MacroNote& note, const MacroSettings& settings,
                                        int sample_rate_hz) {
-  const double rate_hz = sample_rate_hz;
-  const int64_t total = whole_part(rate_hz * note.length_s);
-  const int64_t sounding =
-      std::min(total, whole_part(rate_hz * note.length_s * settings.sounding_fraction));
-  std::vector<int16_t> samples =
-      make_wave_samples(note.freq_hz, sounding, sample_rate_hz, settings.volume_percent / 100.0);
-  samples.resize(samples.size() + static_cast<size_t>(total - sounding), 0);
+  const NoteLengths lengths = note_lengths(note, settings, sample_rate_hz);
+  std::vector<int16_t> samples = make_wave_samples(note.freq_hz, lengths.sounding, sample_rate_hz,
+                                                   settings.volume_percent / 100.0);
+  samples.resize(samples.size() + static_cast<size_t>(lengths.total - lengths.sounding), 0);
   return samples;
 }
 
@@ -180,7 +225,12 @@ SoundSystem::SoundSystem(AudioOutput& output, std::function<void(double seconds)
 
 void SoundSystem::play_tone(double freq_hz, double length_ticks) {
   if (!output_.working()) return;
-  queue_and_wait(make_tone_samples(freq_hz, length_ticks, output_.sample_rate_hz()), true);
+  const int rate_hz = output_.sample_rate_hz();
+  if (output_.wants_samples()) {
+    queue_and_wait(make_tone_samples(freq_hz, length_ticks, rate_hz), true);
+  } else {
+    queue_length_and_wait(tone_sample_count(freq_hz, length_ticks, rate_hz), true);
+  }
 }
 
 void SoundSystem::beep() { play_tone(kBeepHz, kBeepTicks); }
@@ -191,6 +241,12 @@ void SoundSystem::play_music(const std::string& macro) {
   const std::vector<MacroNote> notes = parse_macro(macro, macro_);
   if (!output_.working()) return;
   const int rate_hz = output_.sample_rate_hz();
+  if (!output_.wants_samples()) {
+    int64_t length_samples = 0;
+    for (const MacroNote& note : notes) length_samples += note_sample_count(note, macro_, rate_hz);
+    queue_length_and_wait(length_samples, !macro_.background);
+    return;
+  }
   std::vector<int16_t> block;
   for (const MacroNote& note : notes) {
     const std::vector<int16_t> samples = make_note_samples(note, macro_, rate_hz);
@@ -202,7 +258,16 @@ void SoundSystem::play_music(const std::string& macro) {
 void SoundSystem::queue_and_wait(std::vector<int16_t> samples, bool wait) {
   if (samples.empty()) return;
   output_.enqueue(std::move(samples));
-  if (!wait) return;
+  if (wait) wait_by_rule();
+}
+
+void SoundSystem::queue_length_and_wait(int64_t length_samples, bool wait) {
+  if (length_samples <= 0) return;
+  output_.enqueue_length(length_samples);
+  if (wait) wait_by_rule();
+}
+
+void SoundSystem::wait_by_rule() {
   const double wait_s = wait_after_queue_seconds(output_.queued_seconds());
   if (wait_s > 0.0 && wait_) wait_(wait_s);
 }

@@ -21,6 +21,12 @@ class AudioOutput {
   virtual int sample_rate_hz() const = 0;
   // Appends to the queue; plays after everything queued earlier, without gaps.
   virtual void enqueue(std::vector<int16_t> samples) = 0;
+  // False for an output that only keeps time (nothing hears it): the sound
+  // system then skips making samples and queues their number instead.
+  virtual bool wants_samples() const { return true; }
+  virtual void enqueue_length(int64_t length_samples) {
+    enqueue(std::vector<int16_t>(static_cast<std::size_t>(length_samples), 0));
+  }
   // Seconds of sound queued and not yet played.
   virtual double queued_seconds() const = 0;
 };
@@ -66,6 +72,9 @@ class SoundSystem {
 
  private:
   void queue_and_wait(std::vector<int16_t> samples, bool wait);
+  // The same for an output that takes only lengths.
+  void queue_length_and_wait(int64_t length_samples, bool wait);
+  void wait_by_rule();
 
   AudioOutput& output_;
   std::function<void(double)> wait_;
@@ -81,10 +90,14 @@ std::vector<int16_t> make_tone_samples(double freq_hz, double length_ticks, int 
 // The same for a length given in samples (0 gives nothing).
 std::vector<int16_t> make_wave_samples(double freq_hz, int64_t length_samples, int sample_rate_hz,
                                        double amplitude = 1.0);
+// How many samples each of the make_ functions gives, without making them.
+int64_t tone_sample_count(double freq_hz, double length_ticks, int sample_rate_hz);
+int64_t wave_sample_count(double freq_hz, int64_t length_samples, int sample_rate_hz);
 // The samples of one macro note: the sounding part (cut to whole cycles)
 // followed by the silent rest of the note, not cut.
 std::vector<int16_t> make_note_samples(const MacroNote& note, const MacroSettings& settings,
                                        int sample_rate_hz);
+int64_t note_sample_count(const MacroNote& note, const MacroSettings& settings, int sample_rate_hz);
 // Seconds the caller waits after queuing, given the seconds of sound ahead
 // (this sound included): 0.95 q - 0.25, in whole milliseconds, 0 below 1 ms.
 double wait_after_queue_seconds(double queued_seconds);

@@ -13,23 +13,12 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path folder, std::unique_ptr<A
       audio_(audio ? std::move(audio) : std::make_unique<PortAudioOutput>()),
       builtin_(std::make_shared<const GlyphSet>(builtin_glyphs())) {
   attach_audio(*audio_);
+  screen().set_change_listener([this] { screen_changed(); });
 }
 
-void DesktopPlatform::set_title(const std::string& title) {
-  PlatformBase::set_title(title);
-  const std::lock_guard<std::mutex> lock(mutex_);
-  changes_.title = title;
-}
-
-void DesktopPlatform::set_icon() {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  changes_.icon = true;
-}
-
-void DesktopPlatform::set_smooth_scaling(bool smooth) {
-  PlatformBase::set_smooth_scaling(smooth);
-  const std::lock_guard<std::mutex> lock(mutex_);
-  changes_.smooth = smooth;
+bool DesktopPlatform::take_screen_dirty() {
+  const uint64_t version = screen().read([](const ScreenModel& s) { return s.version(); });
+  return drawn_version_.exchange(version) != version;
 }
 
 int32_t DesktopPlatform::load_font(const std::string& path, int height_px,
@@ -48,11 +37,6 @@ int32_t DesktopPlatform::load_font(const std::string& path, int height_px,
   const int32_t handle = ++last_font_handle_;
   fonts_[handle] = std::make_shared<const GlyphSet>(std::move(*glyphs));
   return handle;
-}
-
-WindowChanges DesktopPlatform::take_window_changes() {
-  const std::lock_guard<std::mutex> lock(mutex_);
-  return std::exchange(changes_, WindowChanges{});
 }
 
 std::shared_ptr<const GlyphSet> DesktopPlatform::font_glyphs(int32_t handle) const {

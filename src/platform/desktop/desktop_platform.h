@@ -1,5 +1,5 @@
-// The platform of the desktop program: PlatformBase plus what the window
-// needs from the game thread (title, icon, scaling, fonts) and the sound
+// The platform of the desktop program: PlatformBase on real time and the
+// window's key ring, plus the fonts the window draws with and the sound
 // output on PortAudio.
 //
 // Threads: the game thread calls the Platform interface; the window (main
@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -25,13 +26,6 @@ namespace grimewell::platform::desktop {
 // built-in font stays in use.
 inline constexpr const char* kHideFontEnv = "GRIMEWELL_TEST_NO_FONT";
 
-// Window settings the game changed since the window last looked.
-struct WindowChanges {
-  std::optional<std::string> title;
-  bool icon = false;
-  std::optional<bool> smooth;
-};
-
 class DesktopPlatform : public PlatformBase {
  public:
   // Plays through `audio`, or through PortAudio's default device when none
@@ -39,31 +33,29 @@ class DesktopPlatform : public PlatformBase {
   explicit DesktopPlatform(std::filesystem::path folder,
                            std::unique_ptr<AudioOutput> audio = nullptr);
 
-  void set_title(const std::string& title) override;
-  void set_icon() override;
-  void set_smooth_scaling(bool smooth) override;
   // Reads the whole file into memory and renders its glyphs with FreeType.
   int32_t load_font(const std::string& path, int height_px, const std::string& options) override;
 
   // ---- For the window (any thread) ----------------------------------------
-  WindowChanges take_window_changes();
   // The glyphs of a font handle; handle 0, and any unknown one, is the
   // built-in font.
   std::shared_ptr<const GlyphSet> font_glyphs(int32_t handle) const;
-  // True once after every change of the screen.
-  bool take_screen_dirty() { return screen_dirty_.exchange(false); }
+  // True when the screen changed since the last call (the first call is
+  // always true).
+  bool take_screen_dirty();
   bool audio_working() const { return audio_->working(); }
 
  protected:
-  void screen_changed() override { screen_dirty_.store(true); }
+  // Called on the game thread after every change of the screen, outside the
+  // screen's lock: the place to wake the window.
+  virtual void screen_changed() {}
 
  private:
   std::unique_ptr<AudioOutput> audio_;
   std::shared_ptr<const GlyphSet> builtin_;
-  std::atomic<bool> screen_dirty_{true};
+  std::atomic<uint64_t> drawn_version_{0};  // the screen version take_screen_dirty() last saw
 
   mutable std::mutex mutex_;  // guards the members below
-  WindowChanges changes_;
   std::map<int32_t, std::shared_ptr<const GlyphSet>> fonts_;
   int32_t last_font_handle_ = 0;
 };
