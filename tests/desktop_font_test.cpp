@@ -208,23 +208,29 @@ TEST(TextGeometryTest, BlinkingBlanksDoNotCountAsBlinking) {
   EXPECT_FALSE(frame_blinks(frame, atlas));
 }
 
-// The 80x50 grid in the TrueType font is 880 by 1050 pixels: taller than
-// many laptop screens, where the window must shrink with the grid's shape.
-TEST(WindowSizeTest, FitsTheScreenKeepingTheGridsShape) {
+// A window of any size gets whole-pixel cells and the grid centred in it,
+// the odd spare pixel right and below; a window smaller than the grid
+// still gets cells of a pixel, the grid overhanging on both sides.
+TEST(GridPlacementTest, CellsFitTheWindowAndTheGridIsCentred) {
   struct Case {
-    int screen_w_px, screen_h_px;
-    int want_w_px, want_h_px;
+    int window_w_px, window_h_px;
+    CellSize cell;             // the most each cell of 80x50 may take
+    int grid_w_px, grid_h_px;  // the grid drawn (as a font would fill it)
+    int left_px, top_px;
   };
   const Case cases[] = {
-      {1920, 1200, 880, 1050},  // fits: the grid's own size
-      {0, 0, 880, 1050},        // screen size unknown
-      {1366, 768, 579, 691},    // 691 = 90 % of 768; the width follows the shape
-      {800, 2000, 720, 859},    // limited by the width instead
+      {880, 1050, {11, 21}, 880, 1050, 0, 0},
+      {1320, 1575, {16, 31}, 1280, 1550, 20, 12},
+      {815, 972, {10, 19}, 800, 950, 7, 11},
+      {1, 1, {1, 1}, 80, 50, -40, -25},
+      {10000, 10000, {125, 200}, 8000, 8000, 1000, 1000},
   };
   for (const Case& c : cases) {
-    const WindowSize size = fitted_window_size(880, 1050, c.screen_w_px, c.screen_h_px);
-    EXPECT_EQ(size.width_px, c.want_w_px) << c.screen_w_px << "x" << c.screen_h_px;
-    EXPECT_EQ(size.height_px, c.want_h_px) << c.screen_w_px << "x" << c.screen_h_px;
+    SCOPED_TRACE(testing::Message() << c.window_w_px << "x" << c.window_h_px);
+    EXPECT_EQ(cell_box(c.window_w_px, c.window_h_px, 80, 50), c.cell);
+    const GridPlacement at = centred_grid(c.window_w_px, c.window_h_px, c.grid_w_px, c.grid_h_px);
+    EXPECT_EQ(at.left_px, c.left_px);
+    EXPECT_EQ(at.top_px, c.top_px);
   }
 }
 
