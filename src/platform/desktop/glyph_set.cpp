@@ -203,16 +203,18 @@ class BitmapFont : public ScalableFont {
   GlyphSet glyphs_fitting(CellSize max_cell, bool smooth) const override {
     max_cell = at_least_one_pixel(max_cell);
     const CellSize natural = natural_->cell();
-    const int multiple =
-        std::min(max_cell.width_px / natural.width_px, max_cell.height_px / natural.height_px);
-    if (multiple == 1) return *natural_;
     // Whole multiples keep every stroke equally thick; smaller cells (and
     // smoothed scaling) have to resample.
+    const int multiple =
+        std::min(max_cell.width_px / natural.width_px, max_cell.height_px / natural.height_px);
+    if (multiple == 1 && !smooth) return *natural_;
     if (multiple > 1 && !smooth) {
-      return resample_glyphs(*natural_, {natural.width_px * multiple, natural.height_px * multiple},
-                             false);
+      return resample_glyphs(*natural_,
+                             {natural.width_px * multiple, natural.height_px * multiple}, false);
     }
-    return resample_glyphs(*natural_, proportional_cell(natural, max_cell), smooth);
+    const CellSize cell = proportional_cell(natural, max_cell);
+    if (cell == natural) return *natural_;
+    return resample_glyphs(*natural_, cell, smooth);
   }
 
  private:
