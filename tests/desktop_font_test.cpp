@@ -208,23 +208,29 @@ TEST(TextGeometryTest, BlinkingBlanksDoNotCountAsBlinking) {
   EXPECT_FALSE(frame_blinks(frame, atlas));
 }
 
-// The 80x50 grid in the TrueType font is 880 by 1050 pixels: taller than
-// many laptop screens, where the window must shrink with the grid's shape.
-TEST(WindowSizeTest, FitsTheScreenKeepingTheGridsShape) {
+// A window of any size gets whole-pixel cells and the grid centred in it,
+// the odd spare pixel right and below; a window smaller than the grid
+// still gets cells of a pixel, the grid overhanging on both sides.
+TEST(GridPlacementTest, CellsFitTheWindowAndTheGridIsCentred) {
   struct Case {
-    int screen_w_px, screen_h_px;
-    int want_w_px, want_h_px;
+    int window_w_px, window_h_px;
+    CellSize cell;             // the most each cell of 80x50 may take
+    int grid_w_px, grid_h_px;  // the grid drawn (as a font would fill it)
+    int left_px, top_px;
   };
   const Case cases[] = {
-      {1920, 1200, 880, 1050},  // fits: the grid's own size
-      {0, 0, 880, 1050},        // screen size unknown
-      {1366, 768, 579, 691},    // 691 = 90 % of 768; the width follows the shape
-      {800, 2000, 720, 859},    // limited by the width instead
+      {880, 1050, {11, 21}, 880, 1050, 0, 0},
+      {1320, 1575, {16, 31}, 1280, 1550, 20, 12},
+      {815, 972, {10, 19}, 800, 950, 7, 11},
+      {1, 1, {1, 1}, 80, 50, -40, -25},
+      {10000, 10000, {125, 200}, 8000, 8000, 1000, 1000},
   };
   for (const Case& c : cases) {
-    const WindowSize size = fitted_window_size(880, 1050, c.screen_w_px, c.screen_h_px);
-    EXPECT_EQ(size.width_px, c.want_w_px) << c.screen_w_px << "x" << c.screen_h_px;
-    EXPECT_EQ(size.height_px, c.want_h_px) << c.screen_w_px << "x" << c.screen_h_px;
+    SCOPED_TRACE(testing::Message() << c.window_w_px << "x" << c.window_h_px);
+    EXPECT_EQ(cell_box(c.window_w_px, c.window_h_px, 80, 50), c.cell);
+    const GridPlacement at = centred_grid(c.window_w_px, c.window_h_px, c.grid_w_px, c.grid_h_px);
+    EXPECT_EQ(at.left_px, c.left_px);
+    EXPECT_EQ(at.top_px, c.top_px);
   }
 }
 
@@ -271,11 +277,127 @@ TEST(KeysTest, CharactersAndSpecialKeysBecomeRingBytes) {
       {key_from_special(10), KeyAction::Push, std::string{'\0', 68}},      // F10
       {key_from_special(12), KeyAction::Push, std::string{'\0', '\x86'}},  // F12
       {key_from_special(0x70), KeyAction::Ignore, ""},                     // shift alone
+      // Latin-1 from the window becomes code page 437; what it lacks is dropped.
+      {key_from_char(0xE9), KeyAction::Push, "\x82"},  // é
+      {key_from_char(0xF1), KeyAction::Push, "\xA4"},  // ñ
+      {key_from_char(0xA3), KeyAction::Push, "\x9C"},  // £
+      {key_from_char(0xC7), KeyAction::Push, "\x80"},  // Ç
+      {key_from_char(0xA0), KeyAction::Push, "\xFF"},  // no-break space
+      {key_from_char(0xA4), KeyAction::Ignore, ""},    // ¤
+      {key_from_char(0xE3), KeyAction::Ignore, ""},    // ã
+      {key_from_char(0xB6), KeyAction::Ignore, ""},    // ¶: only a glyph of a control code
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.event.action, c.action) << testing::PrintToString(c.bytes);
     EXPECT_EQ(c.event.bytes, c.bytes);
   }
+}
+
+// The window draws every glyph at the cell size it shows: a TrueType font
+// rendered anew at that size, the built-in font in whole multiples (or
+// sampled down), never larger than the cell box, and the separator line
+// always a stroke across its whole cell so that a row of them joins up.
+TEST(ScalableFontTest, GlyphsFitTheCellBoxAtEverySize) {
+  const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
+  ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;
+  const std::shared_ptr<const ScalableFont> truetype = truetype_font(bytes, 18, "monospace, bold");
+  ASSERT_NE(truetype, nullptr);
+  ASSERT_EQ(truetype->natural_glyphs()->cell(), (CellSize{11, 21}));
+  const std::shared_ptr<const ScalableFont> builtin = builtin_font();
+  const CellSize boxes[] = {{11, 21}, {10, 19},   {16, 31}, {18, 14}, {7, 40},
+                            {1, 1},   {125, 200}, {3, 5},   {12, 23}, {33, 63}};
+  for (const CellSize box : boxes) {
+    SCOPED_TRACE(testing::Message() << box.width_px << "x" << box.height_px);
+    for (const auto& [name, font] :
+         {std::pair{"truetype", truetype}, std::pair{"builtin", builtin}}) {
+      SCOPED_TRACE(name);
+      const GlyphSet set = font->glyphs_fitting(box, /*smooth=*/false);
+      EXPECT_LE(set.cell_width_px, box.width_px);
+      EXPECT_LE(set.cell_height_px, box.height_px);
+      EXPECT_GE(set.cell_width_px, 1);
+      // Not much smaller than the box allows: within a pixel or two of it
+      // on the side that limits (the font keeps its proportions).
+      const double fill = std::max(static_cast<double>(set.cell_width_px) / box.width_px,
+                                   static_cast<double>(set.cell_height_px) / box.height_px);
+      if (font == truetype && box.height_px >= 14) {
+        EXPECT_GT(fill, 0.8);
+      }
+      // The separator: some row of the cell inked from edge to edge.
+      bool full_row = false;
+      for (int y = 0; y < set.cell_height_px && !full_row; ++y) {
+        bool full = true;
+        for (int x = 0; x < set.cell_width_px; ++x) full = full && set.at(196, x, y) >= 80;
+        full_row = full;
+      }
+      EXPECT_TRUE(full_row) << set.cell_width_px << "x" << set.cell_height_px;
+    }
+  }
+}
+
+TEST(ScalableFontTest, TrueTypeIsRenderedAtTheNewSizeNotResampled) {
+  const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
+  ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;
+  const std::shared_ptr<const ScalableFont> font = truetype_font(bytes, 18, "monospace, bold");
+  ASSERT_NE(font, nullptr);
+  for (const double scale : {0.926, 1.5}) {
+    SCOPED_TRACE(scale);
+    const CellSize box{static_cast<int>(11 * scale), static_cast<int>(21 * scale)};
+    const GlyphSet shown = font->glyphs_fitting(box, false);
+    // Exactly what FreeType draws at some size near 18 * scale.
+    bool matched = false;
+    for (double height_px = 18 * scale - 3; height_px <= 18 * scale + 0.01 && !matched;
+         height_px += 1.0 / 64) {
+      const std::optional<GlyphSet> direct = truetype_glyphs(bytes, height_px, "monospace, bold");
+      matched = direct && direct->coverage == shown.coverage;
+    }
+    EXPECT_TRUE(matched);
+  }
+}
+
+TEST(ScalableFontTest, BuiltinFontScalesByWholeMultiplesWithoutSmoothing) {
+  const std::shared_ptr<const ScalableFont> font = builtin_font();
+  const GlyphSet& natural = *font->natural_glyphs();
+  const GlyphSet doubled = font->glyphs_fitting({20, 40}, /*smooth=*/false);
+  ASSERT_EQ(doubled.cell(), (CellSize{18, 36}));
+  for (int y = 0; y < 36; ++y) {
+    for (int x = 0; x < 18; ++x) ASSERT_EQ(doubled.at('A', x, y), natural.at('A', x / 2, y / 2));
+  }
+  // Without smoothing every pixel is ink or not; smoothing gives shades.
+  const GlyphSet sampled = font->glyphs_fitting({13, 27}, false);
+  const GlyphSet smoothed = font->glyphs_fitting({13, 27}, true);
+  EXPECT_EQ(sampled.cell(), (CellSize{9, 18}));
+  EXPECT_EQ(smoothed.cell(), (CellSize{13, 26}));
+  const auto shades = [](const GlyphSet& set) {
+    return std::count_if(set.coverage.begin(), set.coverage.end(),
+                         [](uint8_t c) { return c != 0 && c != 255; });
+  };
+  EXPECT_EQ(shades(font->glyphs_fitting({7, 14}, false)), 0);
+  EXPECT_GT(shades(smoothed), 0);
+}
+
+// A blink redraws whole cells only: each run of blinking cells in a row,
+// background first (so the hidden phase leaves nothing behind).
+TEST(TextGeometryTest, BlinkRedrawsRunsOfBlinkingCellsOnly) {
+  const GlyphAtlas atlas = make_atlas(builtin_glyphs());
+  TextFrame frame;
+  frame.cols = 6;
+  frame.rows = 2;
+  frame.cells.assign(12, Cell{'x', 7, 1});
+  frame.cells[1] = frame.cells[2] = Cell{'B', 16 + 14, 1};
+  frame.cells[4] = Cell{' ', 16 + 14, 1};  // blank: nothing to blink
+  frame.cells[11] = Cell{'Z', 16 + 7, 4};
+  TextGeometry geometry;
+  std::vector<PixelRect> runs =
+      build_blink_geometry(frame, atlas, /*blink_visible=*/true, geometry);
+  const std::vector<PixelRect> expected = {{9, 0, 18, 18}, {45, 18, 9, 18}};
+  EXPECT_EQ(runs, expected);
+  EXPECT_EQ(geometry.backgrounds.size(), 3u * 6u);
+  EXPECT_EQ(geometry.glyphs.size(), 3u * 6u);
+  EXPECT_EQ(geometry.backgrounds.back().color, palette_color(4));
+  runs = build_blink_geometry(frame, atlas, /*blink_visible=*/false, geometry);
+  EXPECT_EQ(runs, expected);
+  EXPECT_EQ(geometry.backgrounds.size(), 3u * 6u);
+  EXPECT_TRUE(geometry.glyphs.empty());
 }
 
 TEST(IconTest, YellowLetterOnBlueInsideAFrame) {

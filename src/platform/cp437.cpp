@@ -58,6 +58,13 @@ char32_t cp437_to_unicode(uint8_t byte) {
   return kHigh[byte - 128u];
 }
 
+std::optional<uint8_t> unicode_to_cp437_upper(char32_t code_point) {
+  for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] == code_point) return static_cast<uint8_t>(128 + i);
+  }
+  return std::nullopt;
+}
+
 void append_cp437_beyond_ascii(std::string& out, uint8_t byte) {
   append_utf8(out, cp437_to_unicode(byte));
 }

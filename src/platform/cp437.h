@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace grimewell::platform {
@@ -9,6 +10,10 @@ namespace grimewell::platform {
 // The Unicode code point shown for a code page 437 byte. Byte 0 shows as a
 // blank and 255 as a no-break space; 1..31 and 127 are the PC's glyphs.
 char32_t cp437_to_unicode(uint8_t byte);
+
+// The byte 128..255 that shows a non-ASCII character, or none when the code
+// page lacks it (the inverse of cp437_to_unicode for the upper half).
+std::optional<uint8_t> unicode_to_cp437_upper(char32_t code_point);
 
 // A code page 437 byte string in UTF-8 (character 196 becomes "─").
 std::string cp437_to_utf8(const std::string& bytes);

@@ -14,6 +14,10 @@ done
 [ "$(xdotool getwindowname "$WID")" = "Grimewell V3.82" ] ||
   fail "window title is '$(xdotool getwindowname "$WID")'"
 xprop -id "$WID" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "window has no 32x32 icon"
+xprop -id "$WID" WM_CLASS | grep -q '= "grimewell", "Grimewell"$' ||
+  fail "window class is $(xprop -id "$WID" WM_CLASS)"
+xprop -id "$WID" _NET_WM_NAME | grep -q '= "Grimewell V3.82"$' ||
+  fail "window's UTF-8 name is $(xprop -id "$WID" _NET_WM_NAME)"
 
 wait_for_screen 1-title title_screen
 [ "$(pixel "$ARTIFACTS/1-title.png" 2 2)" = "$BLUE" ] || fail "background is not blue"

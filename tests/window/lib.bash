@@ -34,9 +34,10 @@ fail() {
   exit 1
 }
 
-# A private X server on a display number it picks itself.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+# A private X server on a display number it picks itself, with a screen of
+# 1280x1200 unless told otherwise.
+start_xvfb() { # [WIDTHxHEIGHT]
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1200}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 600); do
     [ -s "$WORK/display" ] && break
@@ -69,6 +70,9 @@ start_game() {
     sleep 0.05
   done
   [ -n "$WID" ] || fail "no window appeared"
+  # Without a window manager the window stays where it asked to be put,
+  # one pixel off the screen's corner; move it fully onto the screen.
+  xdotool windowmove "$WID" 0 0 2>/dev/null || true
   xdotool windowfocus --sync "$WID" 2>/dev/null || true
 }
 
@@ -84,8 +88,15 @@ type_text() {
 
 window_size() { xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
-# Saves a screenshot of the game window as ARTIFACTS/NAME.png.
-shot() { import -window "$WID" "$ARTIFACTS/$1.png"; }
+# Saves a screenshot of the game window as ARTIFACTS/NAME.png: the window's
+# area of the whole screen, every pixel of it (a capture of the window alone
+# loses its last column and row).
+shot() {
+  local geometry
+  geometry="$(xwininfo -id "$WID" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+                                        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')"
+  import -window root -crop "$geometry" +repage "$ARTIFACTS/$1.png"
+}
 
 # Fraction (0..1) of a screenshot's pixels in one text row (rows from 1 of
 # ROWS) that are not the background colour.
@@ -116,6 +127,41 @@ wait_for_screen() { # NAME CHECK [SECONDS]
     sleep 0.25
   done
   fail "screen '$name' never showed what $check looks for (see $ARTIFACTS/$name.png)"
+}
+
+# ---- The frame log (GRIMEWELL_TEST_FRAME_LOG) ------------------------------
+# Each full frame: "draw_ms MS COLSxROWS geometry_ms MS window WxH cell WxH font N".
+
+# The first full frame whose line matches PATTERN (an awk regular expression).
+first_frame_matching() { awk -v p="$2" '/^draw_ms/ && $0 ~ p { print; exit }' "$1"; }
+
+# Fails unless every full frame in the log filled its window with its grid
+# exactly (no frame of one grid drawn into a window sized for another).
+every_frame_fits_its_window() { # LOG
+  awk '/^draw_ms/ { split($3, g, "x"); split($7, w, "x"); split($9, c, "x");
+                    if (g[1] * c[1] != w[1] || g[2] * c[2] != w[2]) { print; bad = 1 } }
+       END { exit bad }' "$1" || fail "frames drawn in a window of another size (above)"
+}
+
+# Waits until the log has a full frame in a window of WxH; prints that line.
+wait_for_frame_in() { # LOG WxH
+  local line=""
+  for _ in $(seq 200); do
+    line="$(awk -v s="$2" '/^draw_ms/ && $6 == "window" && $7 == s { l = $0 } END { print l }' "$1")"
+    [ -n "$line" ] && break
+    sleep 0.1
+  done
+  [ -n "$line" ] || fail "no frame drawn in a window of $2"
+  echo "$line"
+}
+
+# Pixel rows of a screenshot whose every pixel from LEFT over WIDTH is not
+# the background: a line drawn whole, like the separator under the exits.
+full_ink_rows() { # FILE LEFT WIDTH BACKGROUND
+  local h
+  h="$(identify -format '%h' "$1")"
+  convert "$1" -crop "${3}x${h}+${2}+0" +repage -fill black -opaque "$4" -fill white +opaque black \
+    -colorspace Gray -scale "1x${h}!" -depth 8 txt:- | grep -c '#FFFFFF' || true
 }
 
 # CPU seconds (user + system) the game has used so far.

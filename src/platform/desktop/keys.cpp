@@ -2,6 +2,8 @@
 
 #include <GL/freeglut.h>
 
+#include "platform/cp437.h"
+
 namespace grimewell::platform::desktop {
 
 namespace {
@@ -19,6 +21,13 @@ KeyEvent extended(char scan_code) {
 KeyEvent key_from_char(unsigned char c) {
   if (c == kCtrlC) return KeyEvent{KeyAction::Break, {}};
   if (c == kDelete) return extended(kDeleteScanCode);
+  if (c >= 128) {
+    // The window reports Latin-1, whose bytes are the characters' Unicode
+    // code points; the screen and the game speak code page 437.
+    const std::optional<uint8_t> byte = unicode_to_cp437_upper(c);
+    if (!byte) return KeyEvent{};
+    return KeyEvent{KeyAction::Push, std::string(1, static_cast<char>(*byte))};
+  }
   return KeyEvent{KeyAction::Push, std::string(1, static_cast<char>(c))};
 }
 

@@ -17,7 +17,9 @@ struct KeyEvent {
 };
 
 // A character key as the window reports it (Enter 13, Backspace 8, Tab 9,
-// Escape 27, Delete 127, control letters 1..26).
+// Escape 27, Delete 127, control letters 1..26; 160..255 are the Latin-1
+// letters and signs, which become their code page 437 bytes: é is 130, ñ
+// 164, £ 156). A character the code page lacks is ignored.
 KeyEvent key_from_char(unsigned char c);
 // A special key by its GLUT code: arrows, function and editing keys become
 // the two bytes 0 and the key's scan code.

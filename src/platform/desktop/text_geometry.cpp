@@ -39,14 +39,6 @@ void copy_frame(const ScreenModel& screen, TextFrame& out) {
   out.cursor_col0 = screen.cursor_col() - 1;
 }
 
-bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas) {
-  // The cursor is left out on purpose: a blinking one would cost a redraw
-  // every quarter second for as long as the game waits at its prompt.
-  return std::any_of(frame.cells.begin(), frame.cells.end(), [&](const Cell& cell) {
-    return (cell.fg & kBlinkFlag) != 0 && atlas.has_ink[cell.ch];
-  });
-}
-
 GlyphAtlas make_atlas(const GlyphSet& glyphs) {
   GlyphAtlas atlas;
   atlas.cell_width_px = glyphs.cell_width_px;
@@ -108,7 +100,63 @@ void push_quad(std::vector<Vertex>& out, float x0, float y0, float x1, float y1,
   out.push_back(make(x0, y1, 2));
 }
 
+// One glyph's quad: only its ink box, since the rest of the cell is blank
+// and blending nothing over the background still costs a software
+// renderer every pixel.
+void push_glyph(std::vector<GlyphVertex>& out, const GlyphAtlas& atlas, int row, int col,
+                const Cell& cell) {
+  const Rgb color = palette_color(cell.fg);
+  const auto cw = static_cast<float>(atlas.cell_width_px);
+  const auto ch = static_cast<float>(atlas.cell_height_px);
+  const std::array<float, 4> cell_uv = atlas.uv(cell.ch);
+  const std::array<int, 4>& box = atlas.ink_box[cell.ch];
+  const float du = (cell_uv[2] - cell_uv[0]) / cw;
+  const float dv = (cell_uv[3] - cell_uv[1]) / ch;
+  const std::array<float, 4> uv = {
+      cell_uv[0] + static_cast<float>(box[0]) * du, cell_uv[1] + static_cast<float>(box[1]) * dv,
+      cell_uv[0] + static_cast<float>(box[2]) * du, cell_uv[1] + static_cast<float>(box[3]) * dv};
+  const float x0 = static_cast<float>(col) * cw;
+  const float y0 = static_cast<float>(row) * ch;
+  push_quad(out, x0 + static_cast<float>(box[0]), y0 + static_cast<float>(box[1]),
+            x0 + static_cast<float>(box[2]), y0 + static_cast<float>(box[3]),
+            [&](float x, float y, int corner) {
+              return GlyphVertex{x, y, (corner & 1) != 0 ? uv[2] : uv[0],
+                                 (corner & 2) != 0 ? uv[3] : uv[1], color};
+            });
+}
+
+// The text cursor, when shown: an eighth of the cell high (at least a
+// pixel), a sixteenth above the cell's bottom edge, like the underline
+// cursor of a 16-line cell, in the cell's foreground colour.
+void push_cursor(std::vector<ColorVertex>& out, const TextFrame& frame, const GlyphAtlas& atlas) {
+  const bool cursor_in_grid = frame.cursor_row0 >= 0 && frame.cursor_row0 < frame.rows &&
+                              frame.cursor_col0 >= 0 && frame.cursor_col0 < frame.cols;
+  if (!frame.cursor_visible || !cursor_in_grid) return;
+  const auto cw = static_cast<float>(atlas.cell_width_px);
+  const auto ch = static_cast<float>(atlas.cell_height_px);
+  const int thickness_px = std::max(1, (atlas.cell_height_px + 4) / 8);
+  const int gap_px = atlas.cell_height_px / 16;
+  const float x0 = static_cast<float>(frame.cursor_col0) * cw;
+  const float y1 = static_cast<float>(frame.cursor_row0 + 1) * ch - static_cast<float>(gap_px);
+  const float y0 = y1 - static_cast<float>(thickness_px);
+  const Rgb color = palette_color(frame.at(frame.cursor_row0, frame.cursor_col0).fg);
+  push_quad(out, x0, y0, x0 + cw, y1, [&](float x, float y, int) {
+    return ColorVertex{x, y, color};
+  });
+}
+
+bool blinks(const Cell& cell, const GlyphAtlas& atlas) {
+  return (cell.fg & kBlinkFlag) != 0 && atlas.has_ink[cell.ch];
+}
+
 }  // namespace
+
+bool frame_blinks(const TextFrame& frame, const GlyphAtlas& atlas) {
+  // The cursor is left out on purpose: a blinking one would cost a redraw
+  // every quarter second for as long as the game waits at its prompt.
+  return std::any_of(frame.cells.begin(), frame.cells.end(),
+                     [&](const Cell& cell) { return blinks(cell, atlas); });
+}
 
 void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
                     TextGeometry& out) {
@@ -142,53 +190,55 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
       const Cell& cell = frame.at(row, col);
       if (!atlas.has_ink[cell.ch]) continue;
       if ((cell.fg & kBlinkFlag) != 0 && !blink_visible) continue;
-      const Rgb color = palette_color(cell.fg);
-      // Only the glyph's ink box: the rest of the cell is blank, and
-      // blending nothing over the background still costs a software
-      // renderer every pixel.
-      const std::array<float, 4> cell_uv = atlas.uv(cell.ch);
-      const std::array<int, 4>& box = atlas.ink_box[cell.ch];
-      const float du = (cell_uv[2] - cell_uv[0]) / cw;
-      const float dv = (cell_uv[3] - cell_uv[1]) / ch;
-      const std::array<float, 4> uv = {cell_uv[0] + static_cast<float>(box[0]) * du,
-                                       cell_uv[1] + static_cast<float>(box[1]) * dv,
-                                       cell_uv[0] + static_cast<float>(box[2]) * du,
-                                       cell_uv[1] + static_cast<float>(box[3]) * dv};
-      const float x0 = static_cast<float>(col) * cw;
-      push_quad(out.glyphs, x0 + static_cast<float>(box[0]), y0 + static_cast<float>(box[1]),
-                x0 + static_cast<float>(box[2]), y0 + static_cast<float>(box[3]),
-                [&](float x, float y, int corner) {
-                  return GlyphVertex{x, y, (corner & 1) != 0 ? uv[2] : uv[0],
-                                     (corner & 2) != 0 ? uv[3] : uv[1], color};
-                });
+      push_glyph(out.glyphs, atlas, row, col, cell);
     }
   }
-  const bool cursor_in_grid = frame.cursor_row0 >= 0 && frame.cursor_row0 < frame.rows &&
-                              frame.cursor_col0 >= 0 && frame.cursor_col0 < frame.cols;
-  if (frame.cursor_visible && cursor_in_grid) {
-    // An eighth of the cell high (at least a pixel), a sixteenth above the
-    // cell's bottom edge, like the underline cursor of a 16-line cell.
-    const int thickness_px = std::max(1, (atlas.cell_height_px + 4) / 8);
-    const int gap_px = atlas.cell_height_px / 16;
-    const float x0 = static_cast<float>(frame.cursor_col0) * cw;
-    const float y1 = static_cast<float>(frame.cursor_row0 + 1) * ch - static_cast<float>(gap_px);
-    const float y0 = y1 - static_cast<float>(thickness_px);
-    const Rgb color = palette_color(frame.at(frame.cursor_row0, frame.cursor_col0).fg);
-    push_quad(out.backgrounds, x0, y0, x0 + cw, y1, [&](float x, float y, int) {
-      return ColorVertex{x, y, color};
-    });
-  }
+  push_cursor(out.backgrounds, frame, atlas);
 }
 
-WindowSize fitted_window_size(int grid_w_px, int grid_h_px, int screen_w_px, int screen_h_px) {
-  WindowSize size{grid_w_px, grid_h_px};
-  if (screen_w_px <= 0 || screen_h_px <= 0 || grid_w_px <= 0 || grid_h_px <= 0) return size;
-  const double usable_w_px = 0.9 * screen_w_px;
-  const double usable_h_px = 0.9 * screen_h_px;
-  const double scale = std::min({1.0, usable_w_px / grid_w_px, usable_h_px / grid_h_px});
-  size.width_px = std::max(1, static_cast<int>(grid_w_px * scale));
-  size.height_px = std::max(1, static_cast<int>(grid_h_px * scale));
-  return size;
+std::vector<PixelRect> build_blink_geometry(const TextFrame& frame, const GlyphAtlas& atlas,
+                                            bool blink_visible, TextGeometry& out) {
+  out.backgrounds.clear();
+  out.glyphs.clear();
+  std::vector<PixelRect> runs;
+  const int cw = atlas.cell_width_px;
+  const int ch = atlas.cell_height_px;
+  for (int row = 0; row < frame.rows; ++row) {
+    int run_start = -1;
+    for (int col = 0; col <= frame.cols; ++col) {
+      if (col < frame.cols && blinks(frame.at(row, col), atlas)) {
+        if (run_start < 0) run_start = col;
+        const Cell& cell = frame.at(row, col);
+        const Rgb bg = palette_color(cell.bg & 7);
+        push_quad(out.backgrounds, static_cast<float>(col * cw), static_cast<float>(row * ch),
+                  static_cast<float>((col + 1) * cw), static_cast<float>((row + 1) * ch),
+                  [&](float x, float y, int) {
+                    return ColorVertex{x, y, bg};
+                  });
+        if (blink_visible) push_glyph(out.glyphs, atlas, row, col, cell);
+        if (frame.cursor_row0 == row && frame.cursor_col0 == col) {
+          push_cursor(out.backgrounds, frame, atlas);
+        }
+      } else if (run_start >= 0) {
+        runs.push_back({run_start * cw, row * ch, (col - run_start) * cw, ch});
+        run_start = -1;
+      }
+    }
+  }
+  return runs;
+}
+
+CellSize cell_box(int area_w_px, int area_h_px, int cols, int rows) {
+  return {std::max(1, area_w_px / std::max(1, cols)), std::max(1, area_h_px / std::max(1, rows))};
+}
+
+GridPlacement centred_grid(int window_w_px, int window_h_px, int grid_w_px, int grid_h_px) {
+  // Halved towards minus infinity, so that an odd spare pixel goes right
+  // and down, also when the grid is larger than the window.
+  const auto half = [](int spare_px) {
+    return spare_px >= 0 ? spare_px / 2 : -((1 - spare_px) / 2);
+  };
+  return {half(window_w_px - grid_w_px), half(window_h_px - grid_h_px)};
 }
 
 }  // namespace grimewell::platform::desktop

@@ -50,6 +50,7 @@ struct GlyphAtlas {
 
   int cell_width_px = 0;
   int cell_height_px = 0;
+  CellSize cell() const { return {cell_width_px, cell_height_px}; }
   int width_px = 0;
   int height_px = 0;
   std::vector<uint8_t> coverage;    // width_px * height_px, row after row
@@ -100,15 +101,33 @@ struct TextGeometry {
 void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
                     TextGeometry& out);
 
-struct WindowSize {
-  int width_px = 0;
-  int height_px = 0;
+// Redraws only the cells whose glyphs blink, for a flip of the blink phase:
+// each such cell's background (and the cursor, when it is on one), then
+// their glyphs while `blink_visible`. `out.clear_color` is left as is: the
+// window is not cleared. Returns the runs of cells redrawn, in grid pixels,
+// one per row and stretch of neighbouring blinking cells: every pixel in
+// them is drawn anew, so they can be shown whatever the rest of the buffer
+// holds.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PixelRect&) const = default;
 };
+std::vector<PixelRect> build_blink_geometry(const TextFrame& frame, const GlyphAtlas& atlas,
+                                            bool blink_visible, TextGeometry& out);
 
-// The window size for a grid of grid_w_px by grid_h_px: the grid's own size
-// when it fits in the screen's usable part (90 % of each side, leaving room
-// for panels and the title bar), else the largest size of the same shape
-// that does. A screen size of 0 (unknown) leaves the grid's size.
-WindowSize fitted_window_size(int grid_w_px, int grid_h_px, int screen_w_px, int screen_h_px);
+// The cell each of a cols x rows grid may take in an area of
+// area_w_px x area_h_px (at least 1x1).
+CellSize cell_box(int area_w_px, int area_h_px, int cols, int rows);
+
+// Where a grid of grid_w_px x grid_h_px sits in a window: centred, the
+// spare space shared out on both sides (negative when it does not fit).
+struct GridPlacement {
+  int left_px = 0;
+  int top_px = 0;
+};
+GridPlacement centred_grid(int window_w_px, int window_h_px, int grid_w_px, int grid_h_px);
 
 }  // namespace grimewell::platform::desktop
