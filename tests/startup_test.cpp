@@ -119,9 +119,9 @@ TEST(Startup, NameAndSavedGameFileName) {
       {"abcdefgh\n", "ABCDEFGH", "ABCDEFGH.GRW", 1},
       {"bob\n", "BOB", "BOB.GRW", 1},
       {"R2-D2\n", "RD", "RD.GRW", 1},
-      {"\n123\n  \nbo\n", "BO", "BO.GRW", 4},  // asked again until letters remain
+      {"\n123\n  \nbo\n", "BO", "BO.GRW", 4},        // asked again until letters remain
       {"1 2\n.. / ..\nann\n", "ANN", "ANN.GRW", 3},  // blanks alone are no name
-      {"1 mary\n", " MARY", " MARY.GRW", 1},            // a blank left before letters stays
+      {"1 mary\n", " MARY", " MARY.GRW", 1},         // a blank left before letters stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
