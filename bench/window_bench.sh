@@ -36,7 +36,7 @@ mapped_ms() { # NAME COMMAND...
 
 echo "== start-up (median of 5) =="
 for _ in 1 2 3 4 5; do mapped_ms xterm xterm; done | median | sed 's/^/xterm mapped after ms: /'
-rm -f "$LOG"
+rm -f "$LOG" "$LOG.first"
 for _ in 1 2 3 4 5; do
   GRIMEWELL_TEST_FRAME_LOG="$LOG.start" mapped_ms grimewell "$GRIMEWELL"
   sleep 0.3
