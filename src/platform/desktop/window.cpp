@@ -512,7 +512,8 @@ void Window::resize_buffers() {
   // the first frame after a resize would be drawn at the old size. A swap
   // first, of a back buffer that still holds the frame on screen (that
   // renderer keeps it), changes nothing to see and sets the new size.
-  if (software_renderer_) glutSwapBuffers();
+  // (The first frame needs none: the window was made at its size.)
+  if (software_renderer_ && buffers_w_px_ > 0) glutSwapBuffers();
   glViewport(0, 0, window_w_px_, window_h_px_);
   buffers_w_px_ = window_w_px_;
   buffers_h_px_ = window_h_px_;
