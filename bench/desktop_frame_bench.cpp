@@ -1,7 +1,8 @@
 // The CPU side of one full 80x50 frame of the desktop window: copying the
 // screen under its lock and building the vertex lists of the two draw calls.
-// The whole redraw (with OpenGL on Mesa's software renderer) should stay
-// under 2 ms; this part must be a small share of that.
+// The whole redraw (with OpenGL on Mesa's software renderer, timed by
+// bench/window_bench.sh) should stay under 1.5 ms; this part must be a small
+// share of that. Also the glyphs made again when the window is resized.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -48,24 +49,44 @@ void BM_FullFrameGeometry(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrameGeometry)->Unit(benchmark::kMicrosecond);
 
+// The game's font file, empty when it is missing.
+std::vector<uint8_t> game_font_bytes() {
+  std::vector<uint8_t> bytes;
+  std::FILE* f = std::fopen("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", "rb");
+  if (f == nullptr) return bytes;
+  int c = 0;
+  while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+  std::fclose(f);
+  return bytes;
+}
+
 void BM_TrueTypeGlyphs(benchmark::State& state) {
   // The one-off cost of a font load: every glyph rendered at 18 pixels.
-  std::vector<uint8_t> bytes;
-  {
-    std::FILE* f = std::fopen("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", "rb");
-    if (f == nullptr) {
-      state.SkipWithError("font file missing");
-      return;
-    }
-    int c = 0;
-    while ((c = std::fgetc(f)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
-    std::fclose(f);
+  const std::vector<uint8_t> bytes = game_font_bytes();
+  if (bytes.empty()) {
+    state.SkipWithError("font file missing");
+    return;
   }
   for (auto _ : state) {
     benchmark::DoNotOptimize(truetype_glyphs(bytes, 18, "monospace, bold"));
   }
 }
 BENCHMARK(BM_TrueTypeGlyphs)->Unit(benchmark::kMillisecond);
+
+void BM_GlyphsForAResizedWindow(benchmark::State& state) {
+  // A hand resize to 1.5 times the game's cells: the font rendered anew
+  // (fitting may take more than one try) and its atlas built.
+  const std::vector<uint8_t> bytes = game_font_bytes();
+  if (bytes.empty()) {
+    state.SkipWithError("font file missing");
+    return;
+  }
+  const std::shared_ptr<const ScalableFont> font = truetype_font(bytes, 18, "monospace, bold");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(make_atlas(font->glyphs_fitting({16, 31}, false)));
+  }
+}
+BENCHMARK(BM_GlyphsForAResizedWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace grimewell::platform::desktop

@@ -95,5 +95,7 @@ type_text save
 keys Return
 close_now "right after SAVE"
 [ "$(wc -l <"$WORK/TESTER.GRW")" = "$full_lines" ] || fail "the saved game is not whole"
-[ ! -e "$WORK/TESTER.GRW.TMP" ] || fail "a partial save was left behind"
+for left in "$WORK"/TESTER.GRW.TMP*; do
+  [ ! -e "$left" ] || fail "a partial save was left behind: $left"
+done
 echo "close at any moment: OK"

@@ -209,8 +209,8 @@ class BitmapFont : public ScalableFont {
         std::min(max_cell.width_px / natural.width_px, max_cell.height_px / natural.height_px);
     if (multiple == 1 && !smooth) return *natural_;
     if (multiple > 1 && !smooth) {
-      return resample_glyphs(*natural_,
-                             {natural.width_px * multiple, natural.height_px * multiple}, false);
+      return resample_glyphs(*natural_, {natural.width_px * multiple, natural.height_px * multiple},
+                             false);
     }
     const CellSize cell = proportional_cell(natural, max_cell);
     if (cell == natural) return *natural_;

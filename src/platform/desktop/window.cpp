@@ -206,6 +206,9 @@ void Window::init(int& argc, char** argv) {
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
   platform_.set_frame_listener([this] { wake_.wake(); });
+  // Whatever the game published before the listener was set is seen by
+  // the first look of the loop.
+  wake_.wake();
 }
 
 void Window::start_game(const std::function<int()>& game) {
@@ -223,9 +226,16 @@ void Window::start_game(const std::function<int()>& game) {
 void Window::run() {
   // The window opens at the size of the game's first screen, with that
   // screen: never a default grid first and the real one later.
+  const Clock::time_point waited = Clock::now();
   platform_.wait_for_first_frame(kFirstFrameWait);
   if (game_done()) return;
+  const Clock::time_point screen_ready = Clock::now();
   open();
+  if (frame_log_) {
+    *frame_log_ << "start_ms window_thread_ready " << ms_between(options_.start, waited)
+                << " first_screen " << ms_between(options_.start, screen_ready) << " window_open "
+                << ms_between(options_.start, Clock::now()) << '\n';
+  }
   while (!leaving_) {
     wait_for_events();
     wake_.drain();
@@ -502,7 +512,8 @@ void Window::resize_buffers() {
   // the first frame after a resize would be drawn at the old size. A swap
   // first, of a back buffer that still holds the frame on screen (that
   // renderer keeps it), changes nothing to see and sets the new size.
-  if (software_renderer_) glutSwapBuffers();
+  // (The first frame needs none: the window was made at its size.)
+  if (software_renderer_ && buffers_w_px_ > 0) glutSwapBuffers();
   glViewport(0, 0, window_w_px_, window_h_px_);
   buffers_w_px_ = window_w_px_;
   buffers_h_px_ = window_h_px_;
@@ -664,8 +675,9 @@ int Window::finish() {
 int run_window(int& argc, char** argv, DesktopPlatform& platform, const std::function<int()>& game,
                const WindowOptions& options) {
   Window window(platform, options);
-  window.init(argc, argv);
+  // The game draws its first screen while GLUT and OpenGL start up.
   window.start_game(game);
+  window.init(argc, argv);
   window.run();
   return window.finish();
 }
