@@ -214,10 +214,15 @@ TEST(DeviceAudioOutputTest, InstantDeviceIsPlayedAtTheSampleRateWithoutSpinning)
   const auto wall_start = std::chrono::steady_clock::now();
   const std::clock_t cpu_start = std::clock();
   output.enqueue(std::vector<int16_t>(kRateHz, 1000));  // one second
-  // Seconds of sound still queued shortly after: a writer that drained the
-  // queue as fast as the device took it would leave nothing.
+  // Shortly after, what is still queued plus the time gone by is about the
+  // second queued: a writer that drained the queue as fast as the device
+  // took it would leave nothing. A slow machine only adds to the time gone
+  // by, so it cannot fail this (the writer may run 0.1 s ahead).
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_GT(output.queued_seconds(), 0.2);
+  const double queued_s = output.queued_seconds();
+  const double gone_s =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  EXPECT_GT(queued_s + gone_s, 0.7) << queued_s << " s queued after " << gone_s << " s";
   output.drain();
   const double wall_s =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
