@@ -268,7 +268,7 @@ TEST(KeysTest, CharactersAndSpecialKeysBecomeRingBytes) {
       {key_from_char(27), KeyAction::Push, "\x1b"},
       {key_from_char(9), KeyAction::Push, "\t"},
       {key_from_char(127), KeyAction::Push, std::string{'\0', 83}},
-      {key_from_char(3), KeyAction::Break, ""},
+      {key_from_char(3), KeyAction::EndProgram, ""},
       {key_from_special(101), KeyAction::Push, std::string{'\0', 72}},     // up
       {key_from_special(103), KeyAction::Push, std::string{'\0', 80}},     // down
       {key_from_special(100), KeyAction::Push, std::string{'\0', 75}},     // left

@@ -90,7 +90,8 @@ class ScreenModel {
     return rows_used_[static_cast<std::size_t>(row - 1)].used_cols;
   }
 
-  // Goes up on every change; renderers compare it to skip unchanged frames.
+  // Goes up on every change: the one change tracker. The desktop platform
+  // publishes a frame only when it has moved.
   uint64_t version() const { return version_; }
 
  private:

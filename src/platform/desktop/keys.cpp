@@ -19,7 +19,7 @@ KeyEvent extended(char scan_code) {
 }  // namespace
 
 KeyEvent key_from_char(unsigned char c) {
-  if (c == kCtrlC) return KeyEvent{KeyAction::Break, {}};
+  if (c == kCtrlC) return KeyEvent{KeyAction::EndProgram, {}};
   if (c == kDelete) return extended(kDeleteScanCode);
   if (c >= 128) {
     // The window reports Latin-1, whose bytes are the characters' Unicode

@@ -6,9 +6,9 @@
 namespace grimewell::platform::desktop {
 
 enum class KeyAction {
-  Ignore,  // nothing to deliver (a modifier alone, an unknown key)
-  Push,    // push `bytes` into the keyboard ring
-  Break,   // Ctrl+Break (or Ctrl+C): end the program at once
+  Ignore,      // nothing to deliver (a modifier alone, an unknown key)
+  Push,        // push `bytes` into the keyboard ring
+  EndProgram,  // Ctrl+C: end the program at once (freeglut reports no Break key)
 };
 
 struct KeyEvent {

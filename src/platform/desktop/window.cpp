@@ -446,7 +446,7 @@ void Window::key(const KeyEvent& event) {
     case KeyAction::Push:
       platform_.push_key(event.bytes);
       break;
-    case KeyAction::Break:
+    case KeyAction::EndProgram:
       closed_by_user_ = true;
       leaving_ = true;
       break;

@@ -20,7 +20,7 @@ struct WindowOptions {
 
 // Opens the window, starts `game` on its own thread and runs until the game
 // ends (its ProgramExit status is returned) or the window is closed or
-// Ctrl+Break is pressed (the program ends at once with status 0).
+// Ctrl+C is pressed (the program ends at once with status 0).
 int run_window(int& argc, char** argv, DesktopPlatform& platform, const std::function<int()>& game,
                const WindowOptions& options);
 
