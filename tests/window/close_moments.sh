@@ -39,18 +39,20 @@ start_game
 wait_for_screen key-wait title_screen
 close_now "key wait on the title screen"
 
-start_game
-wait_for_screen title title_screen
-keys space
-wait_for_screen sound-question sound_question
+# A new game, past the title, waiting at the sound question.
+start_at_sound_question() {
+  start_game
+  wait_for_screen title title_screen
+  keys space
+  wait_for_screen sound-question sound_question
+}
+
+start_at_sound_question
 keys n
 wait_for_screen name-question name_question
 close_now "line read at the name question"
 
-start_game
-wait_for_screen title title_screen
-keys space
-wait_for_screen sound-question sound_question
+start_at_sound_question
 keys n
 type_text tester
 keys Return
@@ -58,19 +60,13 @@ wait_for_screen welcome welcome_screen
 keys space  # the first location's heading is followed by a delay
 close_now "delay at the first location"
 
-start_game
-wait_for_screen title title_screen
-keys space
-wait_for_screen sound-question sound_question
+start_at_sound_question
 keys x
 sleep 0.5
 keys 1
 close_now "a cue playing in the sound player"
 
-start_game
-wait_for_screen title title_screen
-keys space
-wait_for_screen sound-question sound_question
+start_at_sound_question
 keys x
 sleep 0.5
 keys 9
