@@ -445,6 +445,14 @@ void Window::key(const KeyEvent& event) {
   switch (event.action) {
     case KeyAction::Push:
       platform_.push_key(event.bytes);
+      if (frame_log_) {
+        // The bytes the game will read, so a test can type through the
+        // X server and see what reached the key ring.
+        *frame_log_ << "key";
+        for (const char byte : event.bytes) *frame_log_ << ' ' << int{static_cast<uint8_t>(byte)};
+        *frame_log_ << '\n';
+        frame_log_->flush();
+      }
       break;
     case KeyAction::EndProgram:
       closed_by_user_ = true;
@@ -540,6 +548,7 @@ void Window::draw_full() {
 
   draw(glyphs, /*clear=*/true);
   if (frame_log_) glFinish();
+  const Clock::time_point drawn = Clock::now();
   glutSwapBuffers();
 
   if (frame_log_) {
@@ -550,7 +559,8 @@ void Window::draw_full() {
     *frame_log_ << "draw_ms " << ms_between(started, ended) << ' ' << text.cols << 'x' << text.rows
                 << " geometry_ms " << ms_between(started, built) << " window " << window_w_px_
                 << 'x' << window_h_px_ << " cell " << atlas.cell_width_px << 'x'
-                << atlas.cell_height_px << " font " << frame_->font_handle << '\n';
+                << atlas.cell_height_px << " font " << frame_->font_handle << " swap_ms "
+                << ms_between(drawn, ended) << '\n';
     frame_log_->flush();
   }
   first_frame_drawn_ = true;
@@ -670,10 +680,20 @@ int Window::finish() {
   return closed_by_user_ ? 0 : status;
 }
 
+// Mesa's software renderer (llvmpipe) shares every frame out among worker
+// threads, one per core. A text grid is a small frame: waking those threads
+// and waiting for them costs more than the drawing they share (a full
+// 80x50 redraw took about a third longer with them under Xvfb), so unless
+// the user has chosen a number, it draws in the window's own thread. Other
+// drivers ignore the variable. It must be set before the driver loads and
+// while no other thread runs, since setenv races with getenv.
+void prefer_one_renderer_thread() { setenv("LP_NUM_THREADS", "0", /*overwrite=*/0); }
+
 }  // namespace
 
 int run_window(int& argc, char** argv, DesktopPlatform& platform, const std::function<int()>& game,
                const WindowOptions& options) {
+  prefer_one_renderer_thread();
   Window window(platform, options);
   // The game draws its first screen while GLUT and OpenGL start up.
   window.start_game(game);

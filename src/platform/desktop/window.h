@@ -1,4 +1,4 @@
-// The desktop window: runs GLUT's loop on the calling (main) thread and the
+// The desktop window: runs its event loop on the calling (main) thread and the
 // game on a thread of its own, and draws the platform's screen.
 #pragma once
 
@@ -10,7 +10,9 @@
 namespace grimewell::platform::desktop {
 
 // Writes frame timings to the named file when set (tests and measurements
-// only): "first_frame_ms N" once, then "draw_ms N" for every frame.
+// only): the start-up steps ("start_ms ..."), "first_frame_ms N" once,
+// "draw_ms N" for every frame, "blink_ms N" for every blink, and "key B..."
+// with the bytes of every key put in the key ring.
 inline constexpr const char* kFrameLogEnv = "GRIMEWELL_TEST_FRAME_LOG";
 
 struct WindowOptions {
