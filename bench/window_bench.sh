@@ -6,7 +6,8 @@
 #     30 s at the game's prompt, the window's thread on its own, and xterm's;
 #     the blinking title screen over 10 s;
 #   * full redraws of the 80x50 location screen on Mesa's software
-#     renderer at the window's own size, at 1.5x and at 0.926x.
+#     renderer at the window's own size, at 1.5x and at 0.926x, and the
+#     swap's part of them.
 # Prints the figures; judges nothing.
 #
 #   bench/window_bench.sh build/grimewell [ARTIFACTS-DIR]
@@ -89,8 +90,11 @@ redraws() { # WxH
   before="$(wc -l <"$LOG")"
   "$EXPOSE" "$WID" 100
   sleep 0.5
-  tail -n +$((before + 1)) "$LOG" | awk -v s="$1" '/^draw_ms/ && $7 == s { print $2 }' | median |
-    sed "s/^/window $1 (cell $(tail -1 "$LOG" | awk '{print $9}')): ms /"
+  local frames
+  frames="$(tail -n +$((before + 1)) "$LOG" | awk -v s="$1" '/^draw_ms/ && $7 == s')"
+  echo "window $1 (cell $(echo "$frames" | tail -1 | awk '{print $9}')): ms" \
+    "$(echo "$frames" | awk '{ print $2 }' | median), of which the swap" \
+    "$(echo "$frames" | awk '{ print $13 }' | median)"
 }
 redraws 880x1050
 redraws 1320x1575

@@ -37,6 +37,12 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the X server saw, for failures that come from it rather than the game.
+  if [ -n "$XVFB_PID" ]; then
+    echo "X server ${DISPLAY:-}: $(kill -0 "$XVFB_PID" 2>/dev/null && echo running || echo gone)" >&2
+    ls -l /tmp/.X11-unix >&2 2>/dev/null || true
+    cat "$WORK/xvfb.log" >&2 2>/dev/null || true
+  fi
   exit 1
 }
 
