@@ -1,7 +1,9 @@
 #!/bin/bash
 # Window figures, side by side with an idle xterm under the same Xvfb:
-#   * start-up: from launch to the first mapped window (median of 5 starts),
-#     and grimewell's own time from main() to its first drawn frame;
+#   * start-up: from launch to the first mapped window, as the X server
+#     reports the map, over 9 starts of each program taking turns (and, as
+#     before, by polling with xdotool, which sees windows tens of ms late),
+#     and grimewell's own time from main() to its first frame;
 #   * idle: CPU share and wake-ups (context switches of every thread) over
 #     30 s at the game's prompt, the window's thread on its own, and xterm's;
 #     the blinking title screen over 10 s;
@@ -21,29 +23,49 @@ no_audio_env
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
 
-# Milliseconds from launch until a window of class NAME is mapped.
-mapped_ms() { # NAME COMMAND...
+# Milliseconds from launch until a window of class NAME is mapped: once as
+# the X server reports the map (grimewell-map-timer), and once by polling
+# with xdotool as a script outside would (each poll starts a process, so it
+# sees the window tens of ms late).
+MAP_TIMER="$BUILD_DIR/grimewell-map-timer"
+polled_ms() { # NAME COMMAND...
   local name="$1" start end pid
   shift
   start="$(date +%s%N)"
   "$@" >/dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --classname "^$name\$" >/dev/null 2>&1; do sleep 0.002; done
+  until xdotool search --onlyvisible --classname "^$name\$" >/dev/null 2>&1; do
+    # A program that ended, or a window not seen in a minute, gives no figure.
+    if ! kill -0 "$pid" 2>/dev/null || [ $(($(date +%s%N) - start)) -gt 60000000000 ]; then
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      echo "$name: no window seen by polling" >&2
+      return 0
+    fi
+    sleep 0.002
+  done
   end="$(date +%s%N)"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   awk -v ns=$((end - start)) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
 }
+mapped_ms() { "$MAP_TIMER" "$@" 2>/dev/null; } # NAME COMMAND...
 
-echo "== start-up (median of 5) =="
-for _ in 1 2 3 4 5; do mapped_ms xterm xterm; done | median | sed 's/^/xterm mapped after ms: /'
-rm -f "$LOG" "$LOG.first"
-for _ in 1 2 3 4 5; do
-  GRIMEWELL_TEST_FRAME_LOG="$LOG.start" mapped_ms grimewell "$GRIMEWELL"
-  sleep 0.3
+echo "== start-up (9 starts of each, taking turns) =="
+rm -f "$LOG" "$LOG.first" "$LOG.pairs"
+for _ in 1 2 3 4 5 6 7 8 9; do
+  x="$(mapped_ms xterm xterm)"
+  g="$(GRIMEWELL_TEST_FRAME_LOG="$LOG.start" mapped_ms grimewell "$GRIMEWELL")"
   awk '/^first_frame_ms/ { print $2 }' "$LOG.start" >>"$LOG.first"
-done | median | sed 's/^/grimewell mapped after ms: /'
+  [ -n "$x" ] && [ -n "$g" ] && echo "$x $g" >>"$LOG.pairs"
+done
+awk '{ print $1 }' "$LOG.pairs" | median | sed 's/^/xterm mapped after ms (median): /'
+awk '{ print $2 }' "$LOG.pairs" | median | sed 's/^/grimewell mapped after ms (median): /'
+awk '{ printf "%.2f\n", $2 / $1 }' "$LOG.pairs" | median | sed 's/^/grimewell over xterm, median of the pairs: /'
 median <"$LOG.first" | sed 's/^/grimewell first frame drawn (from main) ms: /'
+for _ in 1 2 3 4 5; do polled_ms xterm xterm; done | median | sed 's/^/xterm seen by polling after ms: /'
+for _ in 1 2 3 4 5; do polled_ms grimewell "$GRIMEWELL"; sleep 0.3; done | median |
+  sed 's/^/grimewell seen by polling after ms: /'
 
 # CPU ticks and context switches of a process (all threads), or of one thread.
 ticks() { awk '{ print $14 + $15 }' "$1/stat"; }
