@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -255,14 +256,14 @@ struct BadEntry {
   const char* what;
   Entry kind;
   int read_error;   // opening it for reading
-  int write_error;  // writing over it
+  int write_error;  // writing over it; 0: writing works
 };
 
 const BadEntry kBadEntries[] = {
     {"FIFO", Entry::kFifo, 75, 75},
     {"directory", Entry::kDirectory, 75, 75},
     {"device", Entry::kDevice, 75, 75},
-    {"dangling link", Entry::kDanglingLink, 53, 53},
+    {"dangling link", Entry::kDanglingLink, 53, 0},
     {"link out of the folder", Entry::kLinkOutOfFolder, 64, 64},
     {"link to a device", Entry::kLinkToDevice, 64, 64},
     {"100 MB file", Entry::kHugeFile, 7, 0},
@@ -341,20 +342,64 @@ TEST_F(PlatformFiles, AFailureAtEachStepOfWritingLeavesAWholeFile) {
       {"rename", {.rename_file_error = 75}, 75, false},
       {"folder flush", {.folder_flush_error = 57}, 57, true},
   };
+  // The same with working locks and where the file system has none.
+  for (const int lock_errno : {0, ENOLCK}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.step);
+      SCOPED_TRACE(lock_errno == 0 ? "locks work" : "no locks");
+      write_file("A.GRW", "old\r\n");
+      gp::HeadlessPlatform p(options());
+      gp::FileFaults faults = c.faults;
+      faults.lock_temporary_errno = lock_errno;
+      faults.lock_found_errno = lock_errno;
+      p.set_file_faults(faults);
+      int error = 0;
+      bool file_replaced = false;
+      try {
+        p.open_for_output("A.GRW");
+        p.write_line("new 1");
+        p.write_line("new 2");
+        p.close_output();
+      } catch (const gp::FileError& e) {
+        error = e.code;
+        file_replaced = e.file_replaced;
+      }
+      p.discard_output();  // as the game does after a failure
+      EXPECT_EQ(error, c.error);
+      EXPECT_EQ(file_replaced, c.replaced);
+      EXPECT_EQ(slurp("A.GRW"), c.replaced ? "new 1\r\nnew 2\r\n" : "old\r\n");
+      EXPECT_EQ(entries(), std::vector<std::string>{"A.GRW"});
+    }
+  }
+}
+
+// Wherever the lock of a new temporary fails, the save goes on without it,
+// under a name that no clean-up touches, and leaves nothing behind; only a
+// lock that someone else holds every time makes it give up (error 58).
+TEST_F(PlatformFiles, ASaveDoesNotDependOnItsLock) {
+  struct Case {
+    const char* why;
+    int lock_errno;
+    int error;
+  };
+  const Case cases[] = {
+      {"a file system without locks", ENOLCK, 0},
+      {"any other failure", EIO, 0},
+      {"held by another at every try", EWOULDBLOCK, 58},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.step);
+    SCOPED_TRACE(c.why);
     write_file("A.GRW", "old\r\n");
     gp::HeadlessPlatform p(options());
-    p.set_file_faults(c.faults);
+    p.set_file_faults({.lock_temporary_errno = c.lock_errno, .temporary_unique_part = "FIXED"});
     const int error = error_of([&] {
       p.open_for_output("A.GRW");
-      p.write_line("new 1");
-      p.write_line("new 2");
+      p.write_line("new");
+      EXPECT_EQ(entries(), (std::vector<std::string>{"A.GRW", "A.GRW.NOLOCK.FIXED"}));
       p.close_output();
     });
-    p.discard_output();  // as the game does after a failure
     EXPECT_EQ(error, c.error);
-    EXPECT_EQ(slurp("A.GRW"), c.replaced ? "new 1\r\nnew 2\r\n" : "old\r\n");
+    EXPECT_EQ(slurp("A.GRW"), c.error == 0 ? "new\r\n" : "old\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"A.GRW"});
   }
 }
@@ -396,6 +441,69 @@ TEST_F(PlatformFiles, TheNextSaveRemovesAbandonedTemporariesOnly) {
   EXPECT_EQ(slurp("A.GRW"), "from the writer\r\n");  // the later commit wins
   EXPECT_EQ(entries(), (std::vector<std::string>{"A.GRW", "A.GRW.TMP.LINK", "A.GRW.TMPX",
                                                  "B.GRW.TMP.0123456789ABCDEF"}));
+}
+
+// The clean-up removes only what a lock taken proves abandoned. A writer
+// that could not lock its temporary, and a temporary that the clean-up
+// cannot lock, are spared; the save goes on all the same.
+TEST_F(PlatformFiles, TheCleanUpSparesWhatItCannotProveAbandoned) {
+  gp::HeadlessPlatform writer(options());
+  writer.set_file_faults({.lock_temporary_errno = ENOLCK, .temporary_unique_part = "LIVE"});
+  writer.open_for_output("A.GRW");  // alive, but unlocked
+  writer.write_line("from the writer");
+  const std::string abandoned = "A.GRW.TMP.0123456789ABCDEF";
+  write_file(abandoned, "half a save");
+
+  gp::HeadlessPlatform p(options());
+  p.set_file_faults({.lock_found_errno = ENOLCK});
+  p.open_for_output("A.GRW");
+  p.write_line("from p");
+  p.close_output();
+  EXPECT_EQ(slurp("A.GRW"), "from p\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"A.GRW", "A.GRW.NOLOCK.LIVE", abandoned}));
+
+  p.set_file_faults({});  // locks work again: the abandoned one goes, the writer's stays
+  p.open_for_output("A.GRW");
+  EXPECT_EQ(entries().size(), 3U);
+  p.discard_output();
+  EXPECT_EQ(entries(), (std::vector<std::string>{"A.GRW", "A.GRW.NOLOCK.LIVE"}));
+  writer.close_output();
+  EXPECT_EQ(slurp("A.GRW"), "from the writer\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"A.GRW"});
+}
+
+// A link at NAME that leads nowhere reads as a missing file, and writing
+// puts a plain file of its own in the link's place, in the folder: the link
+// is never followed, wherever it points.
+TEST_F(PlatformFiles, ALinkThatLeadsNowhereIsReplacedByThePlainFileWritten) {
+  const fs::path outside = dir_.parent_path() / (dir_.filename().string() + ".nowhere");
+  struct Case {
+    const char* what;
+    fs::path target;
+  };
+  const Case cases[] = {
+      {"a missing file in the folder", dir_ / "NOWHERE"},
+      {"a missing file out of the folder", outside},
+      {"a path through a plain file", dir_ / "PLAIN" / "X.GRW"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    write_file("PLAIN", "not a folder");
+    fs::create_symlink(c.target, dir_ / "X.GRW");
+    gp::HeadlessPlatform p(options());
+    EXPECT_EQ(error_of([&] { p.open_for_input("X.GRW"); }), 53);
+    p.open_for_output("X.GRW");
+    p.write_line("\"NEW\"");
+    p.close_output();
+    EXPECT_EQ(fs::symlink_status(dir_ / "X.GRW").type(), fs::file_type::regular);
+    EXPECT_EQ(slurp("X.GRW"), "\"NEW\"\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"PLAIN", "X.GRW"}));
+    EXPECT_FALSE(fs::exists(outside));
+    p.open_for_input("X.GRW");
+    EXPECT_EQ(p.read_text_field(), "NEW");
+  }
 }
 
 }  // namespace

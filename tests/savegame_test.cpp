@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -230,6 +231,10 @@ TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
       {{.open_for_output_error = platform::file_errors::kPathAccess}, 75},
       {{.close_output_error = platform::file_errors::kDiskFull}, 61},
       {{.rename_file_error = platform::file_errors::kPathAccess}, 75},
+      {{.write_line_fails_at = 20,
+        .write_line_error = platform::file_errors::kDiskFull,
+        .lock_temporary_errno = ENOLCK},
+       61},
   };
   for (const Case& c : cases) {
     SavedGame g;
@@ -263,8 +268,11 @@ TEST(Save, AFailedFolderFlushIsReportedThoughTheNewFileIsInPlace) {
   play_a_while(g.s);
   g.platform.set_file_faults({.folder_flush_error = platform::file_errors::kDeviceIo});
   ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
-  EXPECT_TRUE(g.shown("File I/O error 57 - the game was not saved."));
-  EXPECT_EQ(g.s.GAMESAVED, 0);
+  EXPECT_TRUE(
+      g.shown("File I/O error 57 - the game was saved, but may not survive a power failure."))
+      << g.platform.screen_text();
+  EXPECT_FALSE(g.shown("not saved"));
+  EXPECT_EQ(g.s.GAMESAVED, -1);  // RESTOR finds it
   EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
   ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));  // whole, and the new one
   EXPECT_EQ(g.s.DEAD, 3);
@@ -295,6 +303,46 @@ TEST(Save, SomethingAtTheTemporaryNameIsAFileErrorAndNothingIsWritten) {
   }
 }
 
+// Where the file system has no locks, saving works as anywhere else and
+// leaves nothing behind.
+TEST(Save, SavingWorksWhereTheFileSystemHasNoLocks) {
+  SavedGame g;
+  g.platform.set_file_faults({.lock_temporary_errno = ENOLCK, .lock_found_errno = ENOLCK});
+  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  play_a_while(g.s);
+  g.platform.clear_screen();
+  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
+  EXPECT_FALSE(g.shown("File I/O error"));
+  EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
+  g.s.DEAD = 0;
+  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
+  EXPECT_EQ(g.s.DEAD, 3);
+}
+
+// A link that leads nowhere at the saved game's name starts a new game, and
+// the first SAVE puts a plain file in its place, so later ones work as well.
+TEST(Save, ADanglingLinkAtTheNameIsReplacedByTheFirstSave) {
+  SavedGame g;
+  const fs::path nowhere = g.folder().parent_path() / (g.folder().filename().string() + ".gone");
+  fs::create_symlink(nowhere, g.folder() / "MARY.GRW");
+  ASSERT_TRUE(g.runs([&] { g.game.SAVEDGAMECHECK(); }, " "));  // a new game, silently
+  EXPECT_FALSE(g.shown("you have a saved game on disk"));
+  play_a_while(g.s);
+  for (int save = 0; save < 2; ++save) {
+    g.platform.clear_screen();
+    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    EXPECT_TRUE(g.shown("Your game has been saved up to this point.")) << save;
+  }
+  EXPECT_EQ(fs::symlink_status(g.folder() / "MARY.GRW").type(), fs::file_type::regular);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+  EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
+  g.s.DEAD = 0;
+  ASSERT_TRUE(g.runs([&] { g.game.SAVEDGAMECHECK(); }, "y "));
+  EXPECT_TRUE(g.shown("MARY, you have a saved game on disk."));
+  EXPECT_EQ(g.s.DEAD, 3);
+}
+
 // ---- What is no plain file ------------------------------------------------------
 
 // Each is a file error with its number at each guard: the start-up probe
@@ -318,7 +366,7 @@ TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
        75, 75},
       {"dangling link",
        [](const fs::path& f, SavedGame&) { fs::create_symlink(f / "GONE", f / "MARY.GRW"); }, 53,
-       53, 53},
+       53, 0},
       {"link out of the folder",
        [&](const fs::path& f, SavedGame&) { fs::create_symlink(outside, f / "MARY.GRW"); }, 64, 64,
        64},

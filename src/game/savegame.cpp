@@ -126,12 +126,15 @@ Next Game::SAVE() {
     }
     p.close_output();
   } catch (const platform::FileError& error) {
-    // The old saved game stays as it was; the game in progress goes on.
+    // The old saved game stays as it was, unless the new one had already
+    // replaced it; the game in progress goes on.
     p.discard_output();
     p.newline();
     p.print("File I/O error");
     p.print_number(error.code);
-    print_lines({"- the game was not saved."});
+    if (error.file_replaced) s.GAMESAVED = -1;
+    print_lines({error.file_replaced ? "- the game was saved, but may not survive a power failure."
+                                     : "- the game was not saved."});
     return Next::CommandPrompt;
   }
   s.GAMESAVED = -1;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "platform/platform.h"
@@ -21,6 +22,8 @@ namespace fe = file_errors;
 namespace {
 
 constexpr const char* kTemporaryInfix = ".TMP";
+// Marks a temporary that its writer could not lock; no clean-up matches it.
+constexpr const char* kUnlockedInfix = ".NOLOCK";
 // Tries at a fresh temporary name before giving up with error 58.
 constexpr int kTemporaryNameTries = 8;
 
@@ -57,12 +60,19 @@ bool is_one_entry(const std::string& name) {
          name.find('\\') == std::string::npos;
 }
 
-fs::path real_path(const fs::path& path) {
+// The path with every link resolved, or nothing (errno set) when there is none.
+std::optional<fs::path> resolved_path(const fs::path& path) {
   char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) fail_with_errno();
+  if (resolved == nullptr) return std::nullopt;
   fs::path result(resolved);
   std::free(resolved);
   return result;
+}
+
+fs::path real_path(const fs::path& path) {
+  std::optional<fs::path> result = resolved_path(path);
+  if (!result) fail_with_errno();
+  return *std::move(result);
 }
 
 bool is_inside(const fs::path& path, const fs::path& folder) {
@@ -79,6 +89,12 @@ bool names_open_file(int dir, const std::string& name, int fd) {
   return ::fstatat(dir, name.c_str(), &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
          ::fstat(fd, &by_fd) == 0 && by_name.st_dev == by_fd.st_dev &&
          by_name.st_ino == by_fd.st_ino;
+}
+
+// Removes `name` from `dir` if it is still the file `fd` has open; someone
+// else's file that took the name since is left alone.
+void remove_if_still_named(int dir, const std::string& name, int fd) {
+  if (names_open_file(dir, name, fd)) ::unlinkat(dir, name.c_str(), 0);
 }
 
 void write_all(int fd, const std::string& bytes) {
@@ -123,34 +139,6 @@ bool is_temporary_of(const std::string& entry, const std::string& leaf) {
                            entry.compare(0, base.size(), base) == 0 && entry[base.size()] == '.');
 }
 
-// Removes the temporaries of `leaf` whose writers are gone. Best effort: what
-// cannot be removed now is tried again at the next save.
-void remove_abandoned_temporaries(int dir, const std::string& leaf) {
-  const int listing_fd = ::dup(dir);
-  if (listing_fd < 0) return;
-  DIR* listing = ::fdopendir(listing_fd);
-  if (listing == nullptr) {
-    ::close(listing_fd);
-    return;
-  }
-  ::rewinddir(listing);
-  while (const dirent* entry = ::readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (!is_temporary_of(name, leaf)) continue;
-    struct stat st {};
-    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
-      continue;  // links, FIFOs and the like are not ours
-    }
-    const UniqueFd file(
-        ::openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!file.valid()) continue;
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && names_open_file(dir, name, file.get())) {
-      ::unlinkat(dir, name.c_str(), 0);
-    }
-  }
-  ::closedir(listing);
-}
-
 }  // namespace
 
 // ---- UniqueFd -------------------------------------------------------------------
@@ -181,9 +169,18 @@ void Files::set_test_hooks(FileFaultInjector inject, std::string fixed_unique_pa
   fixed_unique_part_ = std::move(fixed_unique_part);
 }
 
+int Files::injected_error(FileStep step) const { return inject_ ? inject_(step) : 0; }
+
 void Files::fail_if_injected(FileStep step) const {
-  const int error = inject_ ? inject_(step) : 0;
+  const int error = injected_error(step);
   if (error != 0) throw FileError(error);
+}
+
+Files::LockResult Files::try_lock(int fd, FileStep step) const {
+  int error = injected_error(step);
+  if (error == 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) error = errno;
+  if (error == 0) return LockResult::kHeld;
+  return error == EWOULDBLOCK ? LockResult::kHeldByAnother : LockResult::kUnavailable;
 }
 
 Files::Location Files::locate(const std::string& name, bool must_exist) const {
@@ -197,8 +194,14 @@ Files::Location Files::locate(const std::string& name, bool must_exist) const {
   if (S_ISREG(st.st_mode)) return {folder_, name};
   if (!S_ISLNK(st.st_mode)) throw FileError(fe::kPathAccess);  // directory, FIFO, device...
   // A link counts only when all of its way ends at a regular file inside
-  // the folder; one that leads nowhere is a missing file.
-  const fs::path target = real_path(path);
+  // the folder; one that leads nowhere is a missing file, which writing
+  // replaces with a file of its own (the rename takes the link's place).
+  const std::optional<fs::path> resolved = resolved_path(path);
+  if (!resolved) {
+    if (!must_exist && (errno == ENOENT || errno == ENOTDIR)) return {folder_, name};
+    fail_with_errno();
+  }
+  const fs::path& target = *resolved;
   if (!is_inside(target, real_path(folder_))) throw FileError(fe::kBadFileName);
   if (::stat(target.c_str(), &st) != 0) fail_with_errno();
   if (!S_ISREG(st.st_mode)) throw FileError(fe::kPathAccess);
@@ -274,20 +277,31 @@ void Files::open_for_output(const std::string& name) {
   UniqueFd dir(::open(at.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) fail_with_errno();
   remove_abandoned_temporaries(dir.get(), at.leaf);
+  bool locks_work = true;
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-    const std::string temporary = at.leaf + kTemporaryInfix + "." + unique_part();
+    const std::string temporary =
+        at.leaf + (locks_work ? kTemporaryInfix : kUnlockedInfix) + "." + unique_part();
     UniqueFd file(::openat(dir.get(), temporary.c_str(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
     if (!file.valid()) {
       if (errno == EEXIST) continue;
       fail_with_errno();
     }
-    // Another save's clean-up may have taken the new file for abandoned
-    // between its creation and the lock: then it is removed, or about to be.
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 ||
-        !names_open_file(dir.get(), temporary, file.get())) {
-      continue;
+    if (locks_work) {
+      const LockResult lock = try_lock(file.get(), FileStep::kLockTemporary);
+      if (lock != LockResult::kHeld) {
+        // Held by another: that save's clean-up took the new file for
+        // abandoned between its creation and the lock. Unavailable: an
+        // unlocked file under this name could be taken for abandoned, so
+        // the next one gets a name no clean-up touches. Either way this one
+        // is dropped, so that nothing is left behind.
+        remove_if_still_named(dir.get(), temporary, file.get());
+        if (lock == LockResult::kUnavailable) locks_work = false;
+        continue;
+      }
     }
+    // A clean-up may have removed it between its creation and the lock.
+    if (!names_open_file(dir.get(), temporary, file.get())) continue;
     output_.emplace(Output{std::move(file), std::move(dir), temporary, at.leaf});
     return;
   }
@@ -319,12 +333,50 @@ void Files::close_output() {
       if (errno == EINVAL || errno == ENOTSUP || errno == EROFS) break;
       fail_with_errno();
     }
-  } catch (const FileError&) {
-    if (!replaced) ::unlinkat(dir, output_->temporary.c_str(), 0);
+  } catch (FileError& error) {
+    if (replaced) {
+      error.file_replaced = true;
+    } else {
+      ::unlinkat(dir, output_->temporary.c_str(), 0);
+    }
     output_.reset();
     throw;
   }
   output_.reset();  // closing releases the lock
+}
+
+// Removes the temporaries of `leaf` whose writers are gone. Best effort: what
+// cannot be removed now is tried again at the next save, and nothing here can
+// fail the save.
+void Files::remove_abandoned_temporaries(int dir, const std::string& leaf) const {
+  const int listing_fd = ::dup(dir);
+  if (listing_fd < 0) return;
+  DIR* listing = ::fdopendir(listing_fd);
+  if (listing == nullptr) {
+    ::close(listing_fd);
+    return;
+  }
+  ::rewinddir(listing);
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (!is_temporary_of(name, leaf)) continue;
+    struct stat st {};
+    if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) {
+      continue;  // links, FIFOs and the like are not ours
+    }
+    // Opened for writing where it may be: where flock is built on record
+    // locks (NFS), an exclusive lock needs a descriptor that may write.
+    constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    UniqueFd file(::openat(dir, name.c_str(), O_WRONLY | kOpenFlags));
+    if (!file.valid()) file = UniqueFd(::openat(dir, name.c_str(), O_RDONLY | kOpenFlags));
+    if (!file.valid() || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // Only a lock taken proves the writer gone; a lock that cannot be taken
+    // for any other reason proves nothing, and the file stays.
+    if (try_lock(file.get(), FileStep::kLockFound) == LockResult::kHeld) {
+      remove_if_still_named(dir, name, file.get());
+    }
+  }
+  ::closedir(listing);
 }
 
 void Files::discard_output() noexcept {

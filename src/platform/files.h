@@ -20,7 +20,19 @@
 // over NAME, fsync of the folder. A temporary whose lock can be taken has no
 // writer any more (its program was killed): the next open_for_output of NAME
 // removes it, and the fixed name "NAME.TMP" that earlier versions used.
-// Links, FIFOs and other entries under those names are left alone.
+// Links, FIFOs and other entries under those names are left alone, and so is
+// every temporary whose lock cannot be taken for any reason, since only a
+// lock taken proves its writer gone.
+//
+// Saving never depends on the lock. Where the new temporary cannot be locked
+// (a file system without locks answers ENOLCK), it is dropped and the save
+// writes to "NAME.NOLOCK.<unique>" instead, unlocked: no clean-up could tell
+// whether such a file's writer still lives, so none ever removes one, and
+// the save's own commit or failure does.
+//
+// NAME itself, for writing, is what reading would take, or nothing, or a
+// link that leads nowhere: that link is replaced by the new file in the
+// folder, never followed.
 #pragma once
 
 #include <cstdint>
@@ -43,10 +55,14 @@ enum class FileStep {
   kReplace,      // the rename over NAME
   kFolderFlush,  // fsync of the folder after the rename
   kDelete,       // delete_file
+  // The two locks fail with an errno value instead, as flock() would:
+  kLockTemporary,  // locking the new temporary
+  kLockFound,      // the clean-up's lock of a temporary it finds
 };
 
 // A test hook: the error number to fail a step with as if the operating
-// system had failed it there, or 0 to let it run.
+// system had failed it there (for the locks, the errno value), or 0 to let
+// it run.
 using FileFaultInjector = std::function<int(FileStep)>;
 
 // Owns one file descriptor.
@@ -109,7 +125,16 @@ class Files {
   // Throws error 53 for a missing name when `must_exist`, else gives the
   // name's own place.
   Location locate(const std::string& name, bool must_exist) const;
+  int injected_error(FileStep step) const;
   void fail_if_injected(FileStep step) const;
+  enum class LockResult {
+    kHeld,
+    kHeldByAnother,  // someone else holds it
+    kUnavailable,    // locks do not work here, or not now
+  };
+  // Takes an exclusive lock on `fd` without waiting.
+  LockResult try_lock(int fd, FileStep step) const;
+  void remove_abandoned_temporaries(int dir, const std::string& leaf) const;
   FieldReader& input();
   std::string unique_part();
 

@@ -253,6 +253,10 @@ int HeadlessPlatform::injected_file_error(FileStep step) {
       return faults_.folder_flush_error;
     case FileStep::kDelete:
       return faults_.delete_file_error;
+    case FileStep::kLockTemporary:
+      return faults_.lock_temporary_errno;
+    case FileStep::kLockFound:
+      return faults_.lock_found_errno;
   }
   return 0;
 }

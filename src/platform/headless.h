@@ -62,9 +62,13 @@ struct FileFaults {
   int open_for_input_error = 0;
   int close_output_error = 0;  // flushing the temporary to the disk (a late write error)
   int delete_file_error = 0;
-  int rename_file_error = 0;          // renaming the temporary over the file
-  int folder_flush_error = 0;         // flushing the folder after the rename
-  int read_error = 0;                 // reading an opened file's bytes
+  int rename_file_error = 0;   // renaming the temporary over the file
+  int folder_flush_error = 0;  // flushing the folder after the rename
+  int read_error = 0;          // reading an opened file's bytes
+  // Locks fail with an errno value, as flock() would: ENOLCK where the file
+  // system has no locks, EWOULDBLOCK where someone else holds the lock.
+  int lock_temporary_errno = 0;            // locking each new temporary
+  int lock_found_errno = 0;                // the clean-up's lock of each temporary it finds
   std::string temporary_unique_part = {};  // fixes the temporaries' names ("" = random)
 };
 

@@ -39,6 +39,9 @@ inline constexpr double kTicksPerSecond = 18.2;
 struct FileError : std::runtime_error {
   explicit FileError(int error_code);
   int code = 0;
+  // Only from close_output: the new file had already replaced the old one
+  // when the failure came (the flush of the folder after the rename).
+  bool file_replaced = false;
 };
 
 // Thrown to unwind the game thread when the program ends (after the end
@@ -178,19 +181,22 @@ class Platform {
   // new temporary file of a unique name beside NAME, exclusively and never
   // through a link (NAME itself, when it exists, must be what reading would
   // take: a directory or FIFO there is error 75, a link out of the folder
-  // 64); write_line writes to it; close_output commits it. Until the commit
-  // NAME keeps its old contents, whatever happens: a failed step,
+  // 64; a link that leads nowhere is replaced by the new file, in the
+  // folder); write_line writes to it; close_output commits it. Until the
+  // commit NAME keeps its old contents, whatever happens: a failed step,
   // discard_output, the program killed. Temporaries that killed programs left
-  // behind are removed by the next open_for_output of NAME and are never
-  // read. Two programs writing the same NAME at once both succeed, and NAME
-  // ends as one of the two whole files (the later commit).
+  // behind are removed by the next open_for_output of NAME (where the file
+  // system has working locks) and are never read; a failed or discarded
+  // write leaves none. Two programs writing the same NAME at once both
+  // succeed, and NAME ends as one of the two whole files (the later commit).
   virtual void open_for_output(const std::string& name) = 0;
   virtual void write_line(const std::string& line) = 0;  // CR LF appended
   // Commits: flushes the temporary to the disk, renames it over NAME in one
   // step and flushes the folder. Whatever fails, the temporary is gone
   // afterwards and NAME is whole: the old contents when the rename was not
-  // reached, the new ones when only the folder flush failed (reported, since
-  // the new contents might then not survive a power loss). No file: no-op.
+  // reached, the new ones when only the folder flush failed (reported, with
+  // FileError::file_replaced set, since the new contents might then not
+  // survive a power loss). No file: no-op.
   virtual void close_output() = 0;
   // Drops the file being written, if any; NAME keeps its old contents.
   virtual void discard_output() = 0;
