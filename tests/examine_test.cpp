@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "EXAMINE TICKET", "But I'll give you 15 points for it.", "", 1},
         TextCase{"ObjectNotHere", 30, nothing, "EXAMINE KNIFE", "Sorry, but I don't see any",
                  "Don't run", 1}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<TextCase>& case_info) { return case_info.param.name; });
 
 TEST(ExamineText, LongDescriptionStartsItsOwnLine) {
   // The description is a print item of its own: when it does not fit after

@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CueCase{"RopePulled", 11, nullptr, "PULL ROPE\n ", 1200, false},
                       CueCase{"FliesKilled", 19, [](PuzzleGame& g) { g.carry({kRaid}); },
                               "SPRAY FLIES\n ", 700, true}),
-    [](const ::testing::TestParamInfo<CueCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CueCase>& case_info) { return case_info.param.name; });
 
 }  // namespace
 }  // namespace grimewell::game::testing

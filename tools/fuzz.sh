@@ -8,7 +8,7 @@ seconds="${FUZZ_SECONDS:-60}"
 jobs="${JOBS:-$(nproc)}"
 [ "$jobs" -gt 4 ] && jobs=4
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DGRIMEWELL_SANITIZE=ON \
-  -DGRIMEWELL_FUZZ=ON -DGRIMEWELL_DESKTOP=OFF -DGRIMEWELL_BENCH=OFF >/dev/null
+  -DGRIMEWELL_FUZZ=ON -DGRIMEWELL_DESKTOP=OFF -DGRIMEWELL_BENCH=OFF -DGRIMEWELL_WERROR=${GRIMEWELL_WERROR:-ON} >/dev/null
 targets=""
 for src in tests/fuzz/*_fuzz.cpp; do
   [ -e "$src" ] || continue

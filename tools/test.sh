@@ -9,12 +9,12 @@ jobs="$(nproc)"
 [ "$jobs" -gt 4 ] && jobs=4
 
 echo "== Release build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DGRIMEWELL_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== Sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGRIMEWELL_SANITIZE=ON -DGRIMEWELL_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGRIMEWELL_SANITIZE=ON -DGRIMEWELL_BENCH=OFF -DGRIMEWELL_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE window
