@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "bonus/bonus.h"
+#include "game/version.h"
 #include "platform/number_format.h"
 
 namespace grimewell::game {
@@ -33,7 +34,6 @@ inline constexpr int kVerbs = 32;
 inline constexpr int kFlags = bonus::kFlags;
 inline constexpr float kCarried = -1;                  // OBJLOC code: in the player's inventory
 inline constexpr float kNowhere = 0;                   // OBJLOC code: not in play
-inline constexpr std::string_view kVersion = "V3.82";  // title, saved-game files
 
 using platform::idx;
 
