@@ -115,9 +115,10 @@ struct NamedCue {
 };
 
 const std::vector<NamedCue> kAllCues = {
-    {"RATSOUND", RATSOUND},     {"RATWARNSOUND", RATWARNSOUND}, {"DEADSOUND", DEADSOUND},
-    {"FALLSOUND", FALLSOUND},   {"RUNAWAYSOUND", RUNAWAYSOUND}, {"FANFARE", FANFARE},
-    {"THIEFSOUND", THIEFSOUND}, {"WINSOUND", WINSOUND},
+    {"RATSOUND", play_rat_arrival},  {"RATWARNSOUND", play_rat_warning},
+    {"DEADSOUND", play_death},       {"FALLSOUND", play_fall},
+    {"RUNAWAYSOUND", play_run_away}, {"FANFARE", play_fanfare},
+    {"THIEFSOUND", play_thief},      {"WINSOUND", play_win},
 };
 
 const char* const kFanfare = "T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#";
@@ -151,9 +152,9 @@ TEST(Cues, ToneRuns) {
     double nominal_ticks;
   };
   for (const Case& c :
-       {Case{"RATSOUND", RATSOUND, 6, 36}, Case{"RATWARNSOUND", RATWARNSOUND, 18, 18},
-        Case{"DEADSOUND", DEADSOUND, 52, 28.95}, Case{"FALLSOUND", FALLSOUND, 41, 32.8},
-        Case{"RUNAWAYSOUND", RUNAWAYSOUND, 200, 13.96}}) {
+       {Case{"RATSOUND", play_rat_arrival, 6, 36}, Case{"RATWARNSOUND", play_rat_warning, 18, 18},
+        Case{"DEADSOUND", play_death, 52, 28.95}, Case{"FALLSOUND", play_fall, 41, 32.8},
+        Case{"RUNAWAYSOUND", play_run_away, 200, 13.96}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
     c.cue(p, "Y");
@@ -172,7 +173,7 @@ TEST(Cues, ToneRuns) {
 
 TEST(Cues, DeadSoundRunsDownToTwoHundredThenTheLowTone) {
   SoundOnlyPlatform p;
-  DEADSOUND(p, "Y");
+  play_death(p, "Y");
   ASSERT_EQ(p.tones.size(), 52u);
   EXPECT_EQ(p.tones[0], (Tone{700, 0.7}));
   EXPECT_EQ(p.tones[50], (Tone{200, 0.2}));
@@ -181,7 +182,7 @@ TEST(Cues, DeadSoundRunsDownToTwoHundredThenTheLowTone) {
 
 TEST(Cues, RunAwayPlaysThreeThousandTwice) {
   SoundOnlyPlatform p;
-  RUNAWAYSOUND(p, "Y");
+  play_run_away(p, "Y");
   ASSERT_EQ(p.tones.size(), 200u);
   EXPECT_EQ(p.tones[148], (Tone{3000, 0.08}));
   EXPECT_EQ(p.tones[149], (Tone{3000, 0.04}));
@@ -194,8 +195,8 @@ TEST(Cues, Strings) {
     Cue cue;
     const char* macro;
   };
-  for (const Case& c : {Case{"FANFARE", FANFARE, kFanfare}, Case{"THIEFSOUND", THIEFSOUND, kThief},
-                        Case{"WINSOUND", WINSOUND, kWin}}) {
+  for (const Case& c : {Case{"FANFARE", play_fanfare, kFanfare},
+                        Case{"THIEFSOUND", play_thief, kThief}, Case{"WINSOUND", play_win, kWin}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
     c.cue(p, "Y");
@@ -206,40 +207,40 @@ TEST(Cues, Strings) {
 
 TEST(Cues, FanfareWaitsAQuarterSecondThenPlaysInTheBackground) {
   SoundOnlyPlatform p;
-  FANFARE(p, "Y");
+  play_fanfare(p, "Y");
   EXPECT_EQ(p.delays_s, std::vector<double>{0.25});
   EXPECT_DOUBLE_EQ(p.now_s, 0.25);  // no wait for the music itself
   EXPECT_NEAR(p.output.queued_seconds(), 1.2, 0.01);
   // Two in a row: two whole fanfares, one after the other.
-  FANFARE(p, "Y");
+  play_fanfare(p, "Y");
   EXPECT_DOUBLE_EQ(p.now_s, 0.5);
   EXPECT_NEAR(p.output.queued_seconds(), 2.4 - 0.25, 0.02);
 }
 
 TEST(Cues, ThiefSoundHoldsTheGameUntilABackgroundStringHasPlayed) {
   SoundOnlyPlatform p;
-  THIEFSOUND(p, "Y");
+  play_thief(p, "Y");
   // 2.90 s nominal, a little less once each note is cut to whole cycles.
   EXPECT_NEAR(p.now_s, 0.95 * 2.90 - 0.25, 0.1);
   EXPECT_NEAR(p.now_s, 0.95 * p.output.end_s - 0.25, 0.001);
 
-  for (Cue background : {FANFARE, WINSOUND}) {
+  for (Cue background : {play_fanfare, play_win}) {
     SoundOnlyPlatform q;
     background(q, "Y");
     const double before_s = q.now_s;
-    THIEFSOUND(q, "Y");
+    play_thief(q, "Y");
     EXPECT_DOUBLE_EQ(q.now_s, before_s);
   }
 }
 
 TEST(Cues, ToneAfterBackgroundMusicWaitsForIt) {
-  for (Cue music : {WINSOUND, FANFARE}) {
+  for (Cue music : {play_win, play_fanfare}) {
     SoundOnlyPlatform p;
     music(p, "Y");
     // The rat's tones start only after the tune (2.24 s, or the fanfare).
     const double tune_s = p.output.end_s;
     ASSERT_GT(tune_s, 1.0);
-    RATSOUND(p, "Y");
+    play_rat_arrival(p, "Y");
     EXPECT_NEAR(p.output.end_s - tune_s, 36 / 18.2, 0.1);
     EXPECT_NEAR(p.now_s, p.output.end_s - 0.25 - 0.05 * p.output.last_queued_s, 0.001);
   }

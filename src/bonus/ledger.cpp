@@ -21,7 +21,9 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const LedgerState& s) { return platform::idx(s.SCRNCOLOR) == kRedBackground; }
+bool rat_colours(const LedgerState& s) {
+  return platform::idx(s.background_color) == kRedBackground;
+}
 
 void print_banner(Platform& p, const std::string& head, float magnitude, int first_col) {
   p.move_cursor(p.cursor_row(), first_col);
@@ -32,59 +34,60 @@ void print_banner(Platform& p, const std::string& head, float magnitude, int fir
 
 }  // namespace
 
-void BONUSPTS(LedgerState& s, Platform& p, float AMOUNT, float AWARDNO, const std::string& REASON) {
-  const long award = std::lround(AWARDNO);
+void award_bonus(LedgerState& s, Platform& p, float amount, float award_number,
+                 const std::string& reason) {
+  const long award = std::lround(award_number);
   if (award == 0) {
-    s.BONUS += AMOUNT;
-    BONUSNOTIFY(s, p, AMOUNT, REASON);
+    s.bonus_total += amount;
+    announce_bonus(s, p, amount, reason);
     return;
   }
   // Callers only pass 0 or 4..41; anything outside the record is ignored
   // rather than written past it.
   if (award < 1 || award > kFlags) return;
-  float& given = s.FLAG[static_cast<std::size_t>(award)];
+  float& given = s.flags[static_cast<std::size_t>(award)];
   if (platform::idx(given) == -1) return;
-  s.BONUS += AMOUNT;
+  s.bonus_total += amount;
   given = -1;
-  BONUSNOTIFY(s, p, AMOUNT, REASON);
+  announce_bonus(s, p, amount, reason);
 }
 
-void BONUSNOTIFY(const LedgerState& s, Platform& p, float AMOUNT, const std::string& REASON) {
-  const bool chirp = s.SOUND == "Y";
-  std::string BP;
-  if (AMOUNT > 0) {
-    BP = "** Bonus +";
+void announce_bonus(const LedgerState& s, Platform& p, float amount, const std::string& reason) {
+  const bool chirp = s.sound_on == "Y";
+  std::string banner_head;
+  if (amount > 0) {
+    banner_head = "** Bonus +";
     if (chirp) {
       p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
       p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
     }
   } else {
-    BP = "** Bonus -";
+    banner_head = "** Bonus -";
     if (chirp) {
       p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
       p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
     }
   }
-  const float magnitude = std::fabs(AMOUNT);
+  const float magnitude = std::fabs(amount);
   // A two-digit amount makes the banner one column wider; both end in 78.
-  const int DPOS = magnitude > 9 ? 63 : 64;
+  const int banner_col = magnitude > 9 ? 63 : 64;
   p.set_foreground(rat_colours(s) ? 14 : 2);
   p.newline();
 
-  for (int LP = 1; LP <= kBlinks; ++LP) {
-    print_banner(p, BP, magnitude, DPOS);
+  for (int blink = 1; blink <= kBlinks; ++blink) {
+    print_banner(p, banner_head, magnitude, banner_col);
     p.delay(kBlinkDelay_s);
-    p.move_cursor(p.cursor_row(), DPOS);
+    p.move_cursor(p.cursor_row(), banner_col);
     p.print(std::string(16, ' '));
     p.delay(kBlinkDelay_s);
-    print_banner(p, BP, magnitude, DPOS);
+    print_banner(p, banner_head, magnitude, banner_col);
   }
   p.newline();
 
-  const int length = static_cast<int>(REASON.size());
+  const int length = static_cast<int>(reason.size());
   for (int n = 1; n <= length; ++n) {
     p.move_cursor(p.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
-    p.print(REASON.substr(0, static_cast<std::size_t>(n)));
+    p.print(reason.substr(0, static_cast<std::size_t>(n)));
     p.delay(kSlideStepDelay_s);
   }
   p.set_foreground(rat_colours(s) ? 15 : 7);

@@ -19,7 +19,7 @@ constexpr std::array<int, 6> kNoLandingRooms{room::kGrassyKnoll,     room::kSewa
                                              room::kSteepHill,       room::kStorageRoom};
 
 bool may_land_in(const GameState& s, float room) {
-  if (room < 1 || room > kRooms || room == s.CURRM) return false;
+  if (room < 1 || room > kRooms || room == s.current_room) return false;
   for (int excluded : kNoLandingRooms) {
     if (room == static_cast<float>(excluded)) return false;
   }
@@ -28,59 +28,59 @@ bool may_land_in(const GameState& s, float room) {
 
 }  // namespace
 
-Next Game::DEATH() {
-  s.DEAD = static_cast<int16_t>(s.DEAD + 1);
-  sound::DEADSOUND(p, s.SOUND);
-  BONUSPTS(-5, 0, "death penalty");
+Next Game::die() {
+  s.death_count = static_cast<int16_t>(s.death_count + 1);
+  sound::play_death(p, s.sound_on);
+  award_bonus(-5, 0, "death penalty");
   for (int object = 1; object <= kWorldObjects; ++object) {
-    if (s.OBJLOC[object] == kCarried) s.OBJLOC[object] = s.CURRM;
+    if (s.object_location[object] == kCarried) s.object_location[object] = s.current_room;
   }
-  s.cmd.R = kObjects;
-  RATRESET();
-  WAITKEY();
-  return DEATHREPORT();
+  s.command.object = kObjects;
+  reset_rat();
+  wait_for_space_or_enter();
+  return death_report();
 }
 
-Next Game::DEATHREPORT() {
+Next Game::death_report() {
   for (;;) {
-    SHOWROOM();
+    show_location();
     p.newline();
     p.print("It seems you have gotten yourself killed");
-    print_lines({s.DEAD == 1 ? "." : " again. Nice going."});
+    print_lines({s.death_count == 1 ? "." : " again. Nice going."});
     p.newline();
-    SCORECHECK();
+    report_score();
     p.newline();
     print_lines({"Would you like to respawn?"});
     if (yes_no_key() == "Y") {
       p.newline();
       print_lines({"Okay, here goes. But there's no telling where you'll end up..."});
       p.delay(4);
-      return RANDOMROOM();
+      return move_to_random_room();
     }
-    if (s.GAMESAVED != 0) {
-      if (s.SOUND == "Y") p.beep();
+    if (s.game_saved != 0) {
+      if (s.sound_on == "Y") p.beep();
       p.newline();
       print_lines({"Would you like to restore your saved game?"});
       if (yes_no_key() == "Y") {
-        READSAVE();
+        read_saved_game();
         return Next::StartPlay;
       }
     }
-    if (s.SOUND == "Y") p.beep();
+    if (s.sound_on == "Y") p.beep();
     p.newline();
     print_lines({"Do you want to quit?"});
-    if (yes_no_key() == "Y") FAREWELL();
+    if (yes_no_key() == "Y") farewell();
     // N: the whole report again, without counting another death.
   }
 }
 
-Next Game::RANDOMROOM() {
-  float Q = 0;
+Next Game::move_to_random_room() {
+  float choice = 0;
   do {
-    Q = std::floor(1 + p.random_unit() * 30);
-  } while (!may_land_in(s, Q));
-  s.NXTRM = static_cast<int16_t>(idx(Q));
-  SHOWROOM();
+    choice = std::floor(1 + p.random_unit() * 30);
+  } while (!may_land_in(s, choice));
+  s.next_room = static_cast<int16_t>(idx(choice));
+  show_location();
   return Next::NextTurn;
 }
 

@@ -4,28 +4,28 @@
 // per verb, named for it (see "The verbs" below).
 //
 // How play moves on. The turn loop (turn_loop, helpers.cpp) runs one of four
-// entries, NEXTTURN, COMMANDPROMPT, PARSECOMMAND or STARTPLAY, and each
+// entries, next_turn, command_prompt, parse_command or start_play, and each
 // returns a Next naming the entry to run after it; so the stack is as deep
 // at every turn as at the first. Only the turn loop runs these entries:
 // everything else continues at one by returning its Next value.
 //
 // Within a turn, a routine that hands the rest of its work to another one
 // calls it and returns what it returns: a verb continuing in another verb's
-// body (`return GETOBJECT();` with R already set), a death (`return
+// body (`return get_object();` with R already set), a death (`return
 // DEATH();`). Subroutines return void.
 //
-// The program's ends (the win in SCORECHECK, QUIT's FAREWELL, a damaged
-// saved game's FILEERROR, the sound player's last key) are no Next: they
+// The program's ends (the win in report_score, QUIT's farewell, a damaged
+// saved game's abort_on_file_error, the sound player's last key) are no Next: they
 // call end_program(), which never returns ([[noreturn]]); the platform
 // unwinds with ProgramExit to whoever called run().
 //
 // A command reaches its verb so: the parser (parser.cpp) finds the first
-// word among the canonical verbs CO, which READWORLD fills from the verb
+// word among the canonical verbs CO, which read_world fills from the verb
 // table kVerbRecords (world_data.cpp); the verb's number CMDNUM is its row.
 // The row's noun rule decides what happens to the word after the verb, and
-// VERBDISPATCH then runs the handler that the row names.
+// dispatch_verb then runs the handler that the row names.
 //
-// The verbs come in pairs: VERB() looks up the noun in V1 with FINDOBJECT
+// The verbs come in pairs: VERB() looks up the noun in V1 with find_object
 // (which has already printed why when it fails) and continues in
 // VERBOBJECT(), the body proper, which expects R set to the object. Other
 // verbs that have found their object continue in a VERBOBJECT() directly,
@@ -34,15 +34,15 @@
 // Adding a verb:
 //  1. A row at the end of kVerbRecords (world_data.cpp): the word (its first
 //     six letters), &Game::HANDLER and the noun rule; kVerbs (state.h) one
-//     higher. Other words for it go into VERBSYNONYMS (vocabulary.cpp).
+//     higher. Other words for it go into map_verb_synonym (vocabulary.cpp).
 //  2. `Next HANDLER();` under "The verbs" below, and its body in
 //     verbs/<verb>.cpp (every file there is built).
 //  3. The handler, for a verb with an object:
-//       if (!FINDOBJECT()) return Next::NextTurn;  // the refusal is printed
+//       if (!find_object()) return Next::NextTurn;  // the refusal is printed
 //       switch (idx(s.cmd.R)) { ... }
 //     and it returns where play goes on: Next::NextTurn when the command
 //     took time (the rat's countdown runs), Next::CommandPrompt when it took
-//     none; or it ends in another verb's body (`return GETOBJECT();`).
+//     none; or it ends in another verb's body (`return get_object();`).
 #pragma once
 
 #include <cstdint>
@@ -57,10 +57,10 @@ namespace grimewell::game {
 
 // Where play continues after a handler: the turn loop's entries.
 enum class Next {
-  NextTurn,       // end of turn: the rat's countdown runs (NEXTTURN)
-  CommandPrompt,  // prompt again, no time passes (COMMANDPROMPT)
-  ParseCommand,   // parse X (preset by the handler) without prompting (PARSECOMMAND)
-  StartPlay,      // after a restore: welcome, location, end of turn (STARTPLAY)
+  NextTurn,       // end of turn: the rat's countdown runs (next_turn)
+  CommandPrompt,  // prompt again, no time passes (command_prompt)
+  ParseCommand,   // parse X (preset by the handler) without prompting (parse_command)
+  StartPlay,      // after a restore: welcome, location, end of turn (start_play)
 };
 
 class Game {
@@ -79,110 +79,110 @@ class Game {
   void turn_loop(Next next);
 
   // ==== World tables and data block (world.cpp) ============================
-  void READWORLD();
+  void read_world();
   // Hands out the 300 points among the valuables; uses the random generator.
-  void DEALPOINTS();
+  void deal_points();
 
   // ==== Start-up, new game and instructions (startup.cpp) ==================
-  void TITLESCREEN_FIRST();
-  void TITLESCREEN_SECOND();
-  // The reserved answer opens SOUNDPLAYER, which never returns.
-  void ASKSOUND();
-  void ASKNAME();
-  // The name start-up makes of a line: cleaned by CLEANINPUT (in X), at most
+  void show_title_screen();
+  void wait_on_title_screen();
+  // The reserved answer opens run_sound_player, which never returns.
+  void ask_sound();
+  void ask_name();
+  // The name start-up makes of a line: cleaned by clean_line (in X), at most
   // 12 characters; "" when the line holds no letter. A restored name passes
   // through it too.
   std::string player_name_from(const std::string& line);
   // A fresh game at the green sign: the counters and the rat reset, then
   // begin_play; the turn ends.
-  Next NEWGAME();
+  Next new_game();
   // After a restore: begin_play, then the turn ends. Turn-loop entry.
-  Next STARTPLAY();
+  Next start_play();
   // Clears the command, welcomes the player and shows the room NXTRM.
   void begin_play();
-  void WELCOME();
-  void SHOWHELP();
-  void FLUSHKEYS();
-  void WAITKEY();
-  void SETFONT();
+  void show_welcome();
+  void show_instructions();
+  void discard_pending_keys();
+  void wait_for_space_or_enter();
+  void select_font();
 
   // ==== Command input and parser (parser.cpp) ==============================
   // read_command, then handle_command. Turn-loop entry.
-  Next COMMANDPROMPT();
+  Next command_prompt();
   // handle_command on X as a handler preset it. Turn-loop entry.
-  Next PARSECOMMAND();
+  Next parse_command();
   // Prompts until the cleaned line X holds something.
   void read_command();
-  // Parses X into the verb V (at most two words); continues in NOUNRULES for a
-  // known verb, in UNKNOWNVERB otherwise.
+  // Parses X into the verb V (at most two words); continues in apply_noun_rules for a
+  // known verb, in answer_unknown_verb otherwise.
   Next handle_command();
   // V is no known verb: the joke words, then "I don't know how to ...".
-  Next UNKNOWNVERB();
+  Next answer_unknown_verb();
   // Expects V and CMDNUM set: a verb that needs a noun and has none is asked
   // for one (the verb table says which do).
-  Next NOUNRULES();
+  Next apply_noun_rules();
   // Runs the handler of verb CMDNUM from the verb table.
-  Next VERBDISPATCH();
+  Next dispatch_verb();
   // X upper-cased, letters and single blanks only.
-  void CLEANINPUT();
+  void clean_line();
 
   // ==== Vocabulary and object lookup (vocabulary.cpp) ======================
-  void DIRSHORTCUTS();
-  void VERBSYNONYMS();
-  void NOUNSYNONYMS();
+  void expand_direction_shortcut();
+  void map_verb_synonym();
+  void map_noun_synonym();
   // True (and the reply printed) when V1 is a body part.
-  bool ANATOMYCHECK();
+  bool answer_anatomy_word();
   // The object named by V1 in the room or carried: true with R set and
   // OBJFAIL 0; else false with OBJFAIL -1 and the reason printed, which
   // quotes the player's words after the verb (A from M on).
-  bool FINDOBJECT();
-  // The same, but a failure quotes BADOBJ instead.
-  bool FINDOBJECT(const std::string& BADOBJ);
+  bool find_object();
+  // The same, but a failure quotes quoted_words instead.
+  bool find_object(const std::string& quoted_words);
 
   // ==== Location display, scoring and the win (location.cpp) ===============
   // Moves the player (and a following rat) to NXTRM and redraws the room;
   // the mugger and the exits that open with the world act here.
-  void SHOWROOM();
+  void show_location();
   // Prints the score; exactly 300 is the win instead.
-  void SCORECHECK();
+  void report_score();
   // The win's fanfare and text; ends the program.
-  [[noreturn]] void win(float SCORE);
+  [[noreturn]] void win(float score_points);
   // Prints the sign numbered SIGN (an object number).
-  void READSIGN(int SIGN);
+  void read_sign(int sign);
 
   // ==== The rat, the pests and the turn head (rat.cpp) ======================
   // The turn head: the rat's countdown, its arrival and its attack.
-  Next NEXTTURN();
-  void RATNOISE();
+  Next next_turn();
+  void warn_of_rat();
   // A new countdown, the rat out of play, blue background.
-  void RATRESET();
+  void reset_rat();
   // The player slips away from a rat in the room (nothing otherwise); call it
   // before the move, so the rat stays behind.
-  void RATDODGED();
+  void dodge_rat();
   // Expects V1 to name what drove the rat off.
-  Next RATDEFEATED();
-  Next PESTATTACK();
-  Next BRANDISH();
+  Next drive_rat_off();
+  Next pests_attack();
+  Next brandish_weapon();
 
   // ==== Death and respawn (death.cpp) =======================================
   // Counts the death, drops the inventory, resets the rat; continues in
-  // DEATHREPORT.
-  Next DEATH();
-  Next DEATHREPORT();
+  // death_report.
+  Next die();
+  Next death_report();
   // Moves the player to a random room other than the current one.
-  Next RANDOMROOM();
+  Next move_to_random_room();
 
   // ==== Saved-game file, and the SAVE and RESTOR verbs (savegame.cpp) =======
-  Next SAVE();
-  // The start-up offer to restore or delete a saved game; else NEWGAME.
-  Next SAVEDGAMECHECK();
-  Next RESTOR();
-  // Restores SAVEFILE in any of its layouts; a damaged file ends the
-  // program through FILEERROR.
-  void READSAVE();
+  Next save();
+  // The start-up offer to restore or delete a saved game; else new_game.
+  Next offer_saved_game();
+  Next restore();
+  // Restores save_file_name in any of its layouts; a damaged file ends the
+  // program through abort_on_file_error.
+  void read_saved_game();
   // The parrot's, flower's and rock's descriptions from FLAG 1..3.
-  void FIXDESCRIPTIONS();
-  [[noreturn]] void FILEERROR(int error_code);
+  void restore_swapped_descriptions();
+  [[noreturn]] void abort_on_file_error(int error_code);
   // Polls single keys (no echo, at most 30 a second) until Y or N; returns it
   // upper-cased. Used by the yes/no questions of the saved game and of death.
   std::string yes_no_key();
@@ -204,124 +204,124 @@ class Game {
   //   HELP   help.cpp           SAVE   ../savegame.cpp
 
   // verbs/boo.cpp: only who is present matters. SCARE enters it.
-  Next BOO();
+  Next boo();
 
   // verbs/drink.cpp
-  Next DRINK();
-  Next DRINKOBJECT();
+  Next drink();
+  Next drink_object();
 
   // verbs/drive.cpp
-  Next DRIVE();
-  Next DRIVEOBJECT();
+  Next drive();
+  Next drive_object();
 
   // verbs/drop.cpp
-  Next DROP();
+  Next drop();
   // After R was dropped: the mice eat the cheese, or the scoring room counts.
-  Next FEEDMICE();
+  Next after_drop();
 
   // verbs/eat.cpp
-  Next EAT();
+  Next eat();
 
   // verbs/examine.cpp
-  Next EXAMIN();
-  Next EXAMINEOBJECT();
+  Next examine();
+  Next examine_object();
 
   // verbs/get.cpp
-  Next GET();
-  Next GETOBJECT();
+  Next get();
+  Next get_object();
 
   // verbs/give.cpp
-  Next GIVE();
-  Next GIVEOBJECT();
+  Next give();
+  Next give_object();
 
   // verbs/go.cpp
-  Next GO();
-  Next GOOBJECT();        // first entry: runs FINDOBJECT
-  Next GOOBJECT_FOUND();  // second entry: R already set (from USEOBJECT)
+  Next go();
+  Next go_to_named_object();  // first entry: runs find_object
+  Next go_to_object();        // second entry: R already set (from use_object)
   // Expects NXTRM set.
-  Next MOVEPLAYER();
+  Next move_player();
 
   // verbs/grab.cpp
-  Next GRAB();
+  Next grab();
 
   // verbs/help.cpp
-  Next HELP();
+  Next help();
 
   // verbs/hint.cpp
-  Next HINT();
+  Next hint();
 
   // verbs/hit.cpp
-  Next HIT();
-  Next HITOBJECT();
+  Next hit();
+  Next hit_object();
 
   // verbs/inventory.cpp
-  Next INVENT();
+  Next inventory();
 
   // verbs/kill.cpp
-  Next KILL();
-  Next KILLOBJECT();
+  Next kill();
+  Next kill_object();
   // The weapon named by weapon_words (the player's answer, or the verb's own
   // weapon) against object TARGET; a failed lookup quotes the words whole.
-  Next KILLWITH(int TARGET, const std::string& weapon_words);
+  Next kill_with(int target, const std::string& weapon_words);
 
   // verbs/move.cpp
-  Next MOVE();
-  Next MOVEOBJECT();
+  Next move();
+  Next move_object();
 
   // verbs/open.cpp
-  Next OPEN();
-  Next OPENOBJECT();
+  Next open();
+  Next open_object();
 
   // verbs/pull.cpp
-  Next PULL();
-  Next PULLOBJECT();
+  Next pull();
+  Next pull_object();
 
   // verbs/quit.cpp
-  Next QUIT();
-  [[noreturn]] void FAREWELL();
+  Next quit();
+  [[noreturn]] void farewell();
 
   // verbs/read.cpp
-  Next READ();
-  Next READOBJECT();
+  Next read();
+  Next read_object();
 
   // verbs/say.cpp
-  Next SAY();
+  Next say();
 
   // verbs/scare.cpp
-  Next SCARE();
+  Next scare();
 
   // verbs/score.cpp
-  Next SCORE_CMD();
+  Next score();
 
   // verbs/shoot_stab.cpp
-  Next SHOOT();
-  Next STAB();
+  Next shoot();
+  Next stab();
 
   // verbs/sound.cpp
-  Next SOUND_CMD();
-  [[noreturn]] void SOUNDPLAYER();
+  Next sound();
+  [[noreturn]] void run_sound_player();
   // "Sounds are on." and a beep, or "Sounds are off.", by SOUND: the reply of
   // the SOUND command, and of the sound question at start-up.
   void report_sound_switch();
 
   // verbs/spray.cpp
-  Next SPRAY();
-  Next SPRAYOBJECT();
+  Next spray();
+  Next spray_object();
 
   // verbs/take.cpp
-  Next TAKE();
+  Next take();
 
   // verbs/use.cpp
-  Next USE();
-  Next USEOBJECT();
+  Next use();
+  Next use_object();
 
   // verbs/value.cpp
-  Next VALUE();
+  Next value();
 
   // ==== Shared helpers (helpers.cpp) =========================================
-  // The bonus ledger with this game's state and platform; AWARDNO 0 pays
+  // The bonus ledger with this game's state and platform; award_number 0 pays
   // every time, any other number once per game.
-  void BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON);
+  void award_bonus(float amount, float award_number, const std::string& reason);
   // A puzzle solved: its award (paid each time), the fanfare, then a key.
   void puzzle_solved(float amount, const std::string& reason);
   // Object obj lies in the player's room / is in the inventory.

@@ -12,26 +12,26 @@ namespace grimewell::game {
 
 Game::Game(platform::Platform& platform) : p(platform) {}
 
-void Game::BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON) {
-  bonus::BONUSPTS(s, p, AMOUNT, AWARDNO, REASON);
+void Game::award_bonus(float amount, float award_number, const std::string& reason) {
+  bonus::award_bonus(s, p, amount, award_number, reason);
 }
 
 void Game::puzzle_solved(float amount, const std::string& reason) {
-  BONUSPTS(amount, 0, reason);
-  sound::FANFARE(p, s.SOUND);
-  WAITKEY();
+  award_bonus(amount, 0, reason);
+  sound::play_fanfare(p, s.sound_on);
+  wait_for_space_or_enter();
 }
 
-bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
+bool Game::obj_here(int obj) const { return idx(s.object_location[obj]) == idx(s.current_room); }
 
-bool Game::obj_carried(int obj) const { return idx(s.OBJLOC[obj]) == idx(kCarried); }
+bool Game::obj_carried(int obj) const { return idx(s.object_location[obj]) == idx(kCarried); }
 
 bool Game::workmen_hold_break_room() const {
-  return idx(s.OBJLOC[obj::kWorkmen]) == room::kBreakRoom;
+  return idx(s.object_location[obj::kWorkmen]) == room::kBreakRoom;
 }
 
 bool Game::in_break_room_with_workmen() const {
-  return idx(s.CURRM) == room::kBreakRoom && obj_here(obj::kWorkmen);
+  return idx(s.current_room) == room::kBreakRoom && obj_here(obj::kWorkmen);
 }
 
 void Game::print_lines(std::initializer_list<std::string_view> lines) {
@@ -53,16 +53,16 @@ void Game::turn_loop(Next next) {
   for (;;) {
     switch (next) {
       case Next::NextTurn:
-        next = NEXTTURN();
+        next = next_turn();
         break;
       case Next::CommandPrompt:
-        next = COMMANDPROMPT();
+        next = command_prompt();
         break;
       case Next::ParseCommand:
-        next = PARSECOMMAND();
+        next = parse_command();
         break;
       case Next::StartPlay:
-        next = STARTPLAY();
+        next = start_play();
         break;
     }
   }

@@ -14,120 +14,121 @@ constexpr float kWinningScore = 300;
 constexpr float kBonusMaximum = 435;
 }  // namespace
 
-void Game::SHOWROOM() {
-  if (obj_here(obj::kRat)) s.OBJLOC[obj::kRat] = s.NXTRM;  // the rat follows the player
-  s.CURRM = s.NXTRM;
-  s.OBJLOC[kPlayer] = s.CURRM;
-  const int room = idx(s.CURRM);
+void Game::show_location() {
+  if (obj_here(obj::kRat))
+    s.object_location[obj::kRat] = s.next_room;  // the rat follows the player
+  s.current_room = s.next_room;
+  s.object_location[kPlayer] = s.current_room;
+  const int room = idx(s.current_room);
 
   // The colours first: setting the size clears the screen in them, once.
-  p.set_colors(15, idx(s.SCRNCOLOR));
+  p.set_colors(15, idx(s.background_color));
   p.set_screen_size(80, 50);
-  SETFONT();
+  select_font();
   p.clear_scroll_band();
 
-  p.print(s.PLAYERNAME);
+  p.print(s.player_name);
   p.print(", you are ");
-  p.print(s.LO_S[room]);
+  p.print(s.room_description[room]);
   p.print(".");
   p.newline();
-  float CURSCNROW = 2;  // the first row below the header
-  if (idx(s.SCRNCOLOR) == 1) p.set_foreground(7);
+  float header_rows = 2;  // the first row below the header
+  if (idx(s.background_color) == 1) p.set_foreground(7);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
-    CURSCNROW = 3;
+    header_rows = 3;
   }
   p.delay(0.5);
 
   p.newline();
-  s.CARRIEDOBJS = 0;
-  bool MUGGED = false;  // the mugger took something
+  s.carried_count = 0;
+  bool mugged = false;  // the mugger took something
   auto seen = [&](int obj) {
     p.print("You can see ");
-    p.print(s.OBJECT[obj]);
+    p.print(s.object_description[obj]);
     p.print(".");
     p.newline();
-    CURSCNROW += 1;
+    header_rows += 1;
   };
   if (obj_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
   for (int r = 1; r <= kWorldObjects; ++r) {
     if (obj_here(r) && r != obj::kRat) {
       seen(r);
     } else if (obj_carried(r)) {
-      if (room == room::kAlley && s.PTS[r] > 0) {
-        s.OBJLOC[r] = room::kWarehouse;  // the mugger runs off to the warehouse with it
-        MUGGED = true;
+      if (room == room::kAlley && s.object_points[r] > 0) {
+        s.object_location[r] = room::kWarehouse;  // the mugger runs off to the warehouse with it
+        mugged = true;
       } else {
-        s.CARRIEDOBJS += 1;
+        s.carried_count += 1;
       }
     }
   }
-  s.cmd.R = kObjects;  // R is left where the object loop ends
+  s.command.object = kObjects;  // R is left where the object loop ends
 
   // Exits that exist once the world has changed; never closed again.
-  if (obj_here(obj::kFinishedBridge)) s.LO[room][2] = room::kGrassyKnoll;
-  if (room == room::kStalactiteTunnel && s.OBJLOC[obj::kStalactite] == kNowhere) {
-    s.LO[room][1] = room::kStorageRoom;
+  if (obj_here(obj::kFinishedBridge)) s.exits[room][2] = room::kGrassyKnoll;
+  if (room == room::kStalactiteTunnel && s.object_location[obj::kStalactite] == kNowhere) {
+    s.exits[room][1] = room::kStorageRoom;
   }
-  if (obj_here(obj::kOpenDoor)) s.LO[room][3] = room::kSteepHill;
+  if (obj_here(obj::kOpenDoor)) s.exits[room][3] = room::kSteepHill;
 
   p.newline();
   p.print("You may go: ");
-  if (s.LO[room][1] > 0) p.print("North  ");
-  if (s.LO[room][2] > 0) p.print("South  ");
-  if (s.LO[room][3] > 0) p.print("East  ");
-  if (s.LO[room][4] > 0) p.print("West  ");
+  if (s.exits[room][1] > 0) p.print("North  ");
+  if (s.exits[room][2] > 0) p.print("South  ");
+  if (s.exits[room][3] > 0) p.print("East  ");
+  if (s.exits[room][4] > 0) p.print("West  ");
   print_lines({" ", std::string(80, static_cast<char>(196))});
-  CURSCNROW += 4;
+  header_rows += 4;
 
-  p.set_scroll_band(idx(CURSCNROW), 50);
-  p.move_cursor(idx(CURSCNROW), 1);
+  p.set_scroll_band(idx(header_rows), 50);
+  p.move_cursor(idx(header_rows), 1);
 
-  if (MUGGED) {
+  if (mugged) {
     p.newline();
     print_lines({"A man in a stocking mask tackles you to the ground and grabs something away",
                  "from you! He nimbly leaps a wall and runs off into the darkness toward an",
                  "abandoned warehouse. Sadly, the wall is far too high for your fat gamer ass",
                  "to get over, so you have no choice but to go back the way you came."});
-    sound::THIEFSOUND(p, s.SOUND);
-    if (s.RAT == 1) s.RAT = 2;
+    sound::play_thief(p, s.sound_on);
+    if (s.rat_countdown == 1) s.rat_countdown = 2;
   }
 }
 
-void Game::SCORECHECK() {
-  float SCORE = 0;
+void Game::report_score() {
+  float score_points = 0;
   for (int r = 1; r <= kWorldObjects; ++r) {
-    if (idx(s.OBJLOC[r]) == room::kScoringRoom) SCORE += s.PTS[r];
+    if (idx(s.object_location[r]) == room::kScoringRoom) score_points += s.object_points[r];
   }
-  s.cmd.R = kObjects;  // R is left where the object loop ends
-  if (SCORE == kWinningScore) win(SCORE);
+  s.command.object = kObjects;  // R is left where the object loop ends
+  if (score_points == kWinningScore) win(score_points);
 
   p.print("You currently have");
-  p.print_number(SCORE);
+  p.print_number(score_points);
   p.print("out of");
   p.print_number(kWinningScore);
   print_lines({"points."});
-  if (s.BONUS > 0) {
+  if (s.bonus_total > 0) {
     p.print("You have also accumulated");
-    p.print_number(s.BONUS);
+    p.print_number(s.bonus_total);
     p.print("out of a possible");
     p.print_number(kBonusMaximum);
     print_lines({"bonus points."});
   }
 }
 
-void Game::win(float SCORE) {
-  sound::WINSOUND(p, s.SOUND);
+void Game::win(float score_points) {
+  sound::play_win(p, s.sound_on);
   p.print("Congratulations, ");
-  p.print(s.PLAYERNAME);
+  p.print(s.player_name);
   p.print("! You have");
-  p.print_number(SCORE);
+  p.print_number(score_points);
   print_lines({"points!"});
-  if (s.BONUS > 0) {
+  if (s.bonus_total > 0) {
     p.print("You also earned");
-    p.print_number(s.BONUS);
+    p.print_number(s.bonus_total);
     p.print("bonus points for a total score of");
-    p.print_number(SCORE + s.BONUS);
+    p.print_number(score_points + s.bonus_total);
     print_lines({"points!"});
   }
   p.newline();
@@ -142,14 +143,14 @@ void Game::win(float SCORE) {
   int sale = 0;
   do {
     sale = idx(std::floor(p.random_unit() * 52.0f + 1.0f));
-  } while (sale < 1 || sale > kPlayer || s.VALUESTAT[sale] != 1);
-  print_lines({s.OBJECT[sale] + "!"});
+  } while (sale < 1 || sale > kPlayer || s.value_class[sale] != 1);
+  print_lines({s.object_description[sale] + "!"});
   p.newline();
   end_program();
 }
 
-void Game::READSIGN(int SIGN) {
-  switch (SIGN) {
+void Game::read_sign(int sign) {
+  switch (sign) {
     case obj::kWhiteSign:
       print_lines({"The sign reads: 'NEIGHBORHOOD WATCH - We report suspicious activity.'",
                    "The rest of the sign has been obscured by spray-painted graffiti."});
@@ -157,7 +158,7 @@ void Game::READSIGN(int SIGN) {
     case obj::kGreenSign:
       // Separate pieces, so that the text breaks between words.
       p.print("The sign reads: ");
-      p.print(s.PLAYERNAME);
+      p.print(s.player_name);
       p.print(", to score points, bring your valuables back here ");
       p.print("and ");
       p.print("drop ");

@@ -65,103 +65,105 @@ const std::vector<JokeRow>& joke_rows() {
 
 }  // namespace
 
-void Game::CLEANINPUT() {
-  if (s.cmd.X.empty()) return;
-  const std::string trimmed = ucase(trim_blanks(s.cmd.X));
-  std::string X2;
+void Game::clean_line() {
+  if (s.command.line.empty()) return;
+  const std::string trimmed = ucase(trim_blanks(s.command.line));
+  std::string cleaned;
   for (const char c : trimmed) {
     if (c == ' ') {
-      if (X2.empty() || X2.back() != ' ') X2 += c;
+      if (cleaned.empty() || cleaned.back() != ' ') cleaned += c;
     } else if (c >= 'A' && c <= 'Z') {
-      X2 += c;
+      cleaned += c;
     }
   }
-  s.cmd.X = X2;
+  s.command.line = cleaned;
 }
 
-Next Game::COMMANDPROMPT() {
+Next Game::command_prompt() {
   read_command();
   return handle_command();
 }
 
-Next Game::PARSECOMMAND() { return handle_command(); }
+Next Game::parse_command() { return handle_command(); }
 
 void Game::read_command() {
-  FLUSHKEYS();
-  s.cmd.V1.clear();
+  discard_pending_keys();
+  s.command.noun.clear();
   do {
     p.newline();
     p.print("> What do you want to do");
     p.print("? ");
-    s.cmd.A = p.read_line();
-    if (trim_blanks(s.cmd.A) == "?") s.cmd.A = "help";
-    s.cmd.X = s.cmd.A;
-    CLEANINPUT();
-  } while (s.cmd.X.empty());
+    s.command.typed_line = p.read_line();
+    if (trim_blanks(s.command.typed_line) == "?") s.command.typed_line = "help";
+    s.command.line = s.command.typed_line;
+    clean_line();
+  } while (s.command.line.empty());
   p.newline();
 }
 
 Next Game::handle_command() {
-  if (is_one_of(s.cmd.X, {"G", "AGAIN", "REPEAT", "R"})) {
-    if (s.cmd.PREVINPUT.empty()) {
+  if (is_one_of(s.command.line, {"G", "AGAIN", "REPEAT", "R"})) {
+    if (s.command.previous_line.empty()) {
       print_lines({"You have done nothing worth repeating."});
       return Next::NextTurn;
     }
-    s.cmd.X = s.cmd.PREVINPUT;
+    s.command.line = s.command.previous_line;
     // Rewrite the echo: the prompt line is two rows up (the reader's line
     // break and the blank line after it).
     const int row = std::max(p.cursor_row() - 2, 1);
     p.move_cursor(row, 27);
-    p.print(s.cmd.X);
+    p.print(s.command.line);
     p.print("          ");
     p.newline();
     p.move_cursor(row + 2, 1);
   } else {
-    s.cmd.PREVINPUT = s.cmd.X;
+    s.command.previous_line = s.command.line;
   }
 
-  if (s.cmd.X.size() > 3 && s.cmd.X.find("FUCK") != std::string::npos) {
+  if (s.command.line.size() > 3 && s.command.line.find("FUCK") != std::string::npos) {
     print_lines({"Watch your language. Do you kiss your mother with that mouth?"});
-    BONUSPTS(5, 36, "drop the F-bomb");
-    s.cmd.PREVINPUT.clear();
+    award_bonus(5, 36, "drop the F-bomb");
+    s.command.previous_line.clear();
     return Next::NextTurn;
   }
 
-  DIRSHORTCUTS();
+  expand_direction_shortcut();
 
-  const size_t first_blank = s.cmd.X.find(' ');
-  s.cmd.SPACES = static_cast<float>(std::count(s.cmd.X.begin(), s.cmd.X.end(), ' '));
-  if (first_blank != std::string::npos) s.cmd.M = static_cast<float>(first_blank + 1);
+  const size_t first_blank = s.command.line.find(' ');
+  s.command.blank_count =
+      static_cast<float>(std::count(s.command.line.begin(), s.command.line.end(), ' '));
+  if (first_blank != std::string::npos) s.command.noun_start = static_cast<float>(first_blank + 1);
 
-  if (s.cmd.SPACES > 1) {
+  if (s.command.blank_count > 1) {
     print_lines({"You're very talkative. Just use two words. I lose interest after that."});
-    s.cmd.PREVINPUT.clear();
+    s.command.previous_line.clear();
     return Next::CommandPrompt;
   }
 
-  s.cmd.V = first_blank == std::string::npos ? s.cmd.X : s.cmd.X.substr(0, first_blank);
-  if (s.cmd.V.size() > 6) s.cmd.V.resize(6);
-  VERBSYNONYMS();
+  s.command.verb =
+      first_blank == std::string::npos ? s.command.line : s.command.line.substr(0, first_blank);
+  if (s.command.verb.size() > 6) s.command.verb.resize(6);
+  map_verb_synonym();
 
   for (int v = 1; v <= kVerbs; ++v) {
-    if (s.cmd.V == s.CO[v]) {
-      s.cmd.CMDNUM = static_cast<float>(v);
-      return NOUNRULES();
+    if (s.command.verb == s.verb_words[v]) {
+      s.command.verb_number = static_cast<float>(v);
+      return apply_noun_rules();
     }
   }
-  return UNKNOWNVERB();
+  return answer_unknown_verb();
 }
 
-Next Game::UNKNOWNVERB() {
-  s.cmd.PREVINPUT.clear();
+Next Game::answer_unknown_verb() {
+  s.command.previous_line.clear();
   for (const JokeRow& row : joke_rows()) {
-    if (!is_one_of(s.cmd.V, row.words)) continue;
+    if (!is_one_of(s.command.verb, row.words)) continue;
     if (row.kind == JokeKind::kSelfAbuse && obj_carried(obj::kMagazine) && obj_carried(obj::kJar)) {
-      s.cmd.X = "USE JAR";
+      s.command.line = "USE JAR";
       return Next::ParseCommand;
     }
-    if (row.kind == JokeKind::kListen && s.RAT > 1) {
-      s.RAT = 1;  // the rat arrives as this turn ends
+    if (row.kind == JokeKind::kListen && s.rat_countdown > 1) {
+      s.rat_countdown = 1;  // the rat arrives as this turn ends
       return Next::NextTurn;
     }
     for (std::string_view line : row.lines) {
@@ -171,11 +173,11 @@ Next Game::UNKNOWNVERB() {
     return Next::NextTurn;
   }
 
-  s.cmd.V1 = s.cmd.V;
-  if (ANATOMYCHECK()) return Next::NextTurn;
+  s.command.noun = s.command.verb;
+  if (answer_anatomy_word()) return Next::NextTurn;
 
   p.print("I don't know how to '");
-  p.print(trim_blanks(s.cmd.A));
+  p.print(trim_blanks(s.command.typed_line));
   p.print("'.");
   p.newline();
   p.print("Try the HELP command, or better yet, learn how to type.");
@@ -183,137 +185,141 @@ Next Game::UNKNOWNVERB() {
   return Next::CommandPrompt;
 }
 
-Next Game::NOUNRULES() {
-  const NounUse nouns = kVerbRecords[idx(s.cmd.CMDNUM) - 1].nouns;
-  if (s.cmd.SPACES == 0) {
-    if (nouns != NounUse::kRequired) return VERBDISPATCH();
-    if (s.cmd.V == "EXAMIN") {
-      SHOWROOM();
+Next Game::apply_noun_rules() {
+  const NounUse nouns = kVerbRecords[idx(s.command.verb_number) - 1].nouns;
+  if (s.command.blank_count == 0) {
+    if (nouns != NounUse::kRequired) return dispatch_verb();
+    if (s.command.verb == "EXAMIN") {
+      show_location();
       return Next::CommandPrompt;
     }
     // Echo the word as typed, capitalised: "Grab what? Use two words."
-    if (!s.cmd.A.empty()) s.cmd.A = ucase(s.cmd.A.substr(0, 1)) + lcase(s.cmd.A.substr(1));
-    s.cmd.A = rtrim_blanks(s.cmd.A);
-    p.print(s.cmd.A);
-    p.print(s.cmd.V == "GO" ? " where?" : " what?");
+    if (!s.command.typed_line.empty())
+      s.command.typed_line =
+          ucase(s.command.typed_line.substr(0, 1)) + lcase(s.command.typed_line.substr(1));
+    s.command.typed_line = rtrim_blanks(s.command.typed_line);
+    p.print(s.command.typed_line);
+    p.print(s.command.verb == "GO" ? " where?" : " what?");
     p.print(" Use two words.");
     p.newline();
-    s.cmd.PREVINPUT.clear();
+    s.command.previous_line.clear();
     return Next::CommandPrompt;
   }
 
-  const size_t noun_start = static_cast<size_t>(std::max(idx(s.cmd.M), 0));
-  s.cmd.V1 = noun_start < s.cmd.X.size() ? s.cmd.X.substr(noun_start, 6) : "";
-  NOUNSYNONYMS();
+  const size_t noun_start = static_cast<size_t>(std::max(idx(s.command.noun_start), 0));
+  s.command.noun = noun_start < s.command.line.size() ? s.command.line.substr(noun_start, 6) : "";
+  map_noun_synonym();
 
-  if (s.cmd.V1 == "HINT") {
-    s.cmd.X = "HINT";
+  if (s.command.noun == "HINT") {
+    s.command.line = "HINT";
     return Next::ParseCommand;
   }
 
   // Special pairs, tried for the command's own verb only.
-  if (s.cmd.V == "DROP" && is_one_of(s.cmd.V1, {"ALL", "EVERYT"})) {
-    s.cmd.PREVOBJ.clear();
-    return VERBDISPATCH();
+  if (s.command.verb == "DROP" && is_one_of(s.command.noun, {"ALL", "EVERYT"})) {
+    s.command.pronoun_noun.clear();
+    return dispatch_verb();
   }
-  if (s.cmd.V == "GET" && is_one_of(s.cmd.V1, {"ALL", "EVERYT"})) {
+  if (s.command.verb == "GET" && is_one_of(s.command.noun, {"ALL", "EVERYT"})) {
     print_lines({"Well, aren't we greedy? One thing at a time, please."});
-    s.cmd.PREVOBJ.clear();
+    s.command.pronoun_noun.clear();
     return Next::NextTurn;
   }
   if (nouns == NounUse::kIgnored) {
-    s.cmd.PREVOBJ.clear();
-    return VERBDISPATCH();
+    s.command.pronoun_noun.clear();
+    return dispatch_verb();
   }
-  if (s.cmd.V == "TAKE") {
-    if (s.cmd.V1 == "PEE") {
-      s.cmd.PREVOBJ.clear();
-      return VERBDISPATCH();
+  if (s.command.verb == "TAKE") {
+    if (s.command.noun == "PEE") {
+      s.command.pronoun_noun.clear();
+      return dispatch_verb();
     }
-    if (is_one_of(s.cmd.V1, {"LOOK", "PEEK"})) {
-      SHOWROOM();
-      s.cmd.PREVOBJ.clear();
+    if (is_one_of(s.command.noun, {"LOOK", "PEEK"})) {
+      show_location();
+      s.command.pronoun_noun.clear();
       return Next::CommandPrompt;
     }
-    if (is_one_of(s.cmd.V1, {"DRIVE", "RIDE", "SPIN"})) {
+    if (is_one_of(s.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
       print_lines({"Nope. Gotta get your steps in."});
-      if (obj_here(obj::kCar) || obj_carried(obj::kCar)) BONUSPTS(5, 9, "someday driver");
-      s.cmd.PREVOBJ.clear();
+      if (obj_here(obj::kCar) || obj_carried(obj::kCar)) award_bonus(5, 9, "someday driver");
+      s.command.pronoun_noun.clear();
       return Next::NextTurn;
     }
-    if (s.cmd.V1 == "OFF") {
+    if (s.command.noun == "OFF") {
       print_lines({"Hoser."});
-      s.cmd.PREVOBJ.clear();
+      s.command.pronoun_noun.clear();
       return Next::NextTurn;
     }
   }
-  if (s.cmd.V == "USE" && is_one_of(s.cmd.V1, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
+  if (s.command.verb == "USE" &&
+      is_one_of(s.command.noun, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
     if (obj_here(obj::kRat)) {
-      s.cmd.V1 = s.OBJ[kPlayer];
-      s.cmd.PREVOBJ = s.cmd.V1;
-      return VERBDISPATCH();
+      s.command.noun = s.object_noun[kPlayer];
+      s.command.pronoun_noun = s.command.noun;
+      return dispatch_verb();
     }
     print_lines({"Hey, check out Kung-Fu Master over here."});
-    s.cmd.PREVOBJ.clear();
+    s.command.pronoun_noun.clear();
     return Next::NextTurn;
   }
-  if (s.cmd.V == "GO") {
-    if (is_one_of(s.cmd.V1, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
+  if (s.command.verb == "GO") {
+    if (is_one_of(s.command.noun, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
       print_lines({"Perspective is relative. Just use directions."});
-      s.cmd.PREVOBJ.clear();
+      s.command.pronoun_noun.clear();
       return Next::CommandPrompt;
     }
-    if (is_one_of(s.cmd.V1, {"N", "NORTH"})) s.cmd.V1 = "NORTH";
-    if (is_one_of(s.cmd.V1, {"S", "SOUTH"})) s.cmd.V1 = "SOUTH";
-    if (is_one_of(s.cmd.V1, {"E", "EAST"})) s.cmd.V1 = "EAST";
-    if (is_one_of(s.cmd.V1, {"W", "WEST"})) s.cmd.V1 = "WEST";
-    if (is_one_of(s.cmd.V1, {"NORTH", "SOUTH", "EAST", "WEST"})) return VERBDISPATCH();
+    if (is_one_of(s.command.noun, {"N", "NORTH"})) s.command.noun = "NORTH";
+    if (is_one_of(s.command.noun, {"S", "SOUTH"})) s.command.noun = "SOUTH";
+    if (is_one_of(s.command.noun, {"E", "EAST"})) s.command.noun = "EAST";
+    if (is_one_of(s.command.noun, {"W", "WEST"})) s.command.noun = "WEST";
+    if (is_one_of(s.command.noun, {"NORTH", "SOUTH", "EAST", "WEST"})) return dispatch_verb();
   }
 
   // Pronouns.
-  if (is_one_of(s.cmd.V1, {"IT", "HER", "HIM", "THEM"})) {
-    if (obj_here(obj::kRat)) s.cmd.PREVOBJ = "RAT";
-    if (s.cmd.PREVOBJ.empty()) {
+  if (is_one_of(s.command.noun, {"IT", "HER", "HIM", "THEM"})) {
+    if (obj_here(obj::kRat)) s.command.pronoun_noun = "RAT";
+    if (s.command.pronoun_noun.empty()) {
       print_lines({"To be honest, I've lost track of " +
-                   std::string(s.cmd.V1 == "IT" ? "what" : "whom") +
+                   std::string(s.command.noun == "IT" ? "what" : "whom") +
                    " you're referring to. Be specific."});
       return Next::CommandPrompt;
     }
     const bool gendered_ok =
-        (s.cmd.V1 == "HIM" && is_one_of(s.cmd.PREVOBJ, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
-        (s.cmd.V1 == "THEM" &&
-         is_one_of(s.cmd.PREVOBJ, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
-    if (s.cmd.V1 == "HER" || (s.cmd.V1 == "HIM" && !gendered_ok)) {
+        (s.command.noun == "HIM" &&
+         is_one_of(s.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
+        (s.command.noun == "THEM" &&
+         is_one_of(s.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
+    if (s.command.noun == "HER" || (s.command.noun == "HIM" && !gendered_ok)) {
       print_lines({"No need to assign gender where it doesn't apply."});
       return Next::CommandPrompt;
     }
-    if (s.cmd.V1 == "THEM" && !gendered_ok) {
+    if (s.command.noun == "THEM" && !gendered_ok) {
       print_lines({"There's more than one?"});
       return Next::CommandPrompt;
     }
-    s.cmd.V1 = s.cmd.PREVOBJ;
+    s.command.noun = s.command.pronoun_noun;
   }
 
   // The noun must name some object, wherever it lies.
   int found = 0;
   for (int r = 1; r <= kObjects && found == 0; ++r) {
-    if (s.OBJ[r] == s.cmd.V1) found = r;
+    if (s.object_noun[r] == s.command.noun) found = r;
   }
-  if (found == 0 && s.cmd.V1 == s.PLAYERNAME.substr(0, 6)) {
+  if (found == 0 && s.command.noun == s.player_name.substr(0, 6)) {
     found = kPlayer;
-    s.cmd.V1 = s.OBJ[kPlayer];
+    s.command.noun = s.object_noun[kPlayer];
   }
   if (found == 0) {
-    FINDOBJECT();
+    find_object();
     return Next::CommandPrompt;
   }
-  s.cmd.R = static_cast<float>(found);
-  s.cmd.PREVOBJ = s.cmd.V1;
-  return VERBDISPATCH();
+  s.command.object = static_cast<float>(found);
+  s.command.pronoun_noun = s.command.noun;
+  return dispatch_verb();
 }
 
-Next Game::VERBDISPATCH() {
-  const int verb = idx(s.cmd.CMDNUM);
+Next Game::dispatch_verb() {
+  const int verb = idx(s.command.verb_number);
   if (verb < 1 || verb > kVerbs) return Next::CommandPrompt;
   return (this->*kVerbRecords[verb - 1].handler)();
 }

@@ -77,20 +77,20 @@ constexpr std::array<Victory, 7> kVictories{{
 
 }  // namespace
 
-Next Game::NEXTTURN() {
-  s.RAT = s.RAT - 1;
-  if (s.RAT == 0) {
-    RATNOISE();
-    s.OBJLOC[kRat] = s.CURRM;
-    s.SCRNCOLOR = kRed;
-    SHOWROOM();
+Next Game::next_turn() {
+  s.rat_countdown = s.rat_countdown - 1;
+  if (s.rat_countdown == 0) {
+    warn_of_rat();
+    s.object_location[kRat] = s.current_room;
+    s.background_color = kRed;
+    show_location();
     p.newline();
-    sound::RATSOUND(p, s.SOUND);
-    if (s.RATDODGE != 0) {
+    sound::play_rat_arrival(p, s.sound_on);
+    if (s.rat_panting != 0) {
       print_lines({"The giant rat is panting heavily from running to catch up with you. That",
                    "seems to have made him angrier than usual."});
     } else {
-      print_lines({"You find yourself face to face with " + s.OBJECT[kRat] + "!"});
+      print_lines({"You find yourself face to face with " + s.object_description[kRat] + "!"});
     }
     if (in_break_room_with_workmen()) {
       p.newline();
@@ -110,7 +110,7 @@ Next Game::NEXTTURN() {
     }
     return Next::CommandPrompt;
   }
-  if (s.RAT < 0) {
+  if (s.rat_countdown < 0) {
     // Only the count decides: the rat attacks wherever the player now is.
     p.newline();
     print_lines({"The rat rears up on its hind legs and attacks!"});
@@ -118,25 +118,25 @@ Next Game::NEXTTURN() {
     p.newline();
     print_lines({"You battle back with all your might!"});
     p.delay(1);
-    if (s.CARRIEDOBJS > 0) {
+    if (s.carried_count > 0) {
       p.newline();
       print_lines({"In the frenzy, your possessions are scattered all over the ground!"});
       p.delay(1);
     }
     p.newline();
     print_lines({"Despite your desperate struggle, the rat overpowers you and tears you to bits!"});
-    BONUSPTS(15, 21, "rat bastard");
-    return DEATH();
+    award_bonus(15, 21, "rat bastard");
+    return die();
   }
   return Next::CommandPrompt;
 }
 
-void Game::RATNOISE() {
-  const float Q = std::floor(p.random_unit() * 4 + 1);
+void Game::warn_of_rat() {
+  const float choice = std::floor(p.random_unit() * 4 + 1);
   p.newline();
-  sound::RATWARNSOUND(p, s.SOUND);
+  sound::play_rat_warning(p, s.sound_on);
   p.delay(1);
-  switch (idx(Q)) {
+  switch (idx(choice)) {
     case 1:
       print_lines({"What was that noise?"});
       break;
@@ -153,59 +153,59 @@ void Game::RATNOISE() {
   p.delay(3);
 }
 
-void Game::RATRESET() {
-  s.RAT = 25 + std::floor(p.random_unit() * 30 + 1);
-  s.OBJLOC[kRat] = kNowhere;
-  s.SCRNCOLOR = kBlue;
-  s.RATDODGE = 0;
+void Game::reset_rat() {
+  s.rat_countdown = 25 + std::floor(p.random_unit() * 30 + 1);
+  s.object_location[kRat] = kNowhere;
+  s.background_color = kBlue;
+  s.rat_panting = 0;
 }
 
-void Game::RATDODGED() {
+void Game::dodge_rat() {
   if (!obj_here(kRat)) return;
-  BONUSPTS(20, 30, "the artful rat dodger");
+  award_bonus(20, 30, "the artful rat dodger");
   p.delay(1);
   // Out of play before the caller moves the player, so the rat stays behind
   // and comes back panting five turn heads later.
-  s.OBJLOC[kRat] = kNowhere;
-  s.RAT = 5;
-  s.SCRNCOLOR = kBlue;
-  s.RATDODGE = -1;
+  s.object_location[kRat] = kNowhere;
+  s.rat_countdown = 5;
+  s.background_color = kBlue;
+  s.rat_panting = -1;
 }
 
-Next Game::RATDEFEATED() {
-  RATRESET();
-  SHOWROOM();
+Next Game::drive_rat_off() {
+  reset_rat();
+  show_location();
   p.newline();
   for (const Victory& victory : kVictories) {
-    if (s.cmd.V1 != victory.noun) continue;
+    if (s.command.noun != victory.noun) continue;
     for (std::string_view text : victory.text) {
       if (!text.empty()) print_lines({text});
     }
-    if (victory.noun == "JAR" && s.SOUND == "Y") {
-      sound::RUNAWAYSOUND(p, s.SOUND);
+    if (victory.noun == "JAR" && s.sound_on == "Y") {
+      sound::play_run_away(p, s.sound_on);
       p.delay(0.5);
-      sound::RATWARNSOUND(p, s.SOUND);
+      sound::play_rat_warning(p, s.sound_on);
       p.delay(1);
     }
-    BONUSPTS(victory.points, victory.award, std::string(victory.reason));
+    award_bonus(victory.points, victory.award, std::string(victory.reason));
     break;
   }
-  sound::FANFARE(p, s.SOUND);
-  s.cmd.PREVOBJ.clear();
+  sound::play_fanfare(p, s.sound_on);
+  s.command.pronoun_noun.clear();
   return Next::NextTurn;
 }
 
-Next Game::PESTATTACK() {
+Next Game::pests_attack() {
   p.delay(1);
   p.newline();
   print_lines({"They attack! Hundreds of them! They overwhelm you and devour you alive!"});
-  return DEATH();
+  return die();
 }
 
-Next Game::BRANDISH() {
-  const std::string PEST = obj_here(kMice) ? "mice" : "flies";
+Next Game::brandish_weapon() {
+  const std::string pests = obj_here(kMice) ? "mice" : "flies";
   print_lines({"You brandish your weapon menacingly, despite its complete lack of",
-               "appropriateness for this task. The " + PEST + " pay you no heed."});
+               "appropriateness for this task. The " + pests + " pay you no heed."});
   return Next::NextTurn;
 }
 

@@ -87,8 +87,8 @@ int16_t read_room_int16(platform::Platform& p) {
 
 void read_objects(platform::Platform& p, GameState& s) {
   for (int i = 1; i <= kSavedObjects; ++i) {
-    s.OBJLOC[i] = read_index(p, static_cast<int>(kCarried), kRooms);
-    s.PTS[i] = read_single(p);
+    s.object_location[i] = read_index(p, static_cast<int>(kCarried), kRooms);
+    s.object_points[i] = read_single(p);
   }
 }
 
@@ -96,33 +96,34 @@ void read_objects(platform::Platform& p, GameState& s) {
 
 // ---- SAVE -------------------------------------------------------------------
 
-Next Game::SAVE() {
-  if (s.OBJLOC[obj::kRat] == s.CURRM) {
+Next Game::save() {
+  if (s.object_location[obj::kRat] == s.current_room) {
     print_lines({"Oh, dear. The rat seems to be standing in front of the floppy drive slot.",
                  "I'm afraid I can't save your game just now. Sorry."});
     return Next::CommandPrompt;
   }
   p.newline();
-  SCORECHECK();
+  report_score();
   p.newline();
   print_lines({"Saving game..."});
-  const std::string BONUS_S = bonus::BONUSENCODE(p, s.BONUS);
-  std::string FLAGSTR;
-  for (int i = 1; i <= kFlags; ++i) FLAGSTR += s.FLAG[i] != 0 ? '1' : '0';
-  const bonus::PackedFlags FLAGDEC = bonus::FLAGENCODE(FLAGSTR);
+  const std::string saved_text = bonus::encode_bonus_total(p, s.bonus_total);
+  std::string flag_text;
+  for (int i = 1; i <= kFlags; ++i) flag_text += s.flags[i] != 0 ? '1' : '0';
+  const bonus::PackedFlags packed = bonus::pack_flags(flag_text);
 
   // The platform writes the file aside and puts it in place of the old one
   // only once it is whole, so a failed save never costs the game saved before.
   try {
-    p.open_for_output(s.SAVEFILE);
+    p.open_for_output(s.save_file_name);
     p.write_line(quoted(std::string(kVersion)));
-    p.write_line(quoted(s.PLAYERNAME) + "," + field(s.CURRM) + "," + field(s.CARRIEDOBJS) + "," +
-                 field(s.NXTRM) + "," + field(s.RAT) + "," + field(s.DEAD));
-    p.write_line(field(s.RATDODGE) + "," + field(s.STALCTR) + "," + field(s.COFFEECTR) + "," +
-                 quoted(BONUS_S));
-    for (int k = 1; k <= 6; ++k) p.write_line(field(FLAGDEC[k]));
+    p.write_line(quoted(s.player_name) + "," + field(s.current_room) + "," +
+                 field(s.carried_count) + "," + field(s.next_room) + "," + field(s.rat_countdown) +
+                 "," + field(s.death_count));
+    p.write_line(field(s.rat_panting) + "," + field(s.stalactite_pulls) + "," +
+                 field(s.coffee_servings) + "," + quoted(saved_text));
+    for (int k = 1; k <= 6; ++k) p.write_line(field(packed[k]));
     for (int i = 1; i <= kSavedObjects; ++i) {
-      p.write_line(field(s.OBJLOC[i]) + "," + field(s.PTS[i]));
+      p.write_line(field(s.object_location[i]) + "," + field(s.object_points[i]));
     }
     p.close_output();
   } catch (const platform::FileError& error) {
@@ -134,114 +135,114 @@ Next Game::SAVE() {
     print_lines({"- the game was not saved."});
     return Next::CommandPrompt;
   }
-  s.GAMESAVED = -1;
+  s.game_saved = -1;
   p.newline();
   print_lines({"Your game has been saved up to this point."});
-  if (s.SOUND == "Y") p.beep();
+  if (s.sound_on == "Y") p.beep();
   p.newline();
   return Next::CommandPrompt;
 }
 
 // ---- The start-up offer --------------------------------------------------------
 
-Next Game::SAVEDGAMECHECK() {
+Next Game::offer_saved_game() {
   try {
-    p.open_for_input(s.SAVEFILE);
+    p.open_for_input(s.save_file_name);
     p.close_input();
   } catch (const platform::FileError& error) {
-    if (error.code == fe::kFileNotFound) return NEWGAME();
-    FILEERROR(error.code);
+    if (error.code == fe::kFileNotFound) return new_game();
+    abort_on_file_error(error.code);
   }
   p.clear_screen();
-  print_lines({s.PLAYERNAME + ", you have a saved game on disk."});
-  s.GAMESAVED = -1;
-  if (s.SOUND == "Y") p.beep();
+  print_lines({s.player_name + ", you have a saved game on disk."});
+  s.game_saved = -1;
+  if (s.sound_on == "Y") p.beep();
   print_lines({"Would you like to restore it?"});
   if (yes_no_key() == "Y") {
-    READSAVE();
+    read_saved_game();
     return Next::StartPlay;
   }
-  if (s.SOUND == "Y") p.beep();
+  if (s.sound_on == "Y") p.beep();
   print_lines({"Would you like to delete it?"});
-  if (yes_no_key() == "N") return NEWGAME();
+  if (yes_no_key() == "N") return new_game();
   try {
-    p.delete_file(s.SAVEFILE);
+    p.delete_file(s.save_file_name);
   } catch (const platform::FileError& error) {
-    if (error.code == fe::kFileNotFound) return NEWGAME();
-    FILEERROR(error.code);
+    if (error.code == fe::kFileNotFound) return new_game();
+    abort_on_file_error(error.code);
   }
-  s.GAMESAVED = 0;
-  return NEWGAME();
+  s.game_saved = 0;
+  return new_game();
 }
 
 // ---- RESTOR ---------------------------------------------------------------------
 
-Next Game::RESTOR() {
-  if (s.GAMESAVED == 0) {
+Next Game::restore() {
+  if (s.game_saved == 0) {
     print_lines({"You have no saved game to restore."});
     return Next::NextTurn;
   }
-  if (s.SOUND == "Y") p.beep();
+  if (s.sound_on == "Y") p.beep();
   print_lines({"Are you sure you want to restore your saved game?"});
   if (yes_no_key() == "N") return Next::NextTurn;
-  READSAVE();
+  read_saved_game();
   return Next::StartPlay;
 }
 
 // ---- Reading -------------------------------------------------------------------
 
-void Game::READSAVE() {
+void Game::read_saved_game() {
   p.newline();
   print_lines({"Restoring game..."});
-  bool OLDSAVE = false;  // the oldest layout, without a version field
-  std::string BONUS_S;
+  bool oldest_layout_file = false;  // the oldest layout, without a version field
+  std::string saved_text;
   // The stored name is held to what start-up would have made of it; one
   // without letters leaves the name typed at start-up.
   const auto read_name = [this] {
     const std::string name = player_name_from(p.read_text_field());
-    if (!name.empty()) s.PLAYERNAME = name;
+    if (!name.empty()) s.player_name = name;
   };
   try {
-    p.open_for_input(s.SAVEFILE);
-    const std::string SAVEDVER = p.read_text_field();
-    if (oldest_layout(SAVEDVER)) {
+    p.open_for_input(s.save_file_name);
+    const std::string saved_version = p.read_text_field();
+    if (oldest_layout(saved_version)) {
       // No version field: read the file again from its first field.
-      OLDSAVE = true;
+      oldest_layout_file = true;
       p.close_input();
-      p.open_for_input(s.SAVEFILE);
+      p.open_for_input(s.save_file_name);
       read_name();
-      s.CURRM = read_index(p, 1, kRooms);
-      s.CARRIEDOBJS = read_single(p);
-      s.NXTRM = read_room_int16(p);
-      s.LO[room::kStalactiteTunnel][1] = p.read_int16_field();  // closed again below
-      s.RAT = read_single(p);
-      s.DEAD = p.read_int16_field();
-      const float FLAG12 = read_single(p);
-      const float FLAG27 = read_single(p);
-      const int16_t FLAG38 = p.read_int16_field();
-      s.FLAG[1] = FLAG38;
-      s.FLAG[2] = FLAG12;
-      s.FLAG[3] = FLAG27;
-      for (int i = 4; i <= kFlags; ++i) s.FLAG[i] = 0;
+      s.current_room = read_index(p, 1, kRooms);
+      s.carried_count = read_single(p);
+      s.next_room = read_room_int16(p);
+      s.exits[room::kStalactiteTunnel][1] = p.read_int16_field();  // closed again below
+      s.rat_countdown = read_single(p);
+      s.death_count = p.read_int16_field();
+      const float parrot_flag = read_single(p);
+      const float flower_flag = read_single(p);
+      const int16_t rock_flag = p.read_int16_field();
+      s.flags[1] = rock_flag;
+      s.flags[2] = parrot_flag;
+      s.flags[3] = flower_flag;
+      for (int i = 4; i <= kFlags; ++i) s.flags[i] = 0;
     } else {
       read_name();
-      s.CURRM = read_index(p, 1, kRooms);
-      s.CARRIEDOBJS = read_single(p);
-      s.NXTRM = read_room_int16(p);
-      s.RAT = read_single(p);
-      s.DEAD = p.read_int16_field();
-      s.RATDODGE = p.read_int16_field();
-      s.STALCTR = read_single(p);
-      s.COFFEECTR = read_single(p);
-      BONUS_S = p.read_text_field();
-      if (leading_number(SAVEDVER.substr(SAVEDVER.size() - 4)) < kFirstPackedVersion) {
-        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = 0;
-        for (int i = 1; i <= kOldFlagCount; ++i) s.FLAG[i] = read_single(p);
+      s.current_room = read_index(p, 1, kRooms);
+      s.carried_count = read_single(p);
+      s.next_room = read_room_int16(p);
+      s.rat_countdown = read_single(p);
+      s.death_count = p.read_int16_field();
+      s.rat_panting = p.read_int16_field();
+      s.stalactite_pulls = read_single(p);
+      s.coffee_servings = read_single(p);
+      saved_text = p.read_text_field();
+      if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
+        for (int i = 1; i <= kFlags; ++i) s.flags[i] = 0;
+        for (int i = 1; i <= kOldFlagCount; ++i) s.flags[i] = read_single(p);
       } else {
-        bonus::PackedFlags FLAGDEC{};
-        for (int k = 1; k <= 6; ++k) FLAGDEC[k] = p.read_int16_field();
-        const std::string FLAGSTR = bonus::FLAGDECODE(FLAGDEC);
-        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = FLAGSTR[i - 1] == '1' ? -1 : 0;
+        bonus::PackedFlags packed{};
+        for (int k = 1; k <= 6; ++k) packed[k] = p.read_int16_field();
+        const std::string flag_text = bonus::unpack_flags(packed);
+        for (int i = 1; i <= kFlags; ++i) s.flags[i] = flag_text[i - 1] == '1' ? -1 : 0;
       }
     }
     read_objects(p, s);
@@ -251,36 +252,36 @@ void Game::READSAVE() {
       p.close_input();
     } catch (const platform::FileError&) {
     }
-    FILEERROR(error.code);
+    abort_on_file_error(error.code);
   }
 
-  if (OLDSAVE) {
-    s.OBJLOC[obj::kCrown] = kNowhere;  // the crown did not exist in those days
-    s.RATDODGE = 0;
-    s.STALCTR = 0;
-    s.COFFEECTR = 0;
-    s.BONUS = 0;
+  if (oldest_layout_file) {
+    s.object_location[obj::kCrown] = kNowhere;  // the crown did not exist in those days
+    s.rat_panting = 0;
+    s.stalactite_pulls = 0;
+    s.coffee_servings = 0;
+    s.bonus_total = 0;
   } else {
-    s.BONUS = bonus::BONUSDECODE(BONUS_S);
+    s.bonus_total = bonus::decode_bonus_total(saved_text);
   }
   // The bridge, the passage past the stalactite and the door: the location
   // display opens each again when its condition holds.
-  s.LO[room::kWorkSite][2] = 0;
-  s.LO[room::kStalactiteTunnel][1] = 0;
-  s.LO[room::kDoorCorridor][3] = 0;
-  FIXDESCRIPTIONS();
+  s.exits[room::kWorkSite][2] = 0;
+  s.exits[room::kStalactiteTunnel][1] = 0;
+  s.exits[room::kDoorCorridor][3] = 0;
+  restore_swapped_descriptions();
 }
 
-void Game::FIXDESCRIPTIONS() {
-  s.OBJECT[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
-  s.OBJECT[obj::kFlower] = "a pretty flower";
-  s.OBJECT[obj::kRock] = "a rock in the wall";
-  if (s.FLAG[2] != 0) s.OBJECT[obj::kParrot] = "a dead parrot";
-  if (s.FLAG[3] != 0) s.OBJECT[obj::kFlower] = "a pretty plastic flower";
-  if (s.FLAG[1] != 0) s.OBJECT[obj::kRock] = "a rock from the wall";
+void Game::restore_swapped_descriptions() {
+  s.object_description[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
+  s.object_description[obj::kFlower] = "a pretty flower";
+  s.object_description[obj::kRock] = "a rock in the wall";
+  if (s.flags[2] != 0) s.object_description[obj::kParrot] = "a dead parrot";
+  if (s.flags[3] != 0) s.object_description[obj::kFlower] = "a pretty plastic flower";
+  if (s.flags[1] != 0) s.object_description[obj::kRock] = "a rock from the wall";
 }
 
-void Game::FILEERROR(int error_code) {
+void Game::abort_on_file_error(int error_code) {
   p.newline();
   p.print("File I/O error");
   p.print_number(error_code);

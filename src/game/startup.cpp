@@ -33,27 +33,27 @@ void Game::run() {
   p.set_title("Grimewell " + std::string(kVersion));
   p.randomize_from_clock();
 
-  TITLESCREEN_FIRST();
-  READWORLD();
-  DEALPOINTS();
-  TITLESCREEN_SECOND();
+  show_title_screen();
+  read_world();
+  deal_points();
+  wait_on_title_screen();
 
   p.set_screen_size(80, 50);
-  p.set_colors(7, idx(s.SCRNCOLOR));
+  p.set_colors(7, idx(s.background_color));
   p.clear_screen();
-  SETFONT();
+  select_font();
 
-  ASKSOUND();
-  ASKNAME();
-  turn_loop(SAVEDGAMECHECK());
+  ask_sound();
+  ask_name();
+  turn_loop(offer_saved_game());
 }
 
-void Game::TITLESCREEN_FIRST() {
-  s.SCRNCOLOR = 1;
+void Game::show_title_screen() {
+  s.background_color = 1;
   p.set_screen_size(40, 25);
-  p.set_colors(7, idx(s.SCRNCOLOR));
+  p.set_colors(7, idx(s.background_color));
   p.clear_screen();
-  SETFONT();
+  select_font();
   p.move_cursor(6, 10);
   p.print("GRIMEWELL");
   p.newline();
@@ -67,29 +67,29 @@ void Game::TITLESCREEN_FIRST() {
   p.print("Marrowick version 10/30/2002");
   p.newline();
   const std::string_view version = kVersion;
-  const std::string RELEASE =
+  const std::string release_line =
       "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
-  const float RELEASEPOS = (40.0f - static_cast<float>(RELEASE.size())) / 2.0f;
-  p.move_cursor(14, idx(RELEASEPOS));
-  p.print(RELEASE);
+  const float release_col = (40.0f - static_cast<float>(release_line.size())) / 2.0f;
+  p.move_cursor(14, idx(release_col));
+  p.print(release_line);
   p.newline();
 }
 
-void Game::TITLESCREEN_SECOND() {
+void Game::wait_on_title_screen() {
   p.set_foreground(25);
   p.move_cursor(19, 7);
   p.print("<press space bar or Enter>");
   p.newline();
-  WAITKEY();
+  wait_for_space_or_enter();
 }
 
-void Game::ASKSOUND() {
+void Game::ask_sound() {
   p.print("Sound (y/n)?");
   p.newline();
   for (;;) {
-    s.SOUND = p.wait_for_key(kSoundAnswerKeys);
-    if (s.SOUND == "Y" || s.SOUND == "N") break;
-    SOUNDPLAYER();  // the reserved letter; never returns
+    s.sound_on = p.wait_for_key(kSoundAnswerKeys);
+    if (s.sound_on == "Y" || s.sound_on == "N") break;
+    run_sound_player();  // the reserved letter; never returns
   }
   report_sound_switch();
   p.print("Use the SOUND ON or SOUND OFF commands to change this during the game.");
@@ -97,15 +97,15 @@ void Game::ASKSOUND() {
 }
 
 std::string Game::player_name_from(const std::string& line) {
-  s.cmd.X = line;
-  CLEANINPUT();
+  s.command.line = line;
+  clean_line();
   // A line without letters (digits and punctuation only) cleans to blanks
   // at most; it is no name, and would name a saved game " .GRW".
-  if (s.cmd.X.find_first_not_of(' ') == std::string::npos) return {};
-  return s.cmd.X.substr(0, 12);
+  if (s.command.line.find_first_not_of(' ') == std::string::npos) return {};
+  return s.command.line.substr(0, 12);
 }
 
-void Game::ASKNAME() {
+void Game::ask_name() {
   std::string name;
   do {
     p.newline();
@@ -113,55 +113,56 @@ void Game::ASKNAME() {
     p.print("? ");
     name = player_name_from(p.read_line());
   } while (name.empty());
-  s.PLAYERNAME = name;
-  const float LN = s.PLAYERNAME.size() < 8 ? static_cast<float>(s.PLAYERNAME.size()) : 8.0f;
-  s.GAMESAVED = 0;
-  s.SAVEFILE = s.PLAYERNAME.substr(0, static_cast<size_t>(idx(LN))) + ".GRW";
+  s.player_name = name;
+  const float name_length =
+      s.player_name.size() < 8 ? static_cast<float>(s.player_name.size()) : 8.0f;
+  s.game_saved = 0;
+  s.save_file_name = s.player_name.substr(0, static_cast<size_t>(idx(name_length))) + ".GRW";
 }
 
-Next Game::NEWGAME() {
-  s.CURRM = room::kScoringRoom;
-  s.NXTRM = room::kScoringRoom;
-  s.STALCTR = 0;
-  s.COFFEECTR = 0;
-  s.DEAD = 0;
-  s.BONUS = 0;
-  RATRESET();
+Next Game::new_game() {
+  s.current_room = room::kScoringRoom;
+  s.next_room = room::kScoringRoom;
+  s.stalactite_pulls = 0;
+  s.coffee_servings = 0;
+  s.death_count = 0;
+  s.bonus_total = 0;
+  reset_rat();
   begin_play();
   return Next::NextTurn;
 }
 
-Next Game::STARTPLAY() {
+Next Game::start_play() {
   begin_play();
   return Next::NextTurn;
 }
 
 void Game::begin_play() {
-  s.cmd.X.clear();
-  s.cmd.A.clear();
-  s.cmd.R = 0;
-  s.cmd.V1.clear();
-  s.cmd.PREVINPUT.clear();
-  s.OBJECT[kPlayer] = s.PLAYERNAME;
-  s.OBJ[kPlayer] = "ME ";
-  s.PTS[kPlayer] = 0;
-  WELCOME();
-  SHOWROOM();
+  s.command.line.clear();
+  s.command.typed_line.clear();
+  s.command.object = 0;
+  s.command.noun.clear();
+  s.command.previous_line.clear();
+  s.object_description[kPlayer] = s.player_name;
+  s.object_noun[kPlayer] = "ME ";
+  s.object_points[kPlayer] = 0;
+  show_welcome();
+  show_location();
 }
 
-void Game::WELCOME() {
+void Game::show_welcome() {
   p.clear_screen();
   p.clear_scroll_band();
-  s.SCRNCOLOR = 1;
-  p.set_colors(15, idx(s.SCRNCOLOR));
+  s.background_color = 1;
+  p.set_colors(15, idx(s.background_color));
   p.clear_screen();
   p.print("Welcome to Grimewell, ");
-  p.print(s.PLAYERNAME);
+  p.print(s.player_name);
   p.print("! ");
   p.newline();
   p.newline();
   p.set_foreground(7);
-  SHOWHELP();
+  show_instructions();
   p.newline();
   p.print("Use the HELP command to see these instructions again during play.");
   p.newline();
@@ -169,10 +170,10 @@ void Game::WELCOME() {
   p.set_foreground(23);
   p.tab(43);
   p.print(" Press space bar or Enter to begin...");
-  WAITKEY();
+  wait_for_space_or_enter();
 }
 
-void Game::SHOWHELP() {
+void Game::show_instructions() {
   auto line = [this](std::string_view text) {
     p.print(std::string(text));
     p.newline();
@@ -218,33 +219,33 @@ void Game::SHOWHELP() {
   line("your current score.");
 }
 
-void Game::FLUSHKEYS() {
+void Game::discard_pending_keys() {
   while (!p.poll_key().empty()) {
   }
 }
 
-void Game::WAITKEY() {
-  FLUSHKEYS();
+void Game::wait_for_space_or_enter() {
+  discard_pending_keys();
   p.wait_for_key(" \r");
 }
 
-void Game::SETFONT() {
+void Game::select_font() {
   if (!s.font_loaded_once) {
     s.font_loaded_once = true;
     const std::string tags = p.os_tags();
     if (has_tag(tags, "[WINDOWS]")) {
-      s.FONT = p.load_font(p.environment_variable("SYSTEMROOT") + "\\fonts\\lucon.ttf",
-                           kFontHeightPx, kFontOptions);
+      s.font_handle = p.load_font(p.environment_variable("SYSTEMROOT") + "\\fonts\\lucon.ttf",
+                                  kFontHeightPx, kFontOptions);
     }
     if (has_tag(tags, "[LINUX]")) {
-      s.FONT = p.load_font("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
-                           kFontHeightPx, kFontOptions);
+      s.font_handle = p.load_font("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+                                  kFontHeightPx, kFontOptions);
     }
     if (has_tag(tags, "[MACOSX]")) {
-      s.FONT = p.load_font("/System/Library/Fonts/Menlo.ttc", kFontHeightPx, kFontOptions);
+      s.font_handle = p.load_font("/System/Library/Fonts/Menlo.ttc", kFontHeightPx, kFontOptions);
     }
   }
-  if (s.FONT > 0) p.select_font(s.FONT);
+  if (s.font_handle > 0) p.select_font(s.font_handle);
 }
 
 }  // namespace grimewell::game

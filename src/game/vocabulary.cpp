@@ -1,4 +1,4 @@
-// Vocabulary and object lookup: the word tables and FINDOBJECT.
+// Vocabulary and object lookup: the word tables and find_object.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -114,102 +114,103 @@ const std::vector<std::string_view> kAnatomyWords = {
 
 }  // namespace
 
-void Game::DIRSHORTCUTS() {
-  if (s.cmd.X == "N" || s.cmd.X == "NORTH") {
-    s.cmd.X = "GO NORTH";
-  } else if (s.cmd.X == "S" || s.cmd.X == "SOUTH") {
-    s.cmd.X = "GO SOUTH";
-  } else if (s.cmd.X == "E" || s.cmd.X == "EAST") {
-    s.cmd.X = "GO EAST";
-  } else if (s.cmd.X == "W" || s.cmd.X == "WEST") {
-    s.cmd.X = "GO WEST";
+void Game::expand_direction_shortcut() {
+  if (s.command.line == "N" || s.command.line == "NORTH") {
+    s.command.line = "GO NORTH";
+  } else if (s.command.line == "S" || s.command.line == "SOUTH") {
+    s.command.line = "GO SOUTH";
+  } else if (s.command.line == "E" || s.command.line == "EAST") {
+    s.command.line = "GO EAST";
+  } else if (s.command.line == "W" || s.command.line == "WEST") {
+    s.command.line = "GO WEST";
   }
 }
 
-void Game::VERBSYNONYMS() {
+void Game::map_verb_synonym() {
   for (const SynonymRow& row : kVerbSynonyms) {
-    if (is_one_of(s.cmd.V, row.words)) {
-      s.cmd.V = std::string(row.becomes);
+    if (is_one_of(s.command.verb, row.words)) {
+      s.command.verb = std::string(row.becomes);
       return;
     }
   }
 }
 
-void Game::NOUNSYNONYMS() {
+void Game::map_noun_synonym() {
   const auto present = [this](int obj) { return obj_here(obj) || obj_carried(obj); };
   for (const NounRow& row : kNounSynonyms) {
-    if (!is_one_of(s.cmd.V1, row.words)) continue;
+    if (!is_one_of(s.command.noun, row.words)) continue;
     switch (row.condition) {
       case NounCondition::kAlways:
-        s.cmd.V1 = std::string(row.becomes);
+        s.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kBox:
         // Both tests run; with both present the shoebox wins.
-        if (present(obj::kDonuts)) s.cmd.V1 = "DONUTS";
-        if (present(obj::kShoebox)) s.cmd.V1 = "SHOEBO";
+        if (present(obj::kDonuts)) s.command.noun = "DONUTS";
+        if (present(obj::kShoebox)) s.command.noun = "SHOEBO";
         break;
       case NounCondition::kManholeHere:
-        if (obj_here(obj::kManhole)) s.cmd.V1 = std::string(row.becomes);
+        if (obj_here(obj::kManhole)) s.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kNoPlasticBottle:
-        if (!present(obj::kBottle)) s.cmd.V1 = std::string(row.becomes);
+        if (!present(obj::kBottle)) s.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kInScoringRoom:
-        if (idx(s.CURRM) == room::kScoringRoom) s.cmd.V1 = std::string(row.becomes);
+        if (idx(s.current_room) == room::kScoringRoom) s.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kCrapPresent:
-        if (present(obj::kCrap)) s.cmd.V1 = std::string(row.becomes);
+        if (present(obj::kCrap)) s.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kPlayer:
-        s.cmd.V1 = s.OBJ[kPlayer];
+        s.command.noun = s.object_noun[kPlayer];
         break;
     }
     return;
   }
 }
 
-bool Game::ANATOMYCHECK() {
-  if (!is_one_of(s.cmd.V1, kAnatomyWords)) return false;
+bool Game::answer_anatomy_word() {
+  if (!is_one_of(s.command.noun, kAnatomyWords)) return false;
   p.print("You seem to have an unhealthy obsession with anatomy.");
   p.newline();
   return true;
 }
 
-bool Game::FINDOBJECT() {
+bool Game::find_object() {
   // The player's own words after the verb. M can point past the line when
   // the command came from a repeat word; then nothing is quoted.
-  const auto cut = static_cast<size_t>(std::max(idx(s.cmd.M), 0));
-  return FINDOBJECT(cut < s.cmd.A.size() ? s.cmd.A.substr(cut) : "");
+  const auto cut = static_cast<size_t>(std::max(idx(s.command.noun_start), 0));
+  return find_object(cut < s.command.typed_line.size() ? s.command.typed_line.substr(cut) : "");
 }
 
-bool Game::FINDOBJECT(const std::string& BADOBJ) {
-  s.cmd.OBJFAIL = 0;
-  NOUNSYNONYMS();
+bool Game::find_object(const std::string& quoted_words) {
+  s.command.object_missing = 0;
+  map_noun_synonym();
   for (int r = 1; r <= kObjects; ++r) {
-    if (s.OBJ[r] == s.cmd.V1 && (obj_here(r) || obj_carried(r))) {
-      s.cmd.R = static_cast<float>(r);
+    if (s.object_noun[r] == s.command.noun && (obj_here(r) || obj_carried(r))) {
+      s.command.object = static_cast<float>(r);
       return true;
     }
   }
-  s.cmd.OBJFAIL = -1;
-  s.cmd.PREVOBJ.clear();
-  if (is_one_of(s.cmd.V1, {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE",
-                           "HILL", "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
+  s.command.object_missing = -1;
+  s.command.pronoun_noun.clear();
+  if (is_one_of(s.command.noun,
+                {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE", "HILL",
+                 "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
     print_lines({"Descriptions of your surroundings are provided for atmospheric purposes only."});
     return false;
   }
-  if (is_one_of(s.cmd.V1, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
+  if (is_one_of(s.command.noun, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
     print_lines({"You're gross."});
     return false;
   }
-  if (ANATOMYCHECK()) return false;
-  if (!BADOBJ.empty() && ucase(BADOBJ) != "IT") {
+  if (answer_anatomy_word()) return false;
+  if (!quoted_words.empty() && ucase(quoted_words) != "IT") {
     p.print("Sorry, but I don't see any '");
-    p.print(BADOBJ);
+    p.print(quoted_words);
     print_lines({"' here."});
   } else {
     print_lines({"Sorry, but I don't see that here."});
-    s.cmd.PREVINPUT.clear();
+    s.command.previous_line.clear();
   }
   return false;
 }

@@ -7,45 +7,46 @@
 
 namespace grimewell::game {
 
-void Game::READWORLD() {
+void Game::read_world() {
   for (int i = 1; i <= kWorldObjects; ++i) {
     const ObjectRecord& rec = kObjectRecords[i - 1];
-    s.OBJECT[i] = std::string(rec.description);
-    s.OBJ[i] = std::string(rec.noun);
-    s.OBJLOC[i] = rec.start_room;
-    s.VALUESTAT[i] = rec.value_class;
+    s.object_description[i] = std::string(rec.description);
+    s.object_noun[i] = std::string(rec.noun);
+    s.object_location[i] = rec.start_room;
+    s.value_class[i] = rec.value_class;
   }
   for (int room = 1; room <= kRooms; ++room) {
     const RoomRecord& rec = kRoomRecords[room - 1];
-    s.LO_S[room] = std::string(rec.description);
-    for (int d = 1; d <= 4; ++d) s.LO[room][d] = rec.exits[d - 1];
+    s.room_description[room] = std::string(rec.description);
+    for (int d = 1; d <= 4; ++d) s.exits[room][d] = rec.exits[d - 1];
   }
-  for (int v = 1; v <= kVerbs; ++v) s.CO[v] = std::string(kVerbRecords[v - 1].word);
+  for (int v = 1; v <= kVerbs; ++v) s.verb_words[v] = std::string(kVerbRecords[v - 1].word);
 }
 
-void Game::DEALPOINTS() {
-  float REMPNT = 300;  // points not yet dealt
-  float PTSOPT = 0;    // class -1 objects not yet dealt a share
+void Game::deal_points() {
+  float points_left = 300;        // points not yet dealt
+  float unscored_candidates = 0;  // class -1 objects not yet dealt a share
   for (int i = 1; i <= kWorldObjects; ++i) {
-    const int value_class = idx(s.VALUESTAT[i]);
+    const int value_class = idx(s.value_class[i]);
     if (value_class == 1) {
-      s.PTS[i] = std::floor(p.random_unit() * 4.0f + 2.0f) * 5.0f;
-      REMPNT -= s.PTS[i];
+      s.object_points[i] = std::floor(p.random_unit() * 4.0f + 2.0f) * 5.0f;
+      points_left -= s.object_points[i];
     } else if (value_class == -1) {
-      PTSOPT += 1;
+      unscored_candidates += 1;
     }
   }
   // Each pass hands one not-yet-scored class -1 object a share; the pass that
   // uses up the last candidate takes everything left, so the sum is exact.
-  while (REMPNT != 0) {
+  while (points_left != 0) {
     int r = 0;
     do {
       r = idx(std::floor(p.random_unit() * 51.0f + 1.0f));
-    } while (r < 1 || r > kWorldObjects || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
-    PTSOPT -= 1;
-    s.PTS[r] = std::floor(p.random_unit() * 5.0f + 1.0f) * 5.0f;
-    if (s.PTS[r] > REMPNT || PTSOPT == 0) s.PTS[r] = REMPNT;
-    REMPNT -= s.PTS[r];
+    } while (r < 1 || r > kWorldObjects || idx(s.value_class[r]) != -1 || s.object_points[r] != 0);
+    unscored_candidates -= 1;
+    s.object_points[r] = std::floor(p.random_unit() * 5.0f + 1.0f) * 5.0f;
+    if (s.object_points[r] > points_left || unscored_candidates == 0)
+      s.object_points[r] = points_left;
+    points_left -= s.object_points[r];
   }
 }
 

@@ -1,5 +1,5 @@
 // The fixed data block: the objects, the rooms with their exits and the
-// canonical verbs, in the order READWORLD consumes them. Each verb's record
+// canonical verbs, in the order read_world consumes them. Each verb's record
 // also names its handler: the verb table.
 #pragma once
 

@@ -9,13 +9,13 @@ namespace grimewell::sound {
 
 using platform::Platform;
 
-void RATSOUND(Platform& p, const std::string& SOUND);
-void RATWARNSOUND(Platform& p, const std::string& SOUND);
-void DEADSOUND(Platform& p, const std::string& SOUND);
-void FALLSOUND(Platform& p, const std::string& SOUND);
-void RUNAWAYSOUND(Platform& p, const std::string& SOUND);
-void FANFARE(Platform& p, const std::string& SOUND);
-void THIEFSOUND(Platform& p, const std::string& SOUND);
-void WINSOUND(Platform& p, const std::string& SOUND);
+void play_rat_arrival(Platform& p, const std::string& sound_on);
+void play_rat_warning(Platform& p, const std::string& sound_on);
+void play_death(Platform& p, const std::string& sound_on);
+void play_fall(Platform& p, const std::string& sound_on);
+void play_run_away(Platform& p, const std::string& sound_on);
+void play_fanfare(Platform& p, const std::string& sound_on);
+void play_thief(Platform& p, const std::string& sound_on);
+void play_win(Platform& p, const std::string& sound_on);
 
 }  // namespace grimewell::sound

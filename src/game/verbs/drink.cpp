@@ -9,17 +9,17 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-constexpr int kPotServings = 4;  // COFFEECTR at which the pot is empty
+constexpr int kPotServings = 4;  // coffee_servings at which the pot is empty
 
 }  // namespace
 
-Next Game::DRINK() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return DRINKOBJECT();
+Next Game::drink() {
+  if (!find_object()) return Next::NextTurn;
+  return drink_object();
 }
 
-Next Game::DRINKOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::drink_object() {
+  switch (idx(s.command.object)) {
     case kBottle:
       if (!obj_carried(kBottle)) {
         print_lines({"You don't have it!"});
@@ -28,28 +28,28 @@ Next Game::DRINKOBJECT() {
       }
       return Next::NextTurn;
     case kCoffee:
-      if (workmen_hold_break_room()) return GETOBJECT();  // GET's refusal answers
-      if (s.COFFEECTR >= kPotServings) {
+      if (workmen_hold_break_room()) return get_object();  // GET's refusal answers
+      if (s.coffee_servings >= kPotServings) {
         print_lines({"The coffeepot is empty."});
         return Next::NextTurn;
       }
       if (obj_carried(kCup)) {
-        s.COFFEECTR += 1;
+        s.coffee_servings += 1;
         print_lines(
             {"You pour some coffee into the cup and take a sip. Definitely not Starbucks."});
-        BONUSPTS(5, 0, "coffee achiever");
-        if (idx(s.OBJLOC[kCrown]) == idx(kNowhere)) {
+        award_bonus(5, 0, "coffee achiever");
+        if (idx(s.object_location[kCrown]) == idx(kNowhere)) {
           p.newline();
           print_lines({
               "As you swish the coffee around in your mouth, you feel a small, hard, smooth",
               "object with your tongue. Reflexively, you spit it out.",
           });
-          s.OBJLOC[kCrown] = s.CURRM;
-          WAITKEY();
-          SHOWROOM();
+          s.object_location[kCrown] = s.current_room;
+          wait_for_space_or_enter();
+          show_location();
           p.newline();
           print_lines({"Looks like you finally found some treasure!"});
-          BONUSPTS(10, 0, "crowning glory");
+          award_bonus(10, 0, "crowning glory");
         }
         return Next::NextTurn;
       }
@@ -58,10 +58,11 @@ Next Game::DRINKOBJECT() {
           "your skin and causing you to perform an energetic little hopping dance",
           "around the room. Very amusing.",
       });
-      s.COFFEECTR += 1;
+      s.coffee_servings += 1;
       // The last serving stays in the pot for the cup while the crown is still in it.
-      if (idx(s.COFFEECTR) == kPotServings && idx(s.OBJLOC[kCrown]) == idx(kNowhere)) {
-        s.COFFEECTR = kPotServings - 1;
+      if (idx(s.coffee_servings) == kPotServings &&
+          idx(s.object_location[kCrown]) == idx(kNowhere)) {
+        s.coffee_servings = kPotServings - 1;
       }
       return Next::NextTurn;
     case kWhiskey:
@@ -74,7 +75,7 @@ Next Game::DRINKOBJECT() {
             "You take a slug of whiskey in anticipation of your imminent demise.",
             "It doesn't help.",
         });
-        BONUSPTS(10, 39, "mud in your eye");
+        award_bonus(10, 39, "mud in your eye");
         return Next::NextTurn;
       }
       print_lines({"You open the bottle and take a swig. Nasty stuff. It burns all the way down."});
@@ -84,9 +85,9 @@ Next Game::DRINKOBJECT() {
           "Your vision blurs and the room appears to spin around. You stumble away in",
           "a random direction.",
       });
-      BONUSPTS(5, 8, "bender");
-      WAITKEY();
-      return RANDOMROOM();
+      award_bonus(5, 8, "bender");
+      wait_for_space_or_enter();
+      return move_to_random_room();
     default:
       print_lines({"You can't be serious."});
       return Next::NextTurn;

@@ -1,4 +1,4 @@
-// DROP, and FEEDMICE after a drop: the mice eat the cheese, or the scoring
+// DROP, and after_drop after a drop: the mice eat the cheese, or the scoring
 // room counts the valuable.
 
 #include <string>
@@ -9,74 +9,74 @@
 
 namespace grimewell::game {
 
-Next Game::DROP() {
-  if (s.cmd.V1 == s.OBJ[kPlayer]) {
+Next Game::drop() {
+  if (s.command.noun == s.object_noun[kPlayer]) {
     print_lines({"We're not dating."});
     return Next::NextTurn;
   }
-  if (s.CARRIEDOBJS == 0) {
+  if (s.carried_count == 0) {
     print_lines({"You're not carrying anything."});
     return Next::NextTurn;
   }
-  if (s.cmd.V1 == "ALL" || s.cmd.V1 == "EVERYT") {
+  if (s.command.noun == "ALL" || s.command.noun == "EVERYT") {
     for (int i = 1; i <= kWorldObjects; ++i) {
       if (obj_carried(i)) {
-        s.OBJLOC[i] = s.CURRM;
-        print_lines({"You have dropped " + s.OBJECT[i] + "."});
+        s.object_location[i] = s.current_room;
+        print_lines({"You have dropped " + s.object_description[i] + "."});
       }
     }
     p.newline();
-    s.CARRIEDOBJS = 0;
+    s.carried_count = 0;
     if (obj_here(obj::kRat) && obj_here(obj::kCheese)) {
       // The cheese goes back into the inventory and drives the rat off.
-      s.OBJLOC[obj::kCheese] = kCarried;
-      s.CARRIEDOBJS = 1;
-      s.cmd.V1 = "CHEESE";
-      return RATDEFEATED();
+      s.object_location[obj::kCheese] = kCarried;
+      s.carried_count = 1;
+      s.command.noun = "CHEESE";
+      return drive_rat_off();
     }
-    if (idx(s.CURRM) == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
-      s.cmd.R = obj::kCheese;
-      return FEEDMICE();
+    if (idx(s.current_room) == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
+      s.command.object = obj::kCheese;
+      return after_drop();
     }
-    if (idx(s.CURRM) == room::kScoringRoom) {
+    if (idx(s.current_room) == room::kScoringRoom) {
       p.newline();
-      SCORECHECK();
+      report_score();
     }
     return Next::NextTurn;
   }
 
   int found = 0;
   for (int i = 1; i <= kWorldObjects && found == 0; ++i) {
-    if (obj_carried(i) && s.OBJ[i] == s.cmd.V1) found = i;
+    if (obj_carried(i) && s.object_noun[i] == s.command.noun) found = i;
   }
   if (found == 0) {
     print_lines({"You're not carrying it."});
     return Next::NextTurn;
   }
-  s.cmd.R = static_cast<float>(found);
-  if (found == obj::kCheese && obj_here(obj::kRat)) return RATDEFEATED();
-  s.CARRIEDOBJS -= 1;
-  s.OBJLOC[found] = s.CURRM;
-  print_lines({"You have dropped " + s.OBJECT[found] + "."});
-  return FEEDMICE();
+  s.command.object = static_cast<float>(found);
+  if (found == obj::kCheese && obj_here(obj::kRat)) return drive_rat_off();
+  s.carried_count -= 1;
+  s.object_location[found] = s.current_room;
+  print_lines({"You have dropped " + s.object_description[found] + "."});
+  return after_drop();
 }
 
-Next Game::FEEDMICE() {
-  const int r = idx(s.cmd.R);
+Next Game::after_drop() {
+  const int r = idx(s.command.object);
   if (r == obj::kCheese && obj_here(obj::kMice)) {
     print_lines({"The ravenous mice devour the cheese. Within thirty seconds, every last one",
                  "of them is dead. Can you believe the government feeds this stuff to poor",
                  "people?"});
-    s.OBJLOC[obj::kMice] = kNowhere;
-    s.OBJLOC[obj::kCheese] = kNowhere;
-    sound::DEADSOUND(p, s.SOUND);
+    s.object_location[obj::kMice] = kNowhere;
+    s.object_location[obj::kCheese] = kNowhere;
+    sound::play_death(p, s.sound_on);
     puzzle_solved(10, "a Krafty solution");
-    SHOWROOM();
+    show_location();
     return Next::NextTurn;
   }
-  if (idx(s.CURRM) == room::kScoringRoom && s.PTS[r] > 0) {
+  if (idx(s.current_room) == room::kScoringRoom && s.object_points[r] > 0) {
     p.newline();
-    SCORECHECK();
+    report_score();
   }
   return Next::NextTurn;
 }

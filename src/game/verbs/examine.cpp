@@ -12,13 +12,13 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::EXAMIN() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return EXAMINEOBJECT();
+Next Game::examine() {
+  if (!find_object()) return Next::NextTurn;
+  return examine_object();
 }
 
-Next Game::EXAMINEOBJECT() {
-  const int obj = idx(s.cmd.R);
+Next Game::examine_object() {
+  const int obj = idx(s.command.object);
   switch (obj) {
     case kBottle:
     case kRaid:
@@ -33,7 +33,7 @@ Next Game::EXAMINEOBJECT() {
     case kRedSign:
     case kOrangeSign:
       // Examining these is reading them.
-      return READOBJECT();
+      return read_object();
     case kCrown:
       print_lines({
           "There is a rule (probably) that any self-respecting adventure game should have",
@@ -63,7 +63,7 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kCoffee:
       print_lines({"It's a typical Bunn glass carafe like you'd find in practically any office."});
-      if (s.COFFEECTR < 4) {
+      if (s.coffee_servings < 4) {
         print_lines({"You can see that it contains a small amount of coffee."});
       } else {
         print_lines({"Unfortunately, it's empty."});
@@ -91,9 +91,9 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kParrot:
       print_lines({"It's dead."});
-      s.OBJECT[kParrot] = "a dead parrot";
-      s.FLAG[2] = -1;
-      BONUSPTS(5, 40, "pining for the fjords");
+      s.object_description[kParrot] = "a dead parrot";
+      s.flags[2] = -1;
+      award_bonus(5, 40, "pining for the fjords");
       return Next::NextTurn;
     case kFlies:
       print_lines({
@@ -124,15 +124,15 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kBag:
       // The sandwich reveal.
-      if (idx(s.OBJLOC[kSandwich]) == idx(kNowhere)) {
-        s.OBJLOC[kSandwich] = s.CURRM;
-        SHOWROOM();
+      if (idx(s.object_location[kSandwich]) == idx(kNowhere)) {
+        s.object_location[kSandwich] = s.current_room;
+        show_location();
         p.newline();
         print_lines({"The hobo seems to have left his lunch behind for you."});
-        BONUSPTS(5, 0, "chow time");
-        if (idx(s.CURRM) == room::kScoringRoom) {
+        award_bonus(5, 0, "chow time");
+        if (idx(s.current_room) == room::kScoringRoom) {
           p.newline();
-          SCORECHECK();
+          report_score();
         }
         return Next::CommandPrompt;
       }
@@ -148,7 +148,7 @@ Next Game::EXAMINEOBJECT() {
       });
       return Next::NextTurn;
     case kWorkmen:
-      if (idx(s.CURRM) == room::kBreakRoom) {
+      if (idx(s.current_room) == room::kBreakRoom) {
         print_lines({
             "You gaze upon the motley assortment of contruction workers, the blue-collar",
             "engine that powers American commerce. These are men (and women, of course,",
@@ -180,15 +180,15 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kFlower:
       print_lines({"It's plastic."});
-      s.OBJECT[kFlower] = "a pretty plastic flower";
-      s.FLAG[3] = -1;
+      s.object_description[kFlower] = "a pretty plastic flower";
+      s.flags[3] = -1;
       return Next::NextTurn;
     case kCrap:
       print_lines({
           "You probably assumed you'd find something like this in here, but you didn't",
       });
       p.print("expect it to be worth");
-      p.print(platform::number_text(s.PTS[kCrap]) + " ");
+      p.print(platform::number_text(s.object_points[kCrap]) + " ");
       p.print("points. Anyway, it's breathtaking, in both odor and");
       p.newline();
       print_lines({
@@ -208,7 +208,7 @@ Next Game::EXAMINEOBJECT() {
           "case made with a ballpoint pen. It likely dates back to the 1970s and was not",
       });
       p.print("cared for over the years. ");
-      if (idx(s.OBJLOC[kBrassiere]) == idx(kNowhere)) {
+      if (idx(s.object_location[kBrassiere]) == idx(kNowhere)) {
         p.print("How it ended up here is anyone's guess.");
       } else {
         p.print("The briefcase is empty.");
@@ -221,7 +221,7 @@ Next Game::EXAMINEOBJECT() {
           "tickets that have been missing for years? Yeah, well, this isn't one of those.",
       });
       p.print("But I'll give you");
-      p.print(platform::number_text(s.PTS[kTicket]) + " ");
+      p.print(platform::number_text(s.object_points[kTicket]) + " ");
       p.print("points for it.");
       p.newline();
       return Next::NextTurn;
@@ -245,12 +245,12 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kShoebox:
       // The Raid reveal; unlike the sandwich, no score report follows.
-      if (idx(s.OBJLOC[kRaid]) == idx(kNowhere)) {
-        s.OBJLOC[kRaid] = s.CURRM;
-        SHOWROOM();
+      if (idx(s.object_location[kRaid]) == idx(kNowhere)) {
+        s.object_location[kRaid] = s.current_room;
+        show_location();
         p.newline();
         print_lines({"Apparently there was something inside the shoebox."});
-        BONUSPTS(5, 0, "pest control");
+        award_bonus(5, 0, "pest control");
         return Next::CommandPrompt;
       }
       print_lines({"There's nothing else inside the shoebox."});
@@ -290,7 +290,7 @@ Next Game::EXAMINEOBJECT() {
             {"The box is closed but you can just tell there are a few donuts left in there."});
         return Next::NextTurn;
       }
-      return OPENOBJECT();
+      return open_object();
     case kManhole:
       print_lines({"It looks cold, damp, and dark down there, but there's nowhere else to go."});
       return Next::NextTurn;
@@ -308,7 +308,7 @@ Next Game::EXAMINEOBJECT() {
   }
   // The vault, the car and both doors.
   p.print("There's nothing remarkable about ");
-  p.print(s.OBJECT[obj]);
+  p.print(s.object_description[obj]);
   p.print(".");
   p.newline();
   return Next::NextTurn;

@@ -51,21 +51,21 @@ bool is_untakeable(int obj) {
 
 }  // namespace
 
-Next Game::GET() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (obj_carried(idx(s.cmd.R))) {
+Next Game::get() {
+  if (!find_object()) return Next::NextTurn;
+  if (obj_carried(idx(s.command.object))) {
     print_lines({"You're already carrying it."});
     return Next::NextTurn;
   }
-  if (s.CARRIEDOBJS >= kCarryLimit || obj_carried(obj::kCar)) {
+  if (s.carried_count >= kCarryLimit || obj_carried(obj::kCar)) {
     print_lines({"Sorry, you can't carry any more."});
     return Next::NextTurn;
   }
-  return GETOBJECT();
+  return get_object();
 }
 
-Next Game::GETOBJECT() {
-  const int r = idx(s.cmd.R);
+Next Game::get_object() {
+  const int r = idx(s.command.object);
   if (is_fixture(r)) {
     print_lines({"Don't bother. It's just fine where it is."});
     return Next::NextTurn;
@@ -74,7 +74,7 @@ Next Game::GETOBJECT() {
     print_lines({"Yeah, that's not gonna happen."});
     return Next::NextTurn;
   }
-  bool FOUNDCLIP = false;  // taking the rock from the wall frees the clipping
+  bool clipping_found = false;  // taking the rock from the wall frees the clipping
   switch (r) {
     case obj::kBottle:
       if (obj_here(obj::kHobo)) {
@@ -95,36 +95,36 @@ Next Game::GETOBJECT() {
       if (obj_here(obj::kFlies)) {
         print_lines(
             {"The flies scatter as you approach, but they quickly regroup into formation."});
-        return PESTATTACK();
+        return pests_attack();
       }
       break;
     case obj::kThrone:
       if (obj_here(obj::kMice)) {
         print_lines({"The mice all turn to look at you. They no longer appear cute. You suddenly",
                      "realize that ain't lipstick."});
-        return PESTATTACK();
+        return pests_attack();
       }
       break;
     case obj::kCar:
       // The car is carried alone: everything else goes down first.
       for (int i = 1; i <= kWorldObjects; ++i) {
         if (obj_carried(i)) {
-          s.OBJLOC[i] = s.CURRM;
-          print_lines({"You have dropped " + s.OBJECT[i] + "."});
+          s.object_location[i] = s.current_room;
+          print_lines({"You have dropped " + s.object_description[i] + "."});
         }
       }
-      s.CARRIEDOBJS = 0;
+      s.carried_count = 0;
       break;
     case obj::kRock:
-      if (s.OBJLOC[obj::kClipping] == kNowhere) {
-        s.OBJLOC[obj::kClipping] = s.CURRM;
-        FOUNDCLIP = true;
-        s.FLAG[1] = -1;
-        s.OBJECT[obj::kRock] = "a rock from the wall";
-        s.OBJLOC[obj::kRock] = kNowhere;
-        SHOWROOM();
+      if (s.object_location[obj::kClipping] == kNowhere) {
+        s.object_location[obj::kClipping] = s.current_room;
+        clipping_found = true;
+        s.flags[1] = -1;
+        s.object_description[obj::kRock] = "a rock from the wall";
+        s.object_location[obj::kRock] = kNowhere;
+        show_location();
         p.newline();
-        s.cmd.R = obj::kRock;  // the location display left R at the end of its loop
+        s.command.object = obj::kRock;  // the location display left R at the end of its loop
       }
       break;
     case obj::kDonuts:
@@ -143,23 +143,23 @@ Next Game::GETOBJECT() {
   }
 
   // The pick-up.
-  const int taken = idx(s.cmd.R);
-  print_lines({"You are now carrying " + s.OBJECT[taken] + "."});
-  s.OBJLOC[taken] = kCarried;
-  s.CARRIEDOBJS += 1;
-  if (FOUNDCLIP) {
+  const int taken = idx(s.command.object);
+  print_lines({"You are now carrying " + s.object_description[taken] + "."});
+  s.object_location[taken] = kCarried;
+  s.carried_count += 1;
+  if (clipping_found) {
     p.newline();
     print_lines({"A scrap of old newsprint fell out of the wall!"});
-    BONUSPTS(5, 0, "fetch the paper");
+    award_bonus(5, 0, "fetch the paper");
     return Next::CommandPrompt;
   }
   if (taken == obj::kCar) {
     p.newline();
     print_lines({"The Volkswagen is kind of heavy so it's the only thing you can carry."});
   }
-  if (idx(s.CURRM) == room::kScoringRoom && s.PTS[taken] > 0) {
+  if (idx(s.current_room) == room::kScoringRoom && s.object_points[taken] > 0) {
     p.newline();
-    SCORECHECK();
+    report_score();
   }
   return Next::NextTurn;
 }

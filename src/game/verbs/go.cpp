@@ -1,5 +1,5 @@
 // GO: walking a direction, or towards an object (the passages, the hole, the
-// manhole, the bridge); MOVEPLAYER is the step itself.
+// manhole, the bridge); move_player is the step itself.
 
 #include <string>
 #include <string_view>
@@ -18,69 +18,69 @@ constexpr std::string_view kBlocked2 = "are listed up above.";
 
 }  // namespace
 
-Next Game::GO() {
+Next Game::go() {
   static constexpr const char* kDirections[] = {"NORTH", "SOUTH", "EAST", "WEST"};
   bool is_direction = false;
-  for (const char* word : kDirections) is_direction = is_direction || s.cmd.V1 == word;
-  if (!is_direction) return GOOBJECT();
-  const int room = idx(s.CURRM);
+  for (const char* word : kDirections) is_direction = is_direction || s.command.noun == word;
+  if (!is_direction) return go_to_named_object();
+  const int room = idx(s.current_room);
   for (int d = 1; d <= 4; ++d) {
-    if (s.cmd.V1 == kDirections[d - 1] && s.LO[room][d] > 0) {
-      s.NXTRM = s.LO[room][d];
-      return MOVEPLAYER();
+    if (s.command.noun == kDirections[d - 1] && s.exits[room][d] > 0) {
+      s.next_room = s.exits[room][d];
+      return move_player();
     }
   }
   print_lines({kBlocked1, kBlocked2});
   return Next::CommandPrompt;
 }
 
-Next Game::GOOBJECT() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return GOOBJECT_FOUND();
+Next Game::go_to_named_object() {
+  if (!find_object()) return Next::NextTurn;
+  return go_to_object();
 }
 
-Next Game::GOOBJECT_FOUND() {
-  switch (idx(s.cmd.R)) {
+Next Game::go_to_object() {
+  switch (idx(s.command.object)) {
     case obj::kPit:
     case obj::kPartialBridge:
       print_lines({"You have tumbled head-first into the pit and dashed your brains out on the",
                    "rocks! Have you lost your mind?"});
-      return DEATH();
+      return die();
     case obj::kFinishedBridge:
-      s.NXTRM = room::kGrassyKnoll;
-      return MOVEPLAYER();
+      s.next_room = room::kGrassyKnoll;
+      return move_player();
     case obj::kPassageRoom25:
-      s.NXTRM = room::kDirtAlcove;
-      return MOVEPLAYER();
+      s.next_room = room::kDirtAlcove;
+      return move_player();
     case obj::kVault:
       p.print("You wouldn't fit. ");
-      if (s.OBJLOC[obj::kTicket] == kNowhere) p.print("Besides, it's locked.");
+      if (s.object_location[obj::kTicket] == kNowhere) p.print("Besides, it's locked.");
       p.newline();
       return Next::NextTurn;
     case obj::kPassageRoom6:
-      s.NXTRM = room::kStoneAlcove;
-      return MOVEPLAYER();
+      s.next_room = room::kStoneAlcove;
+      return move_player();
     case obj::kLockedDoor:
       print_lines({"The door is locked."});
       return Next::NextTurn;
     case obj::kOpenDoor:
-      s.NXTRM = room::kSteepHill;
-      return MOVEPLAYER();
+      s.next_room = room::kSteepHill;
+      return move_player();
     case obj::kHole:
-      s.NXTRM = room::kRockyCorridor;
-      return MOVEPLAYER();
+      s.next_room = room::kRockyCorridor;
+      return move_player();
     case obj::kManhole:
-      s.NXTRM = room::kMuddyCorridor;
-      return MOVEPLAYER();
+      s.next_room = room::kMuddyCorridor;
+      return move_player();
     default:
       print_lines({kBlocked1, kBlocked2});
       return Next::CommandPrompt;
   }
 }
 
-Next Game::MOVEPLAYER() {
-  s.cmd.PREVOBJ.clear();
-  SHOWROOM();
+Next Game::move_player() {
+  s.command.pronoun_noun.clear();
+  show_location();
   return Next::NextTurn;
 }
 

@@ -4,18 +4,18 @@
 
 namespace grimewell::game {
 
-Next Game::HELP() {
+Next Game::help() {
   p.clear_screen();
   p.clear_scroll_band();
   p.clear_screen();
   p.newline();
-  SHOWHELP();
+  show_instructions();
   p.newline();
   p.set_foreground(23);
   p.tab(40);
   p.print(" Press space bar or Enter to continue...");
-  WAITKEY();
-  SHOWROOM();
+  wait_for_space_or_enter();
+  show_location();
   return Next::CommandPrompt;
 }
 

@@ -8,25 +8,25 @@
 
 namespace grimewell::game {
 
-Next Game::INVENT() {
+Next Game::inventory() {
   print_lines({"You are currently carrying the following:"});
-  bool NOSTUFF = true;
+  bool carrying_nothing = true;
   // R is the loop index, as in the location display: it ends at 52.
-  for (s.cmd.R = 1; s.cmd.R <= kWorldObjects; s.cmd.R += 1) {
-    const int i = idx(s.cmd.R);
+  for (s.command.object = 1; s.command.object <= kWorldObjects; s.command.object += 1) {
+    const int i = idx(s.command.object);
     if (!obj_carried(i)) continue;
-    NOSTUFF = false;
+    carrying_nothing = false;
     p.print("  ");
-    p.print(s.OBJECT[i]);
-    const std::string PTFMT = s.PTS[i] < 10 ? "  (# points)" : "  (## points)";
-    p.print_picture(PTFMT, s.PTS[i]);
+    p.print(s.object_description[i]);
+    const std::string points_picture = s.object_points[i] < 10 ? "  (# points)" : "  (## points)";
+    p.print_picture(points_picture, s.object_points[i]);
     p.newline();
   }
-  if (NOSTUFF) {
-    const float Q = std::floor(p.random_unit() * 5.0f + 1.0f);
+  if (carrying_nothing) {
+    const float choice = std::floor(p.random_unit() * 5.0f + 1.0f);
     static constexpr const char* kNothing[] = {"  Nada.", "  Diddly-squat.", "  Bupkis.",
                                                "  Zilch.", "  Nothing."};
-    print_lines({kNothing[std::clamp(idx(Q), 1, 5) - 1]});
+    print_lines({kNothing[std::clamp(idx(choice), 1, 5) - 1]});
   }
   return Next::CommandPrompt;
 }

@@ -1,5 +1,5 @@
-// KILL and its weapon question: KILLOBJECT (the victim is known) and
-// KILLWITH (the weapon against the target).
+// KILL and its weapon question: kill_object (the victim is known) and
+// kill_with (the weapon against the target).
 
 #include <string>
 
@@ -24,13 +24,13 @@ bool is_bare_hands(const std::string& word) {
 
 }  // namespace
 
-Next Game::KILL() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return KILLOBJECT();
+Next Game::kill() {
+  if (!find_object()) return Next::NextTurn;
+  return kill_object();
 }
 
-Next Game::KILLOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::kill_object() {
+  switch (idx(s.command.object)) {
     case kHobo:
       print_lines({
           "The hobo looks up at you with immeasurable sadness in his eyes, prepared to",
@@ -43,10 +43,10 @@ Next Game::KILLOBJECT() {
           "combination of halitosis and body odor. You collapse to the ground and crack",
           "your head open on a large rock!",
       });
-      BONUSPTS(15, 22, "casualty of homelessness");
-      return DEATH();
+      award_bonus(15, 22, "casualty of homelessness");
+      return die();
     case kWorkmen:
-      if (idx(s.CURRM) == room::kWorkSite) {
+      if (idx(s.current_room) == room::kWorkSite) {
         print_lines({"The workmen ignore your idle threats. They are on the clock now."});
         return Next::NextTurn;
       }
@@ -55,11 +55,11 @@ Next Game::KILLOBJECT() {
           "steak on the Cooking Channel. The workmen chuckle to themselves and return",
           "to their coffee.",
       });
-      BONUSPTS(15, 23, "construction-related mishap");
-      return DEATH();
+      award_bonus(15, 23, "construction-related mishap");
+      return die();
     case kPlayer:
       print_lines({"No taking the easy way out. Be a sport and let something else kill you."});
-      BONUSPTS(5, 4, "suicide attempt");
+      award_bonus(5, 4, "suicide attempt");
       return Next::NextTurn;
     default:
       break;
@@ -68,22 +68,23 @@ Next Game::KILLOBJECT() {
   p.print("? ");
   const std::string answer = p.read_line();
   p.newline();
-  return KILLWITH(idx(s.cmd.R), answer);
+  return kill_with(idx(s.command.object), answer);
 }
 
-Next Game::KILLWITH(int TARGET, const std::string& weapon_words) {
-  s.cmd.X = weapon_words;
-  CLEANINPUT();
+Next Game::kill_with(int target, const std::string& weapon_words) {
+  s.command.line = weapon_words;
+  clean_line();
   // An empty answer drops the command and costs no time.
-  if (s.cmd.X.empty()) return Next::CommandPrompt;
-  s.cmd.V1 = s.cmd.X.substr(0, 6);
-  if (is_bare_hands(s.cmd.V1) || s.cmd.V1 == s.PLAYERNAME.substr(0, 6)) s.cmd.V1 = "ME";
-  if (!FINDOBJECT(weapon_words)) return Next::NextTurn;
+  if (s.command.line.empty()) return Next::CommandPrompt;
+  s.command.noun = s.command.line.substr(0, 6);
+  if (is_bare_hands(s.command.noun) || s.command.noun == s.player_name.substr(0, 6))
+    s.command.noun = "ME";
+  if (!find_object(weapon_words)) return Next::NextTurn;
 
-  const int weapon = idx(s.cmd.R);
-  if (TARGET == kRat && weapon == kPlayer) {
-    s.cmd.R = kRat;
-    return HITOBJECT();
+  const int weapon = idx(s.command.object);
+  if (target == kRat && weapon == kPlayer) {
+    s.command.object = kRat;
+    return hit_object();
   }
   if (weapon == kPlayer) {
     print_lines({"You are useless, particularly as a weapon."});
@@ -94,11 +95,11 @@ Next Game::KILLWITH(int TARGET, const std::string& weapon_words) {
     return Next::NextTurn;
   }
 
-  // V1 now holds the weapon's own noun, which RATDEFEATED reads.
+  // V1 now holds the weapon's own noun, which drive_rat_off reads.
   switch (weapon) {
     case kGun:
     case kBullets: {
-      if (is_pest(TARGET)) return BRANDISH();
+      if (is_pest(target)) return brandish_weapon();
       if (weapon == kGun && !obj_carried(kBullets)) {
         print_lines({"Sorry, Elmer. No bullets."});
         return Next::NextTurn;
@@ -107,32 +108,32 @@ Next Game::KILLWITH(int TARGET, const std::string& weapon_words) {
         print_lines({"You have no gun, which significantly reduces the bullets' effectiveness."});
         return Next::NextTurn;
       }
-      if (TARGET == kRat) return RATDEFEATED();
+      if (target == kRat) return drive_rat_off();
       break;
     }
     case kKnife:
     case kChainsaw:
     case kRock:
-      if (is_pest(TARGET)) return BRANDISH();
-      if (TARGET == kRat) return RATDEFEATED();
+      if (is_pest(target)) return brandish_weapon();
+      if (target == kRat) return drive_rat_off();
       break;
     case kCheese:
-      if (TARGET == kMice) {
-        s.cmd.R = kCheese;
-        return FEEDMICE();
+      if (target == kMice) {
+        s.command.object = kCheese;
+        return after_drop();
       }
-      if (TARGET == kRat) return RATDEFEATED();
+      if (target == kRat) return drive_rat_off();
       break;
     case kWhiskey:
     case kDonuts:
-      if (TARGET == kRat) return GIVEOBJECT();
+      if (target == kRat) return give_object();
       break;
     case kRaid:
-      if (TARGET == kFlies) {
-        s.cmd.R = kRaid;
-        return SPRAYOBJECT();
+      if (target == kFlies) {
+        s.command.object = kRaid;
+        return spray_object();
       }
-      if (TARGET == kRat) {
+      if (target == kRat) {
         print_lines({
             "You quickly scan the label on the can to see if Raid is effective on rats.",
             "Unfortunately, it is not.",
@@ -141,7 +142,7 @@ Next Game::KILLWITH(int TARGET, const std::string& weapon_words) {
       }
       break;
     case kJar:
-      if (TARGET == kRat) return RATDEFEATED();
+      if (target == kRat) return drive_rat_off();
       break;
     default:
       break;

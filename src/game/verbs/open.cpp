@@ -10,19 +10,19 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::OPEN() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return OPENOBJECT();
+Next Game::open() {
+  if (!find_object()) return Next::NextTurn;
+  return open_object();
 }
 
-Next Game::OPENOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::open_object() {
+  switch (idx(s.command.object)) {
     case kMagazine:
     case kCoffee:
     case kCheese:
     case kThrone:
     case kJar:
-      return USEOBJECT();
+      return use_object();
 
     case kBottle:
       if (!obj_carried(kBottle)) {
@@ -34,13 +34,13 @@ Next Game::OPENOBJECT() {
             "The workmen choke and gag as the overpowering scent of lavender and lilac",
             "fills the break room. They scramble out the door, leaving something behind.",
         });
-        s.OBJLOC[kWorkmen] = room::kWorkSite;
-        s.OBJLOC[kFinishedBridge] = room::kWorkSite;
-        s.OBJLOC[kPartialBridge] = kNowhere;
-        s.OBJLOC[kCup] = room::kBreakRoom;
-        sound::RUNAWAYSOUND(p, s.SOUND);
+        s.object_location[kWorkmen] = room::kWorkSite;
+        s.object_location[kFinishedBridge] = room::kWorkSite;
+        s.object_location[kPartialBridge] = kNowhere;
+        s.object_location[kCup] = room::kBreakRoom;
+        sound::play_run_away(p, s.sound_on);
         puzzle_solved(20, "break time is over");
-        SHOWROOM();
+        show_location();
         return Next::CommandPrompt;
       }
       print_lines({
@@ -55,8 +55,8 @@ Next Game::OPENOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kRat)) {
-        s.cmd.R = kWhiskey;
-        return DRINKOBJECT();
+        s.command.object = kWhiskey;
+        return drink_object();
       }
       print_lines({
           "You twist off the cap. The whiskey smells like stale sourdough bread soaked in",
@@ -67,10 +67,10 @@ Next Game::OPENOBJECT() {
     case kSandwich:
     case kBag:
     case kShoebox:
-      return EXAMINEOBJECT();
+      return examine_object();
 
     case kVault:
-      if (s.OBJLOC[kTicket] != kNowhere) {
+      if (s.object_location[kTicket] != kNowhere) {
         print_lines({"The vault is already open."});
         return Next::NextTurn;
       }
@@ -81,45 +81,45 @@ Next Game::OPENOBJECT() {
         });
         return Next::NextTurn;
       }
-      s.OBJLOC[kTicket] = s.CURRM;
-      SHOWROOM();
+      s.object_location[kTicket] = s.current_room;
+      show_location();
       print_lines({"", "You dial the combination and open the vault. Something falls out."});
-      BONUSPTS(10, 0, "safecracker");
+      award_bonus(10, 0, "safecracker");
       return Next::CommandPrompt;
 
     case kBriefcase:
-      if (s.OBJLOC[kBrassiere] != kNowhere) {
+      if (s.object_location[kBrassiere] != kNowhere) {
         print_lines({"The briefcase is empty."});
         return Next::NextTurn;
       }
-      s.OBJLOC[kBrassiere] = s.CURRM;
-      SHOWROOM();
+      s.object_location[kBrassiere] = s.current_room;
+      show_location();
       print_lines({"", "Something falls out of the leather briefcase. Something lacy and racy."});
-      BONUSPTS(5, 0, "booby prize");
-      if (idx(s.CURRM) == room::kScoringRoom) {
+      award_bonus(5, 0, "booby prize");
+      if (idx(s.current_room) == room::kScoringRoom) {
         print_lines({""});
-        SCORECHECK();  // ends the program when this completes the 300 points
+        report_score();  // ends the program when this completes the 300 points
       }
       return Next::CommandPrompt;
 
     case kCar:
-      s.cmd.R = kCar;
-      return DRIVEOBJECT();
+      s.command.object = kCar;
+      return drive_object();
 
     case kRaid:
-      s.cmd.R = kRaid;
-      return SPRAYOBJECT();
+      s.command.object = kRaid;
+      return spray_object();
 
     case kLockedDoor:
       if (!obj_carried(kKey)) {
         print_lines({"You can't open the door. It's locked."});
         return Next::NextTurn;
       }
-      s.OBJLOC[kOpenDoor] = s.CURRM;
-      s.OBJLOC[kLockedDoor] = kNowhere;
-      SHOWROOM();
+      s.object_location[kOpenDoor] = s.current_room;
+      s.object_location[kLockedDoor] = kNowhere;
+      show_location();
       print_lines({"", "The door is open."});
-      BONUSPTS(5, 0, "keymaster");
+      award_bonus(5, 0, "keymaster");
       return Next::CommandPrompt;
 
     case kOpenDoor:
@@ -128,8 +128,8 @@ Next Game::OPENOBJECT() {
 
     case kDonuts:
       if (workmen_hold_break_room()) {
-        s.cmd.R = kDonuts;
-        return GETOBJECT();  // the workmen's refusal
+        s.command.object = kDonuts;
+        return get_object();  // the workmen's refusal
       }
       print_lines({
           "You lift the box lid. Oooh! There's a chocolate frosted, and a jelly",

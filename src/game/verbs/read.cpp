@@ -7,13 +7,13 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::READ() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return READOBJECT();
+Next Game::read() {
+  if (!find_object()) return Next::NextTurn;
+  return read_object();
 }
 
-Next Game::READOBJECT() {
-  const int obj = idx(s.cmd.R);
+Next Game::read_object() {
+  const int obj = idx(s.command.object);
   switch (obj) {
     case kBottle:
     case kBriefcase:
@@ -52,14 +52,14 @@ Next Game::READOBJECT() {
     case kGreenSign:
     case kRedSign:
     case kOrangeSign:
-      READSIGN(obj);
+      read_sign(obj);
       break;
     case kBriefcase:
       print_lines({
           "The handwritten scrawl reads: 'How much wood would a Tillerby pack if a",
           "Tillerby could pack wood?'",
       });
-      BONUSPTS(5, 41, "lumbertwister");
+      award_bonus(5, 41, "lumbertwister");
       break;
     case kTicket:
       print_lines({"It's just a bunch of worthless numbers, like on your paycheck."});
@@ -97,7 +97,7 @@ Next Game::READOBJECT() {
           "a great big rat and died. The End.",
       });
       // A bedtime story brings the rat closer: it arrives after the next timed command.
-      if (s.RAT > 2) s.RAT = 2;
+      if (s.rat_countdown > 2) s.rat_countdown = 2;
       break;
     default:
       print_lines({"There is nothing to read there."});

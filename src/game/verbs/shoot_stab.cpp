@@ -13,8 +13,8 @@ bool is_person(int obj) { return obj == kHobo || obj == kWorkmen || obj == kPlay
 
 }  // namespace
 
-Next Game::SHOOT() {
-  if (!FINDOBJECT()) return Next::NextTurn;
+Next Game::shoot() {
+  if (!find_object()) return Next::NextTurn;
   if (!obj_carried(kGun)) {
     print_lines({"You have nothing to shoot with."});
     return Next::NextTurn;
@@ -23,21 +23,21 @@ Next Game::SHOOT() {
     print_lines({"Sorry, Elmer. No bullets."});
     return Next::NextTurn;
   }
-  const int target = idx(s.cmd.R);
-  if (target == kGun || target == kBullets) return USEOBJECT();
-  if (is_person(target)) return KILLOBJECT();
-  return KILLWITH(target, "gun");
+  const int target = idx(s.command.object);
+  if (target == kGun || target == kBullets) return use_object();
+  if (is_person(target)) return kill_object();
+  return kill_with(target, "gun");
 }
 
-Next Game::STAB() {
-  if (!FINDOBJECT()) return Next::NextTurn;
+Next Game::stab() {
+  if (!find_object()) return Next::NextTurn;
   if (!obj_carried(kKnife)) {
     print_lines({"Easy there, Stabby. Maybe get a knife first."});
     return Next::NextTurn;
   }
-  const int target = idx(s.cmd.R);
-  if (is_person(target)) return KILLOBJECT();
-  return KILLWITH(target, "knife");
+  const int target = idx(s.command.object);
+  if (is_person(target)) return kill_object();
+  return kill_with(target, "knife");
 }
 
 }  // namespace grimewell::game

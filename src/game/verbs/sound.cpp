@@ -27,11 +27,11 @@ const std::initializer_list<std::string_view> kSoundPlayerMenu = {
 
 }  // namespace
 
-Next Game::SOUND_CMD() {
-  if (s.cmd.V1 == "ON") {
-    s.SOUND = "Y";
-  } else if (s.cmd.V1 == "OFF") {
-    s.SOUND = "N";
+Next Game::sound() {
+  if (s.command.noun == "ON") {
+    s.sound_on = "Y";
+  } else if (s.command.noun == "OFF") {
+    s.sound_on = "N";
   }
   report_sound_switch();
   return Next::CommandPrompt;
@@ -39,7 +39,7 @@ Next Game::SOUND_CMD() {
 
 void Game::report_sound_switch() {
   p.print("Sounds are ");
-  if (s.SOUND == "Y") {
+  if (s.sound_on == "Y") {
     p.print("on.");
     p.newline();
     p.beep();
@@ -49,21 +49,21 @@ void Game::report_sound_switch() {
   }
 }
 
-void Game::SOUNDPLAYER() {
+void Game::run_sound_player() {
   for (;;) {
-    s.SOUND = "Y";
+    s.sound_on = "Y";
     p.clear_screen();
     print_lines(kSoundPlayerMenu);
-    const std::string SP = p.wait_for_key("");
-    if (SP == "1") sound::DEADSOUND(p, s.SOUND);
-    if (SP == "2") sound::FALLSOUND(p, s.SOUND);
-    if (SP == "3") sound::FANFARE(p, s.SOUND);
-    if (SP == "4") sound::RATSOUND(p, s.SOUND);
-    if (SP == "5") sound::RATWARNSOUND(p, s.SOUND);
-    if (SP == "6") sound::RUNAWAYSOUND(p, s.SOUND);
-    if (SP == "7") sound::THIEFSOUND(p, s.SOUND);
-    if (SP == "8") sound::WINSOUND(p, s.SOUND);
-    if (SP == "9") end_program();
+    const std::string key = p.wait_for_key("");
+    if (key == "1") sound::play_death(p, s.sound_on);
+    if (key == "2") sound::play_fall(p, s.sound_on);
+    if (key == "3") sound::play_fanfare(p, s.sound_on);
+    if (key == "4") sound::play_rat_arrival(p, s.sound_on);
+    if (key == "5") sound::play_rat_warning(p, s.sound_on);
+    if (key == "6") sound::play_run_away(p, s.sound_on);
+    if (key == "7") sound::play_thief(p, s.sound_on);
+    if (key == "8") sound::play_win(p, s.sound_on);
+    if (key == "9") end_program();
   }
 }
 

@@ -8,29 +8,29 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::SPRAY() {
-  if (!FINDOBJECT()) return Next::NextTurn;
+Next Game::spray() {
+  if (!find_object()) return Next::NextTurn;
   if (!obj_carried(kBottle) && !obj_carried(kRaid)) {
     print_lines({"You're not carrying anything to spray with."});
     return Next::NextTurn;
   }
-  return SPRAYOBJECT();
+  return spray_object();
 }
 
-Next Game::SPRAYOBJECT() {
-  const int obj = idx(s.cmd.R);
+Next Game::spray_object() {
+  const int obj = idx(s.command.object);
   switch (obj) {
     case kBottle:
       if (!obj_carried(kBottle)) {
         print_lines({"You don't have it!"});
         return Next::NextTurn;
       }
-      return OPENOBJECT();
+      return open_object();
     case kRat:
       // With both sprayers carried the rat gets the bottle.
-      if (!obj_carried(kBottle)) return KILLWITH(kRat, "raid");
-      s.cmd.R = kBottle;
-      return OPENOBJECT();
+      if (!obj_carried(kBottle)) return kill_with(kRat, "raid");
+      s.command.object = kBottle;
+      return open_object();
     case kFlies:
     case kRaid:
       if (obj_here(kFlies) && obj_carried(kRaid)) {
@@ -38,10 +38,10 @@ Next Game::SPRAYOBJECT() {
             "The flies are engulfed in a toxic fog! One by one, they cease buzzing and",
             "drop to the ground!",
         });
-        s.OBJLOC[kFlies] = kNowhere;
-        sound::DEADSOUND(p, s.SOUND);
+        s.object_location[kFlies] = kNowhere;
+        sound::play_death(p, s.sound_on);
         puzzle_solved(10, "the exterminator");
-        SHOWROOM();
+        show_location();
         return Next::NextTurn;
       }
       if (obj_carried(kRaid)) {
@@ -56,11 +56,11 @@ Next Game::SPRAYOBJECT() {
     case kWorkmen:
       if (obj_carried(kRaid)) {
         print_lines({"You whip out the can of Raid and aim it, making your best angry face."});
-        return KILLOBJECT();
+        return kill_object();
       }
       print_lines({"You whip out the plastic bottle and aim it, making your best angry face."});
-      s.cmd.R = kBottle;
-      return OPENOBJECT();
+      s.command.object = kBottle;
+      return open_object();
     default:
       print_lines({"Okay. Nothing happens."});
       return Next::NextTurn;

@@ -9,16 +9,16 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::USE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return USEOBJECT();
+Next Game::use() {
+  if (!find_object()) return Next::NextTurn;
+  return use_object();
 }
 
-Next Game::USEOBJECT() {
+Next Game::use_object() {
   // The magazine with the jar, reached from USE MAGAZI and USE JAR.
   const auto magazine_and_jar = [this]() {
     if (obj_carried(kMagazine) && obj_carried(kJar)) {
-      if (s.FLAG[37] != 0) {
+      if (s.flags[37] != 0) {
         print_lines({"You're spent. One and done. Sorry."});
         return Next::NextTurn;
       }
@@ -27,7 +27,7 @@ Next Game::USEOBJECT() {
           "make Leisure Suit Larry proud. Thank goodness this is a text adventure and we",
           "don't have to depict that in an image.",
       });
-      BONUSPTS(20, 37, "a touching moment");
+      award_bonus(20, 37, "a touching moment");
       return Next::CommandPrompt;
     }
     print_lines({
@@ -37,7 +37,7 @@ Next Game::USEOBJECT() {
     return Next::NextTurn;
   };
 
-  const int object = idx(s.cmd.R);
+  const int object = idx(s.command.object);
   switch (object) {
     case kGun:
     case kKnife:
@@ -48,16 +48,16 @@ Next Game::USEOBJECT() {
         print_lines({"You're not carrying that."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return KILLWITH(kRat, s.OBJ[object]);
+      if (obj_here(kRat)) return kill_with(kRat, s.object_noun[object]);
       if (obj_here(kHobo)) {
-        s.cmd.R = kHobo;
-        return KILLOBJECT();
+        s.command.object = kHobo;
+        return kill_object();
       }
       if (obj_here(kWorkmen)) {
-        s.cmd.R = kWorkmen;
-        return KILLOBJECT();
+        s.command.object = kWorkmen;
+        return kill_object();
       }
-      if (obj_here(kMice) || obj_here(kFlies)) return BRANDISH();
+      if (obj_here(kMice) || obj_here(kFlies)) return brandish_weapon();
       print_lines({
           "Sorry, but there is no deserving party here upon which to vent your pent-up",
           "aggression.",
@@ -69,7 +69,7 @@ Next Game::USEOBJECT() {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return RATDEFEATED();
+      if (obj_here(kRat)) return drive_rat_off();
       if (!obj_carried(kMagazine)) {
         print_lines({
             "You have no requirement for lube at this time. And you should probably be",
@@ -81,8 +81,8 @@ Next Game::USEOBJECT() {
 
     case kMagazine:
       if (obj_carried(kMagazine) && obj_here(kRat)) {
-        s.cmd.R = kMagazine;
-        return GIVEOBJECT();
+        s.command.object = kMagazine;
+        return give_object();
       }
       return magazine_and_jar();
 
@@ -92,17 +92,17 @@ Next Game::USEOBJECT() {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      return SPRAYOBJECT();
+      return spray_object();
 
     case kCheese:
       if (!obj_carried(kCheese)) {
         print_lines({"You're not carrying any cheese."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return RATDEFEATED();
+      if (obj_here(kRat)) return drive_rat_off();
       if (obj_here(kMice)) {
-        s.cmd.R = kCheese;
-        return FEEDMICE();
+        s.command.object = kCheese;
+        return after_drop();
       }
       print_lines({"What is this, a cooking show?"});
       return Next::NextTurn;
@@ -119,10 +119,10 @@ Next Game::USEOBJECT() {
     case kOpenDoor:
     case kHole:
     case kManhole:
-      return GOOBJECT_FOUND();
+      return go_to_object();
 
     case kWhiskey:
-      return DRINKOBJECT();
+      return drink_object();
 
     case kCup:
       if (!obj_carried(kCup)) {
@@ -130,8 +130,8 @@ Next Game::USEOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kCoffee) || obj_carried(kCoffee)) {
-        s.cmd.R = kCoffee;
-        return DRINKOBJECT();
+        s.command.object = kCoffee;
+        return drink_object();
       }
       print_lines({
           "Since there's no coffee here, you hold the styrofoam cup over your nose and",
@@ -149,7 +149,7 @@ Next Game::USEOBJECT() {
 
     case kHandle:
     case kRope:
-      return PULLOBJECT();
+      return pull_object();
 
     case kClipping:
       if (obj_here(kHobo)) {
@@ -164,8 +164,8 @@ Next Game::USEOBJECT() {
 
     case kCard:
       if (obj_here(kVault)) {
-        s.cmd.R = kVault;
-        return OPENOBJECT();
+        s.command.object = kVault;
+        return open_object();
       }
       print_lines({"There's no appropriate use for the card here."});
       return Next::NextTurn;
@@ -176,16 +176,16 @@ Next Game::USEOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kLockedDoor)) {
-        s.cmd.R = kLockedDoor;
-        return OPENOBJECT();
+        s.command.object = kLockedDoor;
+        return open_object();
       }
       if (obj_here(kOpenDoor)) {
-        s.cmd.R = kOpenDoor;
-        return OPENOBJECT();
+        s.command.object = kOpenDoor;
+        return open_object();
       }
       if (obj_here(kCar) || obj_carried(kCar)) {
         print_lines({"It's not a car key. Sorry."});
-        BONUSPTS(5, 9, "someday driver");
+        award_bonus(5, 9, "someday driver");
         return Next::NextTurn;
       }
       print_lines({"There's nothing here that requires a key."});
@@ -197,16 +197,16 @@ Next Game::USEOBJECT() {
         return Next::NextTurn;
       }
       if (obj_here(kRat)) {
-        s.cmd.R = kDonuts;
-        return GIVEOBJECT();
+        s.command.object = kDonuts;
+        return give_object();
       }
       print_lines({"As wonderful as donuts are, there's no use for them here."});
       return Next::NextTurn;
 
     case kPlayer:
       if (obj_here(kRat)) {
-        s.cmd.R = kRat;
-        return HITOBJECT();
+        s.command.object = kRat;
+        return hit_object();
       }
       print_lines({"For what? You're useless."});
       return Next::NextTurn;

@@ -8,19 +8,19 @@
 
 namespace grimewell::game {
 
-Next Game::VALUE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  const int r = idx(s.cmd.R);
+Next Game::value() {
+  if (!find_object()) return Next::NextTurn;
+  const int r = idx(s.command.object);
   if (r == kPlayer) {
     print_lines({"You're worthless."});
-    BONUSPTS(5, 38, "self-esteem issues");
+    award_bonus(5, 38, "self-esteem issues");
     return Next::NextTurn;
   }
-  const std::string& description = s.OBJECT[r];
+  const std::string& description = s.object_description[r];
   if (!description.empty()) p.print(ucase(description.substr(0, 1)) + description.substr(1));
-  if (s.PTS[r] != 0) {
+  if (s.object_points[r] != 0) {
     p.print(" is worth");
-    p.print(platform::number_text(s.PTS[r]));
+    p.print(platform::number_text(s.object_points[r]));
     p.print(" ");
     p.print("points.");
   } else {
