@@ -22,9 +22,9 @@ constexpr int kRed = 4;
 // An 80 by 50 screen in the ordinary colours of the chosen background, one
 // line of the caller's text already printed.
 struct Ledger {
-  explicit Ledger(int background = kBlue, const std::string& sound = "N") {
-    s.background_color = static_cast<float>(background);
-    s.sound_on = sound;
+  explicit Ledger(int background = kBlue, bool sound_on = false) {
+    s.background_color = background;
+    s.sound_on = sound_on;
     p.set_screen_size(80, 50);
     p.set_colors(background == kRed ? 15 : 7, background);
     p.print("You did something clever.");
@@ -89,15 +89,15 @@ TEST(BonusNotice, ColoursFollowTheBackground) {
 }
 
 TEST(BonusNotice, ChirpRisesForAnAwardAndFallsForAPenaltyOnlyWithSound) {
-  Ledger award(kBlue, "Y");
+  Ledger award(kBlue, true);
   award_bonus(award.s, award.p, 5, 0, "chow time");
   EXPECT_EQ(award.p.tones(), (std::vector<ToneCall>{{554, 2}, {1109, 2}}));
 
-  Ledger penalty(kBlue, "Y");
+  Ledger penalty(kBlue, true);
   award_bonus(penalty.s, penalty.p, -5, 0, "death penalty");
   EXPECT_EQ(penalty.p.tones(), (std::vector<ToneCall>{{1109, 2}, {554, 2}}));
 
-  Ledger silent(kBlue, "y");  // only exactly "Y" means sound on
+  Ledger silent(kBlue, false);
   award_bonus(silent.s, silent.p, 5, 0, "chow time");
   EXPECT_TRUE(silent.p.tones().empty());
 }
@@ -112,8 +112,8 @@ TEST(BonusNotice, TakesSixTenthsOfASecondPlusTwoHundredthsPerCharacter) {
 // The chirp plays beside the notice: with sound on or off the notice takes
 // the same time and shows the same text.
 TEST(BonusNotice, SoundChangesNeitherTheTextNorTheTiming) {
-  Ledger quiet(kBlue, "N");
-  Ledger loud(kBlue, "Y");
+  Ledger quiet(kBlue, false);
+  Ledger loud(kBlue, true);
   for (Ledger* l : {&quiet, &loud}) award_bonus(l->s, l->p, -5, 0, "death penalty");
   EXPECT_EQ(loud.p.screen_text(), quiet.p.screen_text());
   EXPECT_DOUBLE_EQ(loud.p.virtual_seconds(), quiet.p.virtual_seconds());
@@ -140,10 +140,10 @@ TEST(BonusLedger, NumberedAwardsCountOnceAndNumberZeroEveryTime) {
   Ledger l;
   award_bonus(l.s, l.p, 10, 5, "no fear here");
   EXPECT_EQ(l.s.bonus_total, 10);
-  EXPECT_EQ(l.s.flags[5], -1);
+  EXPECT_TRUE(l.s.flags[5]);
 
   // Already given: nothing shown, nothing heard, no time, no points.
-  l.s.sound_on = "Y";
+  l.s.sound_on = true;
   const std::string screen = l.p.screen_text();
   const double before_s = l.p.virtual_seconds();
   award_bonus(l.s, l.p, 10, 5, "no fear here");
@@ -155,7 +155,7 @@ TEST(BonusLedger, NumberedAwardsCountOnceAndNumberZeroEveryTime) {
   // Number 0 is never recorded: four sips, four awards.
   for (int sip = 0; sip < 4; ++sip) award_bonus(l.s, l.p, 5, 0, "coffee achiever");
   EXPECT_EQ(l.s.bonus_total, 30);
-  EXPECT_EQ(l.s.flags[0], 0);
+  EXPECT_FALSE(l.s.flags[0]);
 }
 
 TEST(BonusLedger, PenaltiesAreNeverRefused) {

@@ -107,7 +107,7 @@ class SoundOnlyPlatform : public platform::Platform {
   SoundSystem sound_system{output, [this](double seconds) { now_s += seconds; }};
 };
 
-using Cue = void (*)(platform::Platform&, const std::string&);
+using Cue = void (*)(platform::Platform&, bool);
 
 struct NamedCue {
   const char* name;
@@ -157,7 +157,7 @@ TEST(Cues, ToneRuns) {
         Case{"RUNAWAYSOUND", play_run_away, 200, 13.96}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
-    c.cue(p, "Y");
+    c.cue(p, true);
     EXPECT_EQ(p.tones, expected_tones(c.name));
     EXPECT_EQ(p.tones.size(), c.count);
     double ticks = 0;
@@ -173,7 +173,7 @@ TEST(Cues, ToneRuns) {
 
 TEST(Cues, DeadSoundRunsDownToTwoHundredThenTheLowTone) {
   SoundOnlyPlatform p;
-  play_death(p, "Y");
+  play_death(p, true);
   ASSERT_EQ(p.tones.size(), 52u);
   EXPECT_EQ(p.tones[0], (Tone{700, 0.7}));
   EXPECT_EQ(p.tones[50], (Tone{200, 0.2}));
@@ -182,7 +182,7 @@ TEST(Cues, DeadSoundRunsDownToTwoHundredThenTheLowTone) {
 
 TEST(Cues, RunAwayPlaysThreeThousandTwice) {
   SoundOnlyPlatform p;
-  play_run_away(p, "Y");
+  play_run_away(p, true);
   ASSERT_EQ(p.tones.size(), 200u);
   EXPECT_EQ(p.tones[148], (Tone{3000, 0.08}));
   EXPECT_EQ(p.tones[149], (Tone{3000, 0.04}));
@@ -199,7 +199,7 @@ TEST(Cues, Strings) {
                         Case{"THIEFSOUND", play_thief, kThief}, Case{"WINSOUND", play_win, kWin}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
-    c.cue(p, "Y");
+    c.cue(p, true);
     EXPECT_EQ(p.strings, std::vector<std::string>{c.macro});
     EXPECT_TRUE(p.tones.empty());
   }
@@ -207,28 +207,28 @@ TEST(Cues, Strings) {
 
 TEST(Cues, FanfareWaitsAQuarterSecondThenPlaysInTheBackground) {
   SoundOnlyPlatform p;
-  play_fanfare(p, "Y");
+  play_fanfare(p, true);
   EXPECT_EQ(p.delays_s, std::vector<double>{0.25});
   EXPECT_DOUBLE_EQ(p.now_s, 0.25);  // no wait for the music itself
   EXPECT_NEAR(p.output.queued_seconds(), 1.2, 0.01);
   // Two in a row: two whole fanfares, one after the other.
-  play_fanfare(p, "Y");
+  play_fanfare(p, true);
   EXPECT_DOUBLE_EQ(p.now_s, 0.5);
   EXPECT_NEAR(p.output.queued_seconds(), 2.4 - 0.25, 0.02);
 }
 
 TEST(Cues, ThiefSoundHoldsTheGameUntilABackgroundStringHasPlayed) {
   SoundOnlyPlatform p;
-  play_thief(p, "Y");
+  play_thief(p, true);
   // 2.90 s nominal, a little less once each note is cut to whole cycles.
   EXPECT_NEAR(p.now_s, 0.95 * 2.90 - 0.25, 0.1);
   EXPECT_NEAR(p.now_s, 0.95 * p.output.end_s - 0.25, 0.001);
 
   for (Cue background : {play_fanfare, play_win}) {
     SoundOnlyPlatform q;
-    background(q, "Y");
+    background(q, true);
     const double before_s = q.now_s;
-    play_thief(q, "Y");
+    play_thief(q, true);
     EXPECT_DOUBLE_EQ(q.now_s, before_s);
   }
 }
@@ -236,27 +236,25 @@ TEST(Cues, ThiefSoundHoldsTheGameUntilABackgroundStringHasPlayed) {
 TEST(Cues, ToneAfterBackgroundMusicWaitsForIt) {
   for (Cue music : {play_win, play_fanfare}) {
     SoundOnlyPlatform p;
-    music(p, "Y");
+    music(p, true);
     // The rat's tones start only after the tune (2.24 s, or the fanfare).
     const double tune_s = p.output.end_s;
     ASSERT_GT(tune_s, 1.0);
-    play_rat_arrival(p, "Y");
+    play_rat_arrival(p, true);
     EXPECT_NEAR(p.output.end_s - tune_s, 36 / 18.2, 0.1);
     EXPECT_NEAR(p.now_s, p.output.end_s - 0.25 - 0.05 * p.output.last_queued_s, 0.001);
   }
 }
 
-TEST(Cues, SilentAndImmediateUnlessTheSwitchIsExactlyY) {
-  for (const char* off : {"N", "y", "", "YES"}) {
-    for (const NamedCue& c : kAllCues) {
-      SCOPED_TRACE(std::string(c.name) + " with \"" + off + "\"");
-      SoundOnlyPlatform p;
-      c.cue(p, off);
-      EXPECT_TRUE(p.tones.empty());
-      EXPECT_TRUE(p.strings.empty());
-      EXPECT_TRUE(p.delays_s.empty());
-      EXPECT_EQ(p.now_s, 0);
-    }
+TEST(Cues, SilentAndImmediateWhileSoundIsOff) {
+  for (const NamedCue& c : kAllCues) {
+    SCOPED_TRACE(c.name);
+    SoundOnlyPlatform p;
+    c.cue(p, false);
+    EXPECT_TRUE(p.tones.empty());
+    EXPECT_TRUE(p.strings.empty());
+    EXPECT_TRUE(p.delays_s.empty());
+    EXPECT_EQ(p.now_s, 0);
   }
 }
 

@@ -89,7 +89,7 @@ TEST(Death, TheSecondDeathHasItsOwnLineAndNoSecondRatBonus) {
 
 TEST(DeathReport, WithoutASavedGameNoGoesStraightToTheQuitQuestion) {
   PuzzleGame g(30);
-  g.s.game_saved = 0;
+  g.s.game_saved = false;
   // N to respawn, N to quit: the whole report again, no second death; then
   // stray keys are ignored and a lower-case y respawns.
   die_by_the_rat(g, "nnx \ry");
@@ -110,20 +110,20 @@ TEST(DeathReport, QuittingEndsTheProgram) {
 
 TEST(DeathReport, TheRestoreAndQuitQuestionsBeepOnlyWithSound) {
   struct Case {
-    std::string sound;
-    float gamesaved;
+    bool sound_on;
+    bool game_saved;
     std::string keys;
     std::size_t beeps;
   };
   const Case cases[] = {
-      {"Y", -1, "nny", 2},  // restore and quit questions
-      {"Y", 0, "ny", 1},    // only the quit question
-      {"N", -1, "nny", 0},
+      {true, true, "nny", 2},  // restore and quit questions
+      {true, false, "ny", 1},  // only the quit question
+      {false, true, "nny", 0},
   };
   for (const Case& c : cases) {
     PuzzleGame g(30);
-    g.s.sound_on = c.sound;
-    g.s.game_saved = c.gamesaved;
+    g.s.sound_on = c.sound_on;
+    g.s.game_saved = c.game_saved;
     g.s.death_count = 1;
     g.platform.add_keys(c.keys);
     try {
@@ -135,7 +135,7 @@ TEST(DeathReport, TheRestoreAndQuitQuestionsBeepOnlyWithSound) {
     EXPECT_EQ(static_cast<std::size_t>(
                   std::count(tones.begin(), tones.end(), platform::ToneCall{900, 5})),
               c.beeps)
-        << c.sound << c.gamesaved;
+        << c.sound_on << c.game_saved;
     EXPECT_EQ(tones.size(), c.beeps);
   }
 }
@@ -165,7 +165,7 @@ TEST(RandomRoom, TheLargestDrawLandsInRoomThirty) {
 TEST(RandomRoom, EveryDrawLandsInAnAllowedRoom) {
   PuzzleGame g(30);
   for (int i = 0; i < 300; ++i) {
-    const float before = g.s.current_room;
+    const int before = g.s.current_room;
     g.game.move_to_random_room();
     ASSERT_NE(g.s.current_room, before);
     ASSERT_FALSE(excluded(g.s.current_room)) << g.s.current_room;

@@ -127,7 +127,7 @@ TEST(ExamineRenames, ParrotDiesOnceForTheBonusButEveryTimeInText) {
   EXPECT_TRUE(g.shown("It's dead."));
   EXPECT_TRUE(g.shown("pining for the fjords"));
   EXPECT_EQ(g.s.object_description[kParrot], "a dead parrot");
-  EXPECT_EQ(g.s.flags[2], -1);
+  EXPECT_TRUE(g.s.flags[2]);
   EXPECT_EQ(g.s.bonus_total, 5);
 
   g.command("EXAMINE BIRD");
@@ -142,7 +142,7 @@ TEST(ExamineRenames, FlowerTurnsPlasticWithoutBonus) {
   g.command("EXAMINE FLOWER");
   EXPECT_TRUE(g.shown("It's plastic."));
   EXPECT_EQ(g.s.object_description[kFlower], "a pretty plastic flower");
-  EXPECT_EQ(g.s.flags[3], -1);
+  EXPECT_TRUE(g.s.flags[3]);
   EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_FALSE(g.shown("** Bonus"));
 }

@@ -18,7 +18,7 @@
 
 namespace grimewell::game::testing {
 
-inline constexpr float kFarAwayRat = 30;  // countdown far from an arrival
+inline constexpr int kFarAwayRat = 30;  // countdown far from an arrival
 
 // A fresh empty folder per platform, so saved games never land in the
 // working directory or meet another test's files.
@@ -72,8 +72,8 @@ class GameHarness {
   GameHarness& operator=(const GameHarness&) = delete;
 
   void place_player(int room) {
-    s.current_room = static_cast<float>(room);
-    s.next_room = static_cast<int16_t>(room);
+    s.current_room = room;
+    s.next_room = room;
     s.object_location[kPlayer] = s.current_room;
   }
   void carry(std::initializer_list<int> objects) {

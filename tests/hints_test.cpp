@@ -32,7 +32,7 @@ struct HintGame : PuzzleGame {
     remove({obj::kBriefcase, obj::kBag, obj::kShoebox, obj::kVault, obj::kLockedDoor, obj::kCup,
             obj::kWhiteSign, obj::kGreenSign, obj::kRedSign, obj::kOrangeSign});
   }
-  void lay(int object, int room) { s.object_location[object] = static_cast<float>(room); }
+  void lay(int object, int room) { s.object_location[object] = room; }
   // Runs HINT on its own, answering the question (if one comes) with `answer`.
   Next hint(const std::string& answer) {
     platform.add_keys(answer);
@@ -205,7 +205,7 @@ TEST(Hint, RatHintComesFirstAndEndsTheTurnWhateverTheAnswer) {
 
 TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
   HintGame g(12);
-  g.s.sound_on = "Y";
+  g.s.sound_on = true;
   EXPECT_EQ(g.hint("xQ \rn"), Next::CommandPrompt);  // other keys are ignored
   EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_TRUE(g.platform.tones().empty());  // no beep, no chirp
@@ -221,7 +221,7 @@ TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
 
 TEST(Hint, BoughtHintFollowsTheNoticeAndOnlyTheChargeSounds) {
   HintGame g(5);
-  g.s.sound_on = "Y";
+  g.s.sound_on = true;
   EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
   const Lines rows = g.platform.screen_rows_text();
   const Lines expected = {

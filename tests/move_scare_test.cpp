@@ -30,7 +30,7 @@ TEST(Move, PushingWhatShouldBePulledPullsIt) {
   PuzzleGame rock(8);
   rock.command("MOVE ROCK");
   EXPECT_EQ(rock.s.object_location[obj::kClipping], 8);
-  EXPECT_EQ(rock.s.flags[1], -1);
+  EXPECT_TRUE(rock.s.flags[1]);
 
   PuzzleGame stalactite(26);
   for (int push = 1; push <= 3; ++push) stalactite.command("MOVE STALAC");
@@ -81,7 +81,7 @@ TEST(Move, MovingTheRatIsAnOfferHeMisunderstands) {
   EXPECT_TRUE(
       g.shown_after("then he realizes that's not what you meant, so he decides to kill you.",
                     "relocation coordinator"));
-  EXPECT_EQ(g.s.flags[18], -1);
+  EXPECT_TRUE(g.s.flags[18]);
   EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
 
@@ -114,7 +114,7 @@ TEST(Move, FixedReplies) {
 TEST(Move, MovingTheHoboIsAnAttack) {
   PuzzleGame g(24);
   g.command("MOVE HOBO");
-  EXPECT_EQ(g.s.flags[22], -1);
+  EXPECT_TRUE(g.s.flags[22]);
 }
 
 TEST(Scare, TheHoboNeedsABoo) {
@@ -153,7 +153,7 @@ TEST(Scare, ScaringTheRatIsBooingIt) {
   g.rat_arrives();
   g.command("SCARE RAT");
   EXPECT_TRUE(g.shown_after(kClaws, "He is clearly thinking, 'Seriously?'"));
-  EXPECT_EQ(g.s.flags[5], -1);
+  EXPECT_TRUE(g.s.flags[5]);
 }
 
 TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
@@ -162,7 +162,7 @@ TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
   g.command("SCARE ME");
   EXPECT_TRUE(g.shown_after(
       kClaws, "It works. You run frantically in circles until you pass out. You regain"));
-  EXPECT_EQ(g.s.flags[19], -1);
+  EXPECT_TRUE(g.s.flags[19]);
   EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 2);
 }

@@ -229,7 +229,7 @@ TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
 TEST_F(ParserTest, ProfanityAwardIsGivenOnce) {
   EXPECT_EQ(command("fuck"), Next::NextTurn);
   EXPECT_EQ(s.bonus_total, 5);
-  EXPECT_EQ(s.flags[36], -1);
+  EXPECT_TRUE(s.flags[36]);
   EXPECT_EQ(command("fuck"), Next::NextTurn);
   EXPECT_EQ(s.bonus_total, 5);
 }
@@ -260,7 +260,7 @@ TEST_F(ParserTest, TakeDriveAwardOnlyWithTheCar) {
   place_player(16);
   EXPECT_EQ(command("take drive"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Nope. Gotta get your steps in."));
-  EXPECT_EQ(s.flags[9], -1);
+  EXPECT_TRUE(s.flags[9]);
   EXPECT_EQ(s.bonus_total, 5);
 }
 

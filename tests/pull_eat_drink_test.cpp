@@ -100,7 +100,7 @@ TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
   EXPECT_EQ(g.s.object_location[kClipping], 8);
   EXPECT_EQ(g.s.object_location[kRock], 8);
   EXPECT_EQ(g.s.object_description[kRock], "a rock from the wall");
-  EXPECT_EQ(g.s.flags[1], -1);
+  EXPECT_TRUE(g.s.flags[1]);
   EXPECT_EQ(g.turns_passed(), 1);
 
   g.platform.clear_screen();
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeysCase{"GunIsKillMe", 30, carrying({kGun}), "EAT GUN\n",
                  "No taking the easy way out. Be a sport and let something else kill you.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.flags[4], -1); }},
+                 [](const PuzzleGame& g) { EXPECT_TRUE(g.s.flags[4]); }},
         KeysCase{"BulletsAreKillMe", 30, carrying({kBullets}), "BITE BULLET\n", "suicide attempt",
                  nullptr},
         KeysCase{"SandwichCarriedKills", 30, carrying({kSandwich}), "EAT SANDWICH\n",
@@ -327,7 +327,7 @@ class Cue : public ::testing::TestWithParam<CueCase> {};
 TEST_P(Cue, PlaysWhereThePuzzleIsSolved) {
   const CueCase& c = GetParam();
   PuzzleGame g(c.room);
-  g.s.sound_on = "Y";
+  g.s.sound_on = true;
   if (c.setup) c.setup(g);
   g.type(c.keys);
   const auto& tones = g.platform.tones();

@@ -108,7 +108,7 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
     EXPECT_TRUE(g.shown("rat bastard"));
     EXPECT_EQ(g.s.death_count, 1);
     EXPECT_EQ(g.s.bonus_total, 15 - 5);
-    EXPECT_EQ(g.s.flags[21], -1);
+    EXPECT_TRUE(g.s.flags[21]);
     EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
     EXPECT_EQ(g.s.background_color, 1);
     if (carrying) {
@@ -172,12 +172,12 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
     EXPECT_EQ(g.game.drive_rat_off(), Next::NextTurn);
     EXPECT_TRUE(g.shown(c.text)) << c.noun;
     EXPECT_EQ(g.s.bonus_total, c.points) << c.noun;
-    EXPECT_EQ(g.s.flags[c.award], -1) << c.noun;
+    EXPECT_TRUE(g.s.flags[c.award]) << c.noun;
     EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
     EXPECT_GE(g.s.rat_countdown, 26);
     EXPECT_LE(g.s.rat_countdown, 55);
     EXPECT_EQ(g.s.background_color, 1);
-    EXPECT_EQ(g.s.rat_panting, 0);
+    EXPECT_FALSE(g.s.rat_panting);
     EXPECT_EQ(g.s.command.pronoun_noun, "");
     EXPECT_EQ(g.platform.cell(1, 1).bg, 1);
 
@@ -192,18 +192,18 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
 
 TEST(RatDefeated, TheJarsCuesAndWaitsOnlyWithSound) {
   // Time a victory takes, apart from its notice.
-  const auto time_taken_s = [](const char* sound, const char* noun, const std::string& reason) {
+  const auto time_taken_s = [](bool sound_on, const char* noun, const std::string& reason) {
     PuzzleGame g(30);
-    g.s.sound_on = sound;
+    g.s.sound_on = sound_on;
     g.rat_arrives();
     g.s.command.noun = noun;
     const double before_s = g.platform.virtual_seconds();
     g.game.drive_rat_off();
     return g.platform.virtual_seconds() - before_s - 0.02 * static_cast<double>(reason.size());
   };
-  const double cheese_s = time_taken_s("N", "CHEESE", "cheese it");
-  EXPECT_NEAR(time_taken_s("N", "JAR", "lube job"), cheese_s, 1e-6);
-  EXPECT_GE(time_taken_s("Y", "JAR", "lube job"), time_taken_s("Y", "CHEESE", "cheese it") + 1.5);
+  const double cheese_s = time_taken_s(false, "CHEESE", "cheese it");
+  EXPECT_NEAR(time_taken_s(false, "JAR", "lube job"), cheese_s, 1e-6);
+  EXPECT_GE(time_taken_s(true, "JAR", "lube job"), time_taken_s(true, "CHEESE", "cheese it") + 1.5);
 }
 
 TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
@@ -211,10 +211,10 @@ TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
   g.remove({obj::kGun});
   g.rat_arrives();
   g.game.dodge_rat();
-  EXPECT_EQ(g.s.flags[30], -1);
+  EXPECT_TRUE(g.s.flags[30]);
   EXPECT_EQ(g.s.bonus_total, 20);
   EXPECT_EQ(g.s.rat_countdown, 5);
-  EXPECT_EQ(g.s.rat_panting, -1);
+  EXPECT_TRUE(g.s.rat_panting);
   EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
   EXPECT_EQ(g.s.background_color, 1);
 
@@ -232,8 +232,8 @@ TEST(RatDodged, DoesNothingWhileTheRatIsAway) {
   g.game.dodge_rat();
   EXPECT_EQ(g.s.rat_countdown, 12);
   EXPECT_EQ(g.s.bonus_total, 0);
-  EXPECT_EQ(g.s.rat_panting, 0);
-  EXPECT_EQ(g.s.flags[30], 0);
+  EXPECT_FALSE(g.s.rat_panting);
+  EXPECT_FALSE(g.s.flags[30]);
 }
 
 TEST(RatCountdown, ListenBringsTheRatAtTheEndOfTheSameTurn) {
@@ -249,13 +249,13 @@ TEST(RatReset, DrawsACountdownOf26To55) {
   PuzzleGame g(30);
   for (int i = 0; i < 200; ++i) {
     g.rat_arrives();
-    g.s.rat_panting = -1;
+    g.s.rat_panting = true;
     g.game.reset_rat();
     ASSERT_GE(g.s.rat_countdown, 26);
     ASSERT_LE(g.s.rat_countdown, 55);
     ASSERT_EQ(g.s.rat_countdown, std::floor(g.s.rat_countdown));
     ASSERT_EQ(g.s.object_location[obj::kRat], kNowhere);
-    ASSERT_EQ(g.s.rat_panting, 0);
+    ASSERT_FALSE(g.s.rat_panting);
     ASSERT_EQ(g.s.background_color, 1);
   }
 }

@@ -37,7 +37,7 @@ class SavedGame {
     s.player_name = "MARY";
     s.save_file_name = "MARY.GRW";
     s.object_description[kPlayer] = s.player_name;
-    s.sound_on = "N";
+    s.sound_on = false;
     s.background_color = 1;
     s.rat_countdown = 30;
     s.current_room = 30;
@@ -116,11 +116,11 @@ void play_a_while(GameState& s) {
   s.carried_count = 2;
   s.rat_countdown = 17;
   s.death_count = 3;
-  s.rat_panting = -1;
+  s.rat_panting = true;
   s.stalactite_pulls = 2;
   s.coffee_servings = 3;
   s.bonus_total = -35;
-  for (int flag : {1, 5, 21, 41, 48}) s.flags[flag] = -1;
+  for (int flag : {1, 5, 21, 41, 48}) s.flags[flag] = true;
   s.object_location[obj::kKnife] = kCarried;
   s.object_location[obj::kJar] = kCarried;
   s.object_location[obj::kCrown] = 30;
@@ -155,7 +155,7 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
   ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.save(), Next::CommandPrompt); }));
   EXPECT_TRUE(g.shown("Saving game..."));
   EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
-  EXPECT_EQ(g.s.game_saved, -1);
+  EXPECT_TRUE(g.s.game_saved);
   EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});  // no temporary left behind
 
   const std::string file = g.read_file("MARY.GRW");
@@ -182,11 +182,11 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
   g.s.carried_count = 0;
   g.s.rat_countdown = 1;
   g.s.death_count = 0;
-  g.s.rat_panting = 0;
+  g.s.rat_panting = false;
   g.s.stalactite_pulls = 0;
   g.s.coffee_servings = 0;
   g.s.bonus_total = 99;
-  g.s.flags.fill(0);
+  g.s.flags.fill(false);
   g.s.object_location.fill(5);
   g.s.object_points.fill(1);
   g.s.exits[5][2] = 6;  // the bridge was built after the save
@@ -217,7 +217,7 @@ TEST(Save, IsRefusedWhileTheRatIsHere) {
   EXPECT_TRUE(g.shown("Oh, dear. The rat seems to be standing in front of the floppy drive slot."));
   EXPECT_TRUE(g.shown("I'm afraid I can't save your game just now. Sorry."));
   EXPECT_TRUE(g.files().empty());
-  EXPECT_EQ(g.s.game_saved, 0);
+  EXPECT_FALSE(g.s.game_saved);
 }
 
 TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
@@ -237,14 +237,14 @@ TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
     const std::string old_game = g.read_file("MARY.GRW");
 
     play_a_while(g.s);
-    g.s.game_saved = 0;  // as if the file had been found by nobody
+    g.s.game_saved = false;  // as if the file had been found by nobody
     g.platform.set_file_faults(c.faults);
     g.platform.clear_screen();
     ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.save(), Next::CommandPrompt); }));
     EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.error) + " - the game was not saved."))
         << g.platform.screen_text();
     EXPECT_FALSE(g.shown("Your game has been saved"));
-    EXPECT_EQ(g.s.game_saved, 0);
+    EXPECT_FALSE(g.s.game_saved);
     EXPECT_EQ(g.read_file("MARY.GRW"), old_game) << c.error;
     EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"}) << c.error;
   }
@@ -265,7 +265,7 @@ TEST(Save, AFailedFolderFlushIsReportedThoughTheNewFileIsInPlace) {
   g.platform.set_file_faults({.folder_flush_error = platform::file_errors::kDeviceIo});
   ASSERT_TRUE(g.runs([&] { g.game.save(); }));
   EXPECT_TRUE(g.shown("File I/O error 57 - the game was not saved."));
-  EXPECT_EQ(g.s.game_saved, 0);
+  EXPECT_FALSE(g.s.game_saved);
   EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
   ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));  // whole, and the new one
   EXPECT_EQ(g.s.death_count, 3);
@@ -284,11 +284,11 @@ TEST(Save, SomethingAtTheTemporaryNameIsAFileErrorAndNothingIsWritten) {
       fs::create_symlink(g.folder() / "ELSEWHERE", temporary);
     }
     play_a_while(g.s);
-    g.s.game_saved = 0;
+    g.s.game_saved = false;
     g.platform.set_file_faults({.temporary_unique_part = "FIXED"});
     ASSERT_TRUE(g.runs([&] { g.game.save(); }));
     EXPECT_TRUE(g.shown("File I/O error 58 - the game was not saved."));
-    EXPECT_EQ(g.s.game_saved, 0);
+    EXPECT_FALSE(g.s.game_saved);
     EXPECT_EQ(g.read_file("MARY.GRW"), old_game);
     std::vector<std::string> files = g.files();
     std::sort(files.begin(), files.end());
@@ -363,7 +363,7 @@ TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
           EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.probe_error) + "  - aborting"));
         }
       } else if (guard_name == "restore") {
-        g.s.game_saved = -1;
+        g.s.game_saved = true;
         EXPECT_FALSE(g.runs([&] { g.game.restore(); }, "y"));
         EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.restore_error) + "  - aborting"));
       } else {
@@ -395,24 +395,24 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"V3.60\"", "\"OLDIE\",5,1,5,20,1",
                                                           "-1,2,1," + bonus_25} +
                                  pre37_flags + object_lines()));
-  g.s.flags.fill(-1);
+  g.s.flags.fill(true);
   ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
   EXPECT_EQ(g.s.player_name, "OLDIE");
   EXPECT_EQ(g.s.save_file_name, "MARY.GRW");  // a later save writes the same file
   EXPECT_EQ(g.s.current_room, 5);
-  EXPECT_EQ(g.s.rat_panting, -1);
+  EXPECT_TRUE(g.s.rat_panting);
   EXPECT_EQ(g.s.stalactite_pulls, 2);
   EXPECT_EQ(g.s.bonus_total, 25);
-  EXPECT_EQ(g.s.flags[1], -1);
-  EXPECT_EQ(g.s.flags[32], -1);
-  for (int i = 33; i <= kFlags; ++i) EXPECT_EQ(g.s.flags[i], 0) << i;
+  EXPECT_TRUE(g.s.flags[1]);
+  EXPECT_TRUE(g.s.flags[32]);
+  for (int i = 33; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
   EXPECT_EQ(g.s.object_location[obj::kCrown], 30);
   EXPECT_EQ(g.s.object_points[51], 51);
 
   // No version: the oldest layout, read again from its first field.
   g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"ANCIENT\",26,0,26,27,9,3,-1,0,1"} +
                                  object_lines()));
-  g.s.flags.fill(-1);
+  g.s.flags.fill(true);
   g.s.bonus_total = 40;
   g.s.stalactite_pulls = 3;
   ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
@@ -421,14 +421,14 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   EXPECT_EQ(g.s.rat_countdown, 9);
   EXPECT_EQ(g.s.death_count, 3);
   EXPECT_EQ(g.s.exits[26][1], 0);  // the stored exit is closed again
-  EXPECT_EQ(g.s.flags[1], 1);      // the rock mark
-  EXPECT_EQ(g.s.flags[2], -1);     // the parrot mark
-  EXPECT_EQ(g.s.flags[3], 0);      // the flower mark
-  for (int i = 4; i <= kFlags; ++i) EXPECT_EQ(g.s.flags[i], 0) << i;
+  EXPECT_TRUE(g.s.flags[1]);       // the rock mark
+  EXPECT_TRUE(g.s.flags[2]);       // the parrot mark
+  EXPECT_FALSE(g.s.flags[3]);      // the flower mark
+  for (int i = 4; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
   EXPECT_EQ(g.s.object_location[obj::kCrown], kNowhere);
   EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_EQ(g.s.stalactite_pulls, 0);
-  EXPECT_EQ(g.s.rat_panting, 0);
+  EXPECT_FALSE(g.s.rat_panting);
   EXPECT_EQ(g.s.object_description[obj::kParrot], "a dead parrot");
   EXPECT_EQ(g.s.object_description[obj::kFlower], "a pretty flower");
   EXPECT_EQ(g.s.object_description[obj::kRock], "a rock from the wall");
@@ -485,8 +485,8 @@ TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {
                                                             "\"MARY\",30,0,30,20,0", "0,0,0,\"\""} +
                                    flags + object_lines()));
     ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); })) << c.version;
-    EXPECT_EQ(g.s.flags[1], -1) << c.version;
-    EXPECT_EQ(g.s.flags[2], c.packed ? 0 : -1) << c.version;
+    EXPECT_TRUE(g.s.flags[1]) << c.version;
+    EXPECT_EQ(g.s.flags[2], !c.packed) << c.version;
   }
 }
 
@@ -532,19 +532,19 @@ TEST(SavedGameCheck, OffersToRestoreOrDeleteTheFile) {
     Next next;
     bool restored;
     bool file_kept;
-    float gamesaved;
+    bool game_saved;
   };
   const Case cases[] = {
-      {"y", Next::StartPlay, true, true, -1},
-      {"nn ", Next::NextTurn, false, true, -1},  // then Space for the welcome
-      {"xNY ", Next::NextTurn, false, false, 0},
+      {"y", Next::StartPlay, true, true, true},
+      {"nn ", Next::NextTurn, false, true, true},  // then Space for the welcome
+      {"xNY ", Next::NextTurn, false, false, false},
   };
   for (const Case& c : cases) {
     SavedGame g;
     play_a_while(g.s);
     g.runs([&] { g.game.save(); });
     g.s.death_count = 0;
-    g.s.game_saved = 0;
+    g.s.game_saved = false;
     Next next = Next::CommandPrompt;
     ASSERT_TRUE(g.runs([&] { next = g.game.offer_saved_game(); }, c.keys)) << c.keys;
     EXPECT_TRUE(g.shown("MARY, you have a saved game on disk.")) << c.keys;
@@ -552,18 +552,18 @@ TEST(SavedGameCheck, OffersToRestoreOrDeleteTheFile) {
     EXPECT_EQ(next, c.next) << c.keys;
     EXPECT_EQ(g.s.death_count, c.restored ? 3 : 0) << c.keys;
     EXPECT_EQ(!g.files().empty(), c.file_kept) << c.keys;
-    EXPECT_EQ(g.s.game_saved, c.gamesaved) << c.keys;
+    EXPECT_EQ(g.s.game_saved, c.game_saved) << c.keys;
   }
 }
 
 TEST(SavedGameCheck, WithoutAFileStartsANewGameSilently) {
   SavedGame g;
-  g.s.sound_on = "Y";
+  g.s.sound_on = true;
   Next next = Next::CommandPrompt;
   ASSERT_TRUE(g.runs([&] { next = g.game.offer_saved_game(); }, " "));
   EXPECT_EQ(next, Next::NextTurn);
   EXPECT_FALSE(g.shown("saved game on disk"));
-  EXPECT_EQ(g.s.game_saved, 0);
+  EXPECT_FALSE(g.s.game_saved);
   EXPECT_TRUE(g.platform.tones().empty());
 }
 
@@ -592,7 +592,7 @@ TEST(Restor, AsksOnlyWhenThereIsASavedGame) {
 
 TEST(Restor, AFileDeletedSinceStartUpIsError53) {
   SavedGame g;
-  g.s.game_saved = -1;
+  g.s.game_saved = true;
   EXPECT_FALSE(g.runs([&] { g.game.restore(); }, "y"));
   EXPECT_TRUE(g.shown("File I/O error 53  - aborting"));
 }

@@ -73,22 +73,22 @@ TEST(Startup, TagsDecideScalingAndFont) {
     // Title screen and game screen each select the font; the file is read once.
     EXPECT_EQ(platform.requested, c.requested);
     EXPECT_EQ(platform.selected_font(), c.selected);
-    EXPECT_EQ(game.state().sound_on, "Y");  // the sound player switches sound on
+    EXPECT_TRUE(game.state().sound_on);  // the sound player switches sound on
   }
 }
 
 TEST(Startup, SoundQuestionTakesOnlyYNOrTheReservedLetter) {
   struct Case {
     std::string keys;
-    std::string sound;
+    bool sound_on;
     std::string reply;
     size_t beeps;
   };
   const Case cases[] = {
-      {"ky", "Y", "Sounds are on.", 1},
-      {"\r Y", "Y", "Sounds are on.", 1},
-      {"qn", "N", "Sounds are off.", 0},
-      {"N", "N", "Sounds are off.", 0},
+      {"ky", true, "Sounds are on.", 1},
+      {"\r Y", true, "Sounds are on.", 1},
+      {"qn", false, "Sounds are off.", 0},
+      {"N", false, "Sounds are off.", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -96,7 +96,7 @@ TEST(Startup, SoundQuestionTakesOnlyYNOrTheReservedLetter) {
     h.platform.clear_screen();
     h.platform.add_keys(c.keys);
     h.game.ask_sound();
-    EXPECT_EQ(h.s.sound_on, c.sound);
+    EXPECT_EQ(h.s.sound_on, c.sound_on);
     EXPECT_EQ(h.platform.tones().size(), c.beeps);
     const std::vector<std::string> rows = h.platform.screen_rows_text();
     ASSERT_EQ(rows.size(), 3u);
@@ -127,12 +127,12 @@ TEST(Startup, NameAndSavedGameFileName) {
     SCOPED_TRACE(c.typed);
     GameHarness h;
     h.platform.clear_screen();
-    h.s.game_saved = -1;
+    h.s.game_saved = true;
     h.platform.add_keys(c.typed);
     h.game.ask_name();
     EXPECT_EQ(h.s.player_name, c.name);
     EXPECT_EQ(h.s.save_file_name, c.file);
-    EXPECT_EQ(h.s.game_saved, 0);
+    EXPECT_FALSE(h.s.game_saved);
     const std::vector<std::string> rows = h.platform.screen_rows_text();
     ASSERT_EQ(rows.size(), static_cast<size_t>(2 * c.prompts));
     for (int i = 0; i < c.prompts; ++i) {

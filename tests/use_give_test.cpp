@@ -23,7 +23,7 @@ TEST(MagazineAndJar, TheMagazineLyingHereIsNoGiftEvenForTheRat) {
   g.command("USE MAGAZI");
   EXPECT_TRUE(g.shown(kPervert));
   EXPECT_TRUE(g.shown("some 'me time' later on."));
-  EXPECT_EQ(g.s.flags[10], 0);
+  EXPECT_FALSE(g.s.flags[10]);
 }
 
 TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
@@ -33,7 +33,7 @@ TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
   g.command("USE MAG");
   EXPECT_TRUE(
       g.shown("The rat grabs the magazine and quickly leafs through the pages, searching for"));
-  EXPECT_EQ(g.s.flags[10], -1);
+  EXPECT_TRUE(g.s.flags[10]);
 }
 
 TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
@@ -46,8 +46,8 @@ TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
     g.command("USE LUBE");
     EXPECT_TRUE(
         g.shown("You open the jar of lubricant and smear it on the rat's fur. The rat loses"));
-    EXPECT_EQ(g.s.flags[29], -1);
-    EXPECT_EQ(g.s.flags[37], 0);
+    EXPECT_TRUE(g.s.flags[29]);
+    EXPECT_FALSE(g.s.flags[37]);
     EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
     EXPECT_EQ(g.s.object_location[obj::kJar], kCarried);
   }
@@ -176,7 +176,7 @@ TEST(UseWeapons, ShootingTheGunItselfIsUsingIt) {
   g.carry({obj::kGun, obj::kBullets});
   g.rat_arrives();
   g.command("SHOOT GUN");
-  EXPECT_EQ(g.s.flags[24], -1);  // the rat driven off with the gun
+  EXPECT_TRUE(g.s.flags[24]);  // the rat driven off with the gun
   EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
 }
 
@@ -185,7 +185,7 @@ TEST(UseWeapons, AWeaponMustBeCarried) {
   g.rat_arrives();
   g.command("USE KNIFE");
   EXPECT_TRUE(g.shown("You're not carrying that."));
-  EXPECT_EQ(g.s.flags[26], 0);
+  EXPECT_FALSE(g.s.flags[26]);
 }
 
 // ---- The cheese, the mice and the rat -------------------------------------------
@@ -209,7 +209,7 @@ TEST(MiceAndCheese, TheCheeseFeedsTheMiceOrScaresTheRat) {
     if (c.rat) g.rat_arrives();
     g.command(c.line);
     if (c.rat) {
-      EXPECT_EQ(g.s.flags[c.award_flag], -1);
+      EXPECT_TRUE(g.s.flags[c.award_flag]);
       EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
       EXPECT_EQ(g.s.object_location[obj::kCheese], kCarried);
       EXPECT_EQ(g.s.object_location[obj::kMice], 12);
@@ -295,7 +295,7 @@ TEST(Use, TheKeyIsNoCarKey) {
   g.carry({obj::kKey});
   g.command("USE KEY");
   EXPECT_TRUE(g.shown("It's not a car key. Sorry."));
-  EXPECT_EQ(g.s.flags[9], -1);
+  EXPECT_TRUE(g.s.flags[9]);
   g.command("DRIVE VOLKSW");  // the same award, already paid
   EXPECT_EQ(g.s.bonus_total, 5);
 }
@@ -320,7 +320,7 @@ TEST(Use, TheRopeIsPulled) {
   PuzzleGame g(11);
   g.type("USE ROPE\n ");
   EXPECT_EQ(g.s.current_room, 10);
-  EXPECT_EQ(g.s.flags[31], -1);
+  EXPECT_TRUE(g.s.flags[31]);
 }
 
 TEST(Use, BareHandsPunchTheRat) {
@@ -331,7 +331,7 @@ TEST(Use, BareHandsPunchTheRat) {
     g.command(line);
     EXPECT_TRUE(
         g.shown("The rat is momentarily stunned by your vicious attack. But then he remembers"));
-    EXPECT_EQ(g.s.flags[17], -1);
+    EXPECT_TRUE(g.s.flags[17]);
   }
 }
 
@@ -378,7 +378,7 @@ TEST(Give, GiftsReachedFromOtherVerbs) {
     g.type(c.keys);
     EXPECT_TRUE(g.shown(c.reply));
     if (c.award_flag != 0) {
-      EXPECT_EQ(g.s.flags[c.award_flag], -1);
+      EXPECT_TRUE(g.s.flags[c.award_flag]);
     } else {
       EXPECT_EQ(g.s.object_location[obj::kDonuts], kNowhere);
       EXPECT_EQ(g.s.bonus_total, 10);
@@ -395,7 +395,7 @@ TEST(Give, TheMagazineMovesTheHoboOnlyOnce) {
       g.shown("The hobo looks wistfully at the magazine before turning away. Perhaps long,"));
   EXPECT_TRUE(
       g.shown("pathetically sad character in what is supposed to be a goofy adventure game."));
-  EXPECT_EQ(g.s.flags[11], -1);
+  EXPECT_TRUE(g.s.flags[11]);
   EXPECT_EQ(g.turns_passed(), 0);
 
   g.command("SHOW MAGAZI");
@@ -409,7 +409,7 @@ TEST(Give, TheWorkmenLaughAtTheMagazineInTheBreakRoom) {
   g.carry({obj::kMagazine});
   g.command("OFFER MAGAZI");
   EXPECT_TRUE(g.shown("the remainder of the crew breaks into derisive laughter."));
-  EXPECT_EQ(g.s.flags[12], -1);
+  EXPECT_TRUE(g.s.flags[12]);
   EXPECT_EQ(g.turns_passed(), 0);
 }
 
@@ -435,7 +435,7 @@ TEST(Give, TheWhiskeyIsOfferedToTheRatThenTheHoboThenTheWorkmen) {
     g.command("GIVE WHISKE");
     EXPECT_TRUE(g.shown(c.reply));
     if (c.award_flag != 0) {
-      EXPECT_EQ(g.s.flags[c.award_flag], -1);
+      EXPECT_TRUE(g.s.flags[c.award_flag]);
     } else {
       EXPECT_EQ(g.s.bonus_total, 0);
     }
@@ -497,7 +497,7 @@ TEST(Give, TheRatRefusesTheSandwich) {
   g.command("GIVE SANDWI");
   EXPECT_TRUE(
       g.shown("The rat refuses your offer. Apparently there are some things that even a rat"));
-  EXPECT_EQ(g.s.flags[33], -1);
+  EXPECT_TRUE(g.s.flags[33]);
 }
 
 }  // namespace

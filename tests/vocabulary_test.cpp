@@ -184,7 +184,7 @@ TEST_F(VocabularyTest, FindObjectTakesLowestNumberedPresent) {
     place_player(c.room);
     s.command.noun = c.noun;
     game.find_object();
-    EXPECT_EQ(s.command.object_missing, 0) << c.noun << " in " << c.room;
+    EXPECT_FALSE(s.command.object_missing) << c.noun << " in " << c.room;
     EXPECT_EQ(s.command.object, c.expected) << c.noun << " in " << c.room;
   }
   // The orange sign moved next to the green one: the green (24) still wins;
@@ -205,7 +205,7 @@ TEST_F(VocabularyTest, FindObjectMapsTheNounAgain) {
   s.object_location[17] = 3;  // the whiskey lies here, the plastic bottle does not
   s.command.noun = "BOTTLE";
   game.find_object();
-  EXPECT_EQ(s.command.object_missing, 0);
+  EXPECT_FALSE(s.command.object_missing);
   EXPECT_EQ(s.command.object, 17);
   EXPECT_EQ(s.command.noun, "WHISKE");
 }
@@ -239,7 +239,7 @@ TEST_F(VocabularyTest, FindObjectRefusals) {
     s.command.pronoun_noun = "KNIFE";
     s.command.previous_line = "GET KNIFE";
     game.find_object();
-    EXPECT_EQ(s.command.object_missing, -1) << c.line;
+    EXPECT_TRUE(s.command.object_missing) << c.line;
     EXPECT_EQ(s.command.pronoun_noun, "") << c.line;
     EXPECT_EQ(s.command.previous_line.empty(), c.clears_previnput) << c.line;
     EXPECT_TRUE(screen_has(c.reply)) << c.line << "\n" << platform.screen_text();

@@ -19,10 +19,10 @@ inline constexpr int kFlagGroups = 6;  // packed(1..6), eight flags each
 struct LedgerState {
   // -1 set, 0 clear: 1..3 the swapped descriptions (rock, parrot, flower),
   // 4..41 the awards already given, 42..48 never set.
-  std::array<float, kFlags + 1> flags{};
-  float bonus_total = 0;       // the bonus total; penalties can make it negative
-  std::string sound_on;        // "Y": cues, chirps and beeps sound; anything else: silence
-  float background_color = 0;  // background colour: 1 blue, 4 red while the rat is in the room
+  std::array<bool, kFlags + 1> flags{};
+  int bonus_total = 0;       // the bonus total; penalties can make it negative
+  bool sound_on = false;     // "Y": cues, chirps and beeps sound; anything else: silence
+  int background_color = 0;  // background colour: 1 blue, 4 red while the rat is in the room
 };
 
 // packed(1..6), each packing eight flags as 0..255, first flag highest;
@@ -31,21 +31,22 @@ using PackedFlags = std::array<int16_t, kFlagGroups + 1>;
 
 // Adds AMOUNT to BONUS once per award number (every time for number 0) and
 // announces it with announce_bonus.
-void award_bonus(LedgerState& s, Platform& p, float amount, float award_number,
+void award_bonus(LedgerState& s, Platform& p, int amount, int award_number,
                  const std::string& reason);
 // The blinking banner, the sliding reason and the chirp.
-void announce_bonus(const LedgerState& s, Platform& p, float amount, const std::string& reason);
+void announce_bonus(const LedgerState& s, Platform& p, int amount, const std::string& reason);
 
 // The bonus total as saved in the file, and back. The encoder draws ten
 // filler characters from the game's random generator; the decoder reads
-// anything it cannot make sense of as 0.
+// anything it cannot make sense of as 0. The encoder takes any single, not
+// only the whole totals the game makes: the digits of any size are written.
 std::string encode_bonus_total(Platform& p, float amount);
-float decode_bonus_total(const std::string& saved_text);
+int decode_bonus_total(const std::string& saved_text);
 // flag_text (48 characters "0"/"1", flag 1 first) -> packed(1..6), and back.
 PackedFlags pack_flags(const std::string& flag_text);
 std::string unpack_flags(const PackedFlags& packed);
 
 // Sells hint number hint_number for 5 bonus points.
-void sell_hint(LedgerState& s, Platform& p, int16_t hint_number);
+void sell_hint(LedgerState& s, Platform& p, int hint_number);
 
 }  // namespace grimewell::bonus

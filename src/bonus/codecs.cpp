@@ -36,9 +36,9 @@ int table_position(char c) {
 }  // namespace
 
 std::string encode_bonus_total(Platform& p, float amount) {
-  // The total is a whole number; its magnitude as decimal digits, sign dropped.
-  // Formatted as a floating-point value, so a total of any size gives plain
-  // digits (no integer conversion that could overflow).
+  // The magnitude as decimal digits, sign dropped. Formatted as a
+  // floating-point value, so an amount of any size gives plain digits (no
+  // integer conversion that could overflow).
   const double magnitude = std::fabs(static_cast<double>(amount));
   std::string digits = "0";
   if (std::isfinite(magnitude)) {
@@ -60,7 +60,7 @@ std::string encode_bonus_total(Platform& p, float amount) {
   return filler.substr(0, 3) + static_cast<char>(kLengthBase + n) + substituted + filler.substr(3);
 }
 
-float decode_bonus_total(const std::string& saved_text) {
+int decode_bonus_total(const std::string& saved_text) {
   if (saved_text.size() < 4) return 0;
   const int n = static_cast<unsigned char>(saved_text[3]) - kLengthBase;
   if (n < 1 || n > kMaxDecodedDigits) return 0;
@@ -72,8 +72,7 @@ float decode_bonus_total(const std::string& saved_text) {
     if (digit < 0) return 0;
     total = total * 10 + digit;
   }
-  const float bonus_total = static_cast<float>(total);
-  return saved_text[1] == kNegativeMark ? -bonus_total : bonus_total;
+  return saved_text[1] == kNegativeMark ? -total : total;
 }
 
 PackedFlags pack_flags(const std::string& flag_text) {

@@ -32,7 +32,7 @@ const std::array<std::initializer_list<const char*>, 15> kHintLines = {{
 
 }  // namespace
 
-void sell_hint(LedgerState& s, Platform& p, int16_t hint_number) {
+void sell_hint(LedgerState& s, Platform& p, int hint_number) {
   p.print("I can give you a hint here. It will cost you 5 bonus points. Such a deal!");
   p.newline();
   p.print("Are you sure you want it? I won't respect you any less than I do now.");

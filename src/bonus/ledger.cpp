@@ -21,11 +21,9 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const LedgerState& s) {
-  return platform::idx(s.background_color) == kRedBackground;
-}
+bool rat_colours(const LedgerState& s) { return s.background_color == kRedBackground; }
 
-void print_banner(Platform& p, const std::string& head, float magnitude, int first_col) {
+void print_banner(Platform& p, const std::string& head, int magnitude, int first_col) {
   p.move_cursor(p.cursor_row(), first_col);
   p.print(head);
   p.print_number(magnitude);
@@ -34,26 +32,25 @@ void print_banner(Platform& p, const std::string& head, float magnitude, int fir
 
 }  // namespace
 
-void award_bonus(LedgerState& s, Platform& p, float amount, float award_number,
+void award_bonus(LedgerState& s, Platform& p, int amount, int award_number,
                  const std::string& reason) {
-  const long award = std::lround(award_number);
-  if (award == 0) {
+  if (award_number == 0) {
     s.bonus_total += amount;
     announce_bonus(s, p, amount, reason);
     return;
   }
   // Callers only pass 0 or 4..41; anything outside the record is ignored
   // rather than written past it.
-  if (award < 1 || award > kFlags) return;
-  float& given = s.flags[static_cast<std::size_t>(award)];
-  if (platform::idx(given) == -1) return;
+  if (award_number < 1 || award_number > kFlags) return;
+  bool& given = s.flags[static_cast<std::size_t>(award_number)];
+  if (given) return;
   s.bonus_total += amount;
-  given = -1;
+  given = true;
   announce_bonus(s, p, amount, reason);
 }
 
-void announce_bonus(const LedgerState& s, Platform& p, float amount, const std::string& reason) {
-  const bool chirp = s.sound_on == "Y";
+void announce_bonus(const LedgerState& s, Platform& p, int amount, const std::string& reason) {
+  const bool chirp = s.sound_on;
   std::string banner_head;
   if (amount > 0) {
     banner_head = "** Bonus +";
@@ -68,7 +65,7 @@ void announce_bonus(const LedgerState& s, Platform& p, float amount, const std::
       p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
     }
   }
-  const float magnitude = std::fabs(amount);
+  const int magnitude = std::abs(amount);
   // A two-digit amount makes the banner one column wider; both end in 78.
   const int banner_col = magnitude > 9 ? 63 : 64;
   p.set_foreground(rat_colours(s) ? 14 : 2);

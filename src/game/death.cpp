@@ -18,10 +18,10 @@ constexpr std::array<int, 6> kNoLandingRooms{room::kGrassyKnoll,     room::kSewa
                                              room::kCircularChamber, room::kWarehouse,
                                              room::kSteepHill,       room::kStorageRoom};
 
-bool may_land_in(const GameState& s, float room) {
+bool may_land_in(const GameState& s, int room) {
   if (room < 1 || room > kRooms || room == s.current_room) return false;
   for (int excluded : kNoLandingRooms) {
-    if (room == static_cast<float>(excluded)) return false;
+    if (room == excluded) return false;
   }
   return true;
 }
@@ -29,7 +29,7 @@ bool may_land_in(const GameState& s, float room) {
 }  // namespace
 
 Next Game::die() {
-  s.death_count = static_cast<int16_t>(s.death_count + 1);
+  s.death_count += 1;
   sound::play_death(p, s.sound_on);
   award_bonus(-5, 0, "death penalty");
   for (int object = 1; object <= kWorldObjects; ++object) {
@@ -57,8 +57,8 @@ Next Game::death_report() {
       p.delay(4);
       return move_to_random_room();
     }
-    if (s.game_saved != 0) {
-      if (s.sound_on == "Y") p.beep();
+    if (s.game_saved) {
+      if (s.sound_on) p.beep();
       p.newline();
       print_lines({"Would you like to restore your saved game?"});
       if (yes_no_key() == "Y") {
@@ -66,7 +66,7 @@ Next Game::death_report() {
         return Next::StartPlay;
       }
     }
-    if (s.sound_on == "Y") p.beep();
+    if (s.sound_on) p.beep();
     p.newline();
     print_lines({"Do you want to quit?"});
     if (yes_no_key() == "Y") farewell();
@@ -75,11 +75,11 @@ Next Game::death_report() {
 }
 
 Next Game::move_to_random_room() {
-  float choice = 0;
+  int room = 0;
   do {
-    choice = std::floor(1 + p.random_unit() * 30);
-  } while (!may_land_in(s, choice));
-  s.next_room = static_cast<int16_t>(idx(choice));
+    room = idx(std::floor(1 + p.random_unit() * 30));
+  } while (!may_land_in(s, room));
+  s.next_room = room;
   show_location();
   return Next::NextTurn;
 }

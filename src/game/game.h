@@ -321,9 +321,9 @@ class Game {
   // ==== Shared helpers (helpers.cpp) =========================================
   // The bonus ledger with this game's state and platform; award_number 0 pays
   // every time, any other number once per game.
-  void award_bonus(float amount, float award_number, const std::string& reason);
+  void award_bonus(int amount, int award_number, const std::string& reason);
   // A puzzle solved: its award (paid each time), the fanfare, then a key.
-  void puzzle_solved(float amount, const std::string& reason);
+  void puzzle_solved(int amount, const std::string& reason);
   // Object obj lies in the player's room / is in the inventory.
   bool obj_here(int obj) const;
   bool obj_carried(int obj) const;

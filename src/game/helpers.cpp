@@ -12,26 +12,26 @@ namespace grimewell::game {
 
 Game::Game(platform::Platform& platform) : p(platform) {}
 
-void Game::award_bonus(float amount, float award_number, const std::string& reason) {
+void Game::award_bonus(int amount, int award_number, const std::string& reason) {
   bonus::award_bonus(s, p, amount, award_number, reason);
 }
 
-void Game::puzzle_solved(float amount, const std::string& reason) {
+void Game::puzzle_solved(int amount, const std::string& reason) {
   award_bonus(amount, 0, reason);
   sound::play_fanfare(p, s.sound_on);
   wait_for_space_or_enter();
 }
 
-bool Game::obj_here(int obj) const { return idx(s.object_location[obj]) == idx(s.current_room); }
+bool Game::obj_here(int obj) const { return s.object_location[obj] == s.current_room; }
 
-bool Game::obj_carried(int obj) const { return idx(s.object_location[obj]) == idx(kCarried); }
+bool Game::obj_carried(int obj) const { return s.object_location[obj] == kCarried; }
 
 bool Game::workmen_hold_break_room() const {
-  return idx(s.object_location[obj::kWorkmen]) == room::kBreakRoom;
+  return s.object_location[obj::kWorkmen] == room::kBreakRoom;
 }
 
 bool Game::in_break_room_with_workmen() const {
-  return idx(s.current_room) == room::kBreakRoom && obj_here(obj::kWorkmen);
+  return s.current_room == room::kBreakRoom && obj_here(obj::kWorkmen);
 }
 
 void Game::print_lines(std::initializer_list<std::string_view> lines) {

@@ -10,8 +10,10 @@
 namespace grimewell::game {
 
 namespace {
+// The score is a sum of point values, which a restored game may bring as any
+// single; it wins when that single-precision sum is exactly 300.
 constexpr float kWinningScore = 300;
-constexpr float kBonusMaximum = 435;
+constexpr int kBonusMaximum = 435;
 }  // namespace
 
 void Game::show_location() {
@@ -19,10 +21,10 @@ void Game::show_location() {
     s.object_location[obj::kRat] = s.next_room;  // the rat follows the player
   s.current_room = s.next_room;
   s.object_location[kPlayer] = s.current_room;
-  const int room = idx(s.current_room);
+  const int room = s.current_room;
 
   // The colours first: setting the size clears the screen in them, once.
-  p.set_colors(15, idx(s.background_color));
+  p.set_colors(15, s.background_color);
   p.set_screen_size(80, 50);
   select_font();
   p.clear_scroll_band();
@@ -32,8 +34,8 @@ void Game::show_location() {
   p.print(s.room_description[room]);
   p.print(".");
   p.newline();
-  float header_rows = 2;  // the first row below the header
-  if (idx(s.background_color) == 1) p.set_foreground(7);
+  int header_rows = 2;  // the first row below the header
+  if (s.background_color == 1) p.set_foreground(7);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
     header_rows = 3;
@@ -81,8 +83,8 @@ void Game::show_location() {
   print_lines({" ", std::string(80, static_cast<char>(196))});
   header_rows += 4;
 
-  p.set_scroll_band(idx(header_rows), 50);
-  p.move_cursor(idx(header_rows), 1);
+  p.set_scroll_band(header_rows, 50);
+  p.move_cursor(header_rows, 1);
 
   if (mugged) {
     p.newline();
@@ -98,7 +100,7 @@ void Game::show_location() {
 void Game::report_score() {
   float score_points = 0;
   for (int r = 1; r <= kWorldObjects; ++r) {
-    if (idx(s.object_location[r]) == room::kScoringRoom) score_points += s.object_points[r];
+    if (s.object_location[r] == room::kScoringRoom) score_points += s.object_points[r];
   }
   s.command.object = kObjects;  // R is left where the object loop ends
   if (score_points == kWinningScore) win(score_points);

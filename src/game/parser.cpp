@@ -131,8 +131,8 @@ Next Game::handle_command() {
 
   const size_t first_blank = s.command.line.find(' ');
   s.command.blank_count =
-      static_cast<float>(std::count(s.command.line.begin(), s.command.line.end(), ' '));
-  if (first_blank != std::string::npos) s.command.noun_start = static_cast<float>(first_blank + 1);
+      static_cast<int>(std::count(s.command.line.begin(), s.command.line.end(), ' '));
+  if (first_blank != std::string::npos) s.command.noun_start = static_cast<int>(first_blank + 1);
 
   if (s.command.blank_count > 1) {
     print_lines({"You're very talkative. Just use two words. I lose interest after that."});
@@ -147,7 +147,7 @@ Next Game::handle_command() {
 
   for (int v = 1; v <= kVerbs; ++v) {
     if (s.command.verb == s.verb_words[v]) {
-      s.command.verb_number = static_cast<float>(v);
+      s.command.verb_number = v;
       return apply_noun_rules();
     }
   }
@@ -186,7 +186,7 @@ Next Game::answer_unknown_verb() {
 }
 
 Next Game::apply_noun_rules() {
-  const NounUse nouns = kVerbRecords[idx(s.command.verb_number) - 1].nouns;
+  const NounUse nouns = kVerbRecords[s.command.verb_number - 1].nouns;
   if (s.command.blank_count == 0) {
     if (nouns != NounUse::kRequired) return dispatch_verb();
     if (s.command.verb == "EXAMIN") {
@@ -206,7 +206,7 @@ Next Game::apply_noun_rules() {
     return Next::CommandPrompt;
   }
 
-  const size_t noun_start = static_cast<size_t>(std::max(idx(s.command.noun_start), 0));
+  const size_t noun_start = static_cast<size_t>(std::max(s.command.noun_start, 0));
   s.command.noun = noun_start < s.command.line.size() ? s.command.line.substr(noun_start, 6) : "";
   map_noun_synonym();
 
@@ -313,13 +313,13 @@ Next Game::apply_noun_rules() {
     find_object();
     return Next::CommandPrompt;
   }
-  s.command.object = static_cast<float>(found);
+  s.command.object = found;
   s.command.pronoun_noun = s.command.noun;
   return dispatch_verb();
 }
 
 Next Game::dispatch_verb() {
-  const int verb = idx(s.command.verb_number);
+  const int verb = s.command.verb_number;
   if (verb < 1 || verb > kVerbs) return Next::CommandPrompt;
   return (this->*kVerbRecords[verb - 1].handler)();
 }

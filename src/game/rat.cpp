@@ -17,15 +17,15 @@ using obj::kHobo;
 using obj::kMice;
 using obj::kRat;
 using obj::kWorkmen;
-constexpr float kBlue = 1;
-constexpr float kRed = 4;
+constexpr int kBlue = 1;
+constexpr int kRed = 4;
 
 // How each object that drives the rat off does it, and what it earns.
 struct Victory {
   std::string_view noun;
   std::array<std::string_view, 4> text;
-  float points;
-  float award;
+  int points;
+  int award;
   std::string_view reason;
 };
 
@@ -86,7 +86,7 @@ Next Game::next_turn() {
     show_location();
     p.newline();
     sound::play_rat_arrival(p, s.sound_on);
-    if (s.rat_panting != 0) {
+    if (s.rat_panting) {
       print_lines({"The giant rat is panting heavily from running to catch up with you. That",
                    "seems to have made him angrier than usual."});
     } else {
@@ -132,11 +132,11 @@ Next Game::next_turn() {
 }
 
 void Game::warn_of_rat() {
-  const float choice = std::floor(p.random_unit() * 4 + 1);
+  const int choice = idx(std::floor(p.random_unit() * 4 + 1));
   p.newline();
   sound::play_rat_warning(p, s.sound_on);
   p.delay(1);
-  switch (idx(choice)) {
+  switch (choice) {
     case 1:
       print_lines({"What was that noise?"});
       break;
@@ -154,10 +154,10 @@ void Game::warn_of_rat() {
 }
 
 void Game::reset_rat() {
-  s.rat_countdown = 25 + std::floor(p.random_unit() * 30 + 1);
+  s.rat_countdown = 25 + idx(std::floor(p.random_unit() * 30 + 1));
   s.object_location[kRat] = kNowhere;
   s.background_color = kBlue;
-  s.rat_panting = 0;
+  s.rat_panting = false;
 }
 
 void Game::dodge_rat() {
@@ -169,7 +169,7 @@ void Game::dodge_rat() {
   s.object_location[kRat] = kNowhere;
   s.rat_countdown = 5;
   s.background_color = kBlue;
-  s.rat_panting = -1;
+  s.rat_panting = true;
 }
 
 Next Game::drive_rat_off() {
@@ -181,7 +181,7 @@ Next Game::drive_rat_off() {
     for (std::string_view text : victory.text) {
       if (!text.empty()) print_lines({text});
     }
-    if (victory.noun == "JAR" && s.sound_on == "Y") {
+    if (victory.noun == "JAR" && s.sound_on) {
       sound::play_run_away(p, s.sound_on);
       p.delay(0.5);
       sound::play_rat_warning(p, s.sound_on);

@@ -1,5 +1,6 @@
 // The saved-game file: writing it, offering it at start-up, reading it back
 // in any of its three layouts, and what a file error means.
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -53,6 +54,9 @@ float leading_number(const std::string& text) {
   return std::isfinite(value) ? value : 0;
 }
 
+// The death count as the file keeps it: a 16-bit integer, which wraps.
+int16_t death_count_field(int death_count) { return static_cast<int16_t>(death_count); }
+
 bool oldest_layout(const std::string& version) {
   if (version.size() < 5) return true;
   return version[0] != 'V' && version[2] != '.';
@@ -73,21 +77,35 @@ bool whole_in(double value, int lowest, int highest) {
   return value >= lowest && value <= highest && std::floor(value) == value;
 }
 
-float read_index(platform::Platform& p, int lowest, int highest) {
+int read_index(platform::Platform& p, int lowest, int highest) {
   const float value = read_single(p);
   if (!whole_in(value, lowest, highest)) throw platform::FileError(fe::kSubscriptOutOfRange);
-  return value;
+  return static_cast<int>(value);
 }
 
-int16_t read_room_int16(platform::Platform& p) {
+int read_room_int16(platform::Platform& p) {
   const int16_t value = p.read_int16_field();
   if (!whole_in(value, 1, kRooms)) throw platform::FileError(fe::kSubscriptOutOfRange);
   return value;
 }
 
+// A counter (turns, pulls, servings) from a number field. The game keeps its
+// counters whole, so a fraction rounds half away from zero, as the game rounds
+// every number it makes whole; a damaged file's huge value is held to a
+// billion, more turns than any game lasts, so counting on from it cannot
+// overflow.
+int read_counter(platform::Platform& p) {
+  constexpr float kLimit = 1e9F;
+  return platform::idx(std::clamp(read_single(p), -kLimit, kLimit));
+}
+
+// A yes/no field: the game writes -1 for yes and 0 for no; any number but 0
+// reads as yes.
+bool read_yes_no(platform::Platform& p) { return read_single(p) != 0; }
+
 void read_objects(platform::Platform& p, GameState& s) {
   for (int i = 1; i <= kSavedObjects; ++i) {
-    s.object_location[i] = read_index(p, static_cast<int>(kCarried), kRooms);
+    s.object_location[i] = read_index(p, kCarried, kRooms);
     s.object_points[i] = read_single(p);
   }
 }
@@ -106,9 +124,9 @@ Next Game::save() {
   report_score();
   p.newline();
   print_lines({"Saving game..."});
-  const std::string saved_text = bonus::encode_bonus_total(p, s.bonus_total);
+  const std::string saved_text = bonus::encode_bonus_total(p, static_cast<float>(s.bonus_total));
   std::string flag_text;
-  for (int i = 1; i <= kFlags; ++i) flag_text += s.flags[i] != 0 ? '1' : '0';
+  for (int i = 1; i <= kFlags; ++i) flag_text += s.flags[i] ? '1' : '0';
   const bonus::PackedFlags packed = bonus::pack_flags(flag_text);
 
   // The platform writes the file aside and puts it in place of the old one
@@ -118,8 +136,8 @@ Next Game::save() {
     p.write_line(quoted(std::string(kVersion)));
     p.write_line(quoted(s.player_name) + "," + field(s.current_room) + "," +
                  field(s.carried_count) + "," + field(s.next_room) + "," + field(s.rat_countdown) +
-                 "," + field(s.death_count));
-    p.write_line(field(s.rat_panting) + "," + field(s.stalactite_pulls) + "," +
+                 "," + field(death_count_field(s.death_count)));
+    p.write_line(field(s.rat_panting ? -1 : 0) + "," + field(s.stalactite_pulls) + "," +
                  field(s.coffee_servings) + "," + quoted(saved_text));
     for (int k = 1; k <= 6; ++k) p.write_line(field(packed[k]));
     for (int i = 1; i <= kSavedObjects; ++i) {
@@ -135,10 +153,10 @@ Next Game::save() {
     print_lines({"- the game was not saved."});
     return Next::CommandPrompt;
   }
-  s.game_saved = -1;
+  s.game_saved = true;
   p.newline();
   print_lines({"Your game has been saved up to this point."});
-  if (s.sound_on == "Y") p.beep();
+  if (s.sound_on) p.beep();
   p.newline();
   return Next::CommandPrompt;
 }
@@ -155,14 +173,14 @@ Next Game::offer_saved_game() {
   }
   p.clear_screen();
   print_lines({s.player_name + ", you have a saved game on disk."});
-  s.game_saved = -1;
-  if (s.sound_on == "Y") p.beep();
+  s.game_saved = true;
+  if (s.sound_on) p.beep();
   print_lines({"Would you like to restore it?"});
   if (yes_no_key() == "Y") {
     read_saved_game();
     return Next::StartPlay;
   }
-  if (s.sound_on == "Y") p.beep();
+  if (s.sound_on) p.beep();
   print_lines({"Would you like to delete it?"});
   if (yes_no_key() == "N") return new_game();
   try {
@@ -171,18 +189,18 @@ Next Game::offer_saved_game() {
     if (error.code == fe::kFileNotFound) return new_game();
     abort_on_file_error(error.code);
   }
-  s.game_saved = 0;
+  s.game_saved = false;
   return new_game();
 }
 
 // ---- RESTOR ---------------------------------------------------------------------
 
 Next Game::restore() {
-  if (s.game_saved == 0) {
+  if (!s.game_saved) {
     print_lines({"You have no saved game to restore."});
     return Next::NextTurn;
   }
-  if (s.sound_on == "Y") p.beep();
+  if (s.sound_on) p.beep();
   print_lines({"Are you sure you want to restore your saved game?"});
   if (yes_no_key() == "N") return Next::NextTurn;
   read_saved_game();
@@ -212,37 +230,37 @@ void Game::read_saved_game() {
       p.open_for_input(s.save_file_name);
       read_name();
       s.current_room = read_index(p, 1, kRooms);
-      s.carried_count = read_single(p);
+      s.carried_count = read_counter(p);
       s.next_room = read_room_int16(p);
-      s.exits[room::kStalactiteTunnel][1] = p.read_int16_field();  // closed again below
-      s.rat_countdown = read_single(p);
+      p.read_int16_field();  // the way past the stalactite: the location display decides it
+      s.rat_countdown = read_counter(p);
       s.death_count = p.read_int16_field();
-      const float parrot_flag = read_single(p);
-      const float flower_flag = read_single(p);
-      const int16_t rock_flag = p.read_int16_field();
+      const bool parrot_flag = read_yes_no(p);
+      const bool flower_flag = read_yes_no(p);
+      const bool rock_flag = p.read_int16_field() != 0;
       s.flags[1] = rock_flag;
       s.flags[2] = parrot_flag;
       s.flags[3] = flower_flag;
-      for (int i = 4; i <= kFlags; ++i) s.flags[i] = 0;
+      for (int i = 4; i <= kFlags; ++i) s.flags[i] = false;
     } else {
       read_name();
       s.current_room = read_index(p, 1, kRooms);
-      s.carried_count = read_single(p);
+      s.carried_count = read_counter(p);
       s.next_room = read_room_int16(p);
-      s.rat_countdown = read_single(p);
+      s.rat_countdown = read_counter(p);
       s.death_count = p.read_int16_field();
-      s.rat_panting = p.read_int16_field();
-      s.stalactite_pulls = read_single(p);
-      s.coffee_servings = read_single(p);
+      s.rat_panting = p.read_int16_field() != 0;
+      s.stalactite_pulls = read_counter(p);
+      s.coffee_servings = read_counter(p);
       saved_text = p.read_text_field();
       if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
-        for (int i = 1; i <= kFlags; ++i) s.flags[i] = 0;
-        for (int i = 1; i <= kOldFlagCount; ++i) s.flags[i] = read_single(p);
+        for (int i = 1; i <= kFlags; ++i) s.flags[i] = false;
+        for (int i = 1; i <= kOldFlagCount; ++i) s.flags[i] = read_yes_no(p);
       } else {
         bonus::PackedFlags packed{};
         for (int k = 1; k <= 6; ++k) packed[k] = p.read_int16_field();
         const std::string flag_text = bonus::unpack_flags(packed);
-        for (int i = 1; i <= kFlags; ++i) s.flags[i] = flag_text[i - 1] == '1' ? -1 : 0;
+        for (int i = 1; i <= kFlags; ++i) s.flags[i] = flag_text[i - 1] == '1';
       }
     }
     read_objects(p, s);
@@ -257,7 +275,7 @@ void Game::read_saved_game() {
 
   if (oldest_layout_file) {
     s.object_location[obj::kCrown] = kNowhere;  // the crown did not exist in those days
-    s.rat_panting = 0;
+    s.rat_panting = false;
     s.stalactite_pulls = 0;
     s.coffee_servings = 0;
     s.bonus_total = 0;
@@ -276,9 +294,9 @@ void Game::restore_swapped_descriptions() {
   s.object_description[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
   s.object_description[obj::kFlower] = "a pretty flower";
   s.object_description[obj::kRock] = "a rock in the wall";
-  if (s.flags[2] != 0) s.object_description[obj::kParrot] = "a dead parrot";
-  if (s.flags[3] != 0) s.object_description[obj::kFlower] = "a pretty plastic flower";
-  if (s.flags[1] != 0) s.object_description[obj::kRock] = "a rock from the wall";
+  if (s.flags[2]) s.object_description[obj::kParrot] = "a dead parrot";
+  if (s.flags[3]) s.object_description[obj::kFlower] = "a pretty plastic flower";
+  if (s.flags[1]) s.object_description[obj::kRock] = "a rock from the wall";
 }
 
 void Game::abort_on_file_error(int error_code) {

@@ -39,7 +39,7 @@ void Game::run() {
   wait_on_title_screen();
 
   p.set_screen_size(80, 50);
-  p.set_colors(7, idx(s.background_color));
+  p.set_colors(7, s.background_color);
   p.clear_screen();
   select_font();
 
@@ -51,7 +51,7 @@ void Game::run() {
 void Game::show_title_screen() {
   s.background_color = 1;
   p.set_screen_size(40, 25);
-  p.set_colors(7, idx(s.background_color));
+  p.set_colors(7, s.background_color);
   p.clear_screen();
   select_font();
   p.move_cursor(6, 10);
@@ -69,8 +69,9 @@ void Game::show_title_screen() {
   const std::string_view version = kVersion;
   const std::string release_line =
       "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
-  const float release_col = (40.0f - static_cast<float>(release_line.size())) / 2.0f;
-  p.move_cursor(14, idx(release_col));
+  // Centred on the 40 columns; half a column rounds up.
+  const int release_col = (41 - static_cast<int>(release_line.size())) / 2;
+  p.move_cursor(14, release_col);
   p.print(release_line);
   p.newline();
 }
@@ -87,8 +88,11 @@ void Game::ask_sound() {
   p.print("Sound (y/n)?");
   p.newline();
   for (;;) {
-    s.sound_on = p.wait_for_key(kSoundAnswerKeys);
-    if (s.sound_on == "Y" || s.sound_on == "N") break;
+    const std::string answer = p.wait_for_key(kSoundAnswerKeys);
+    if (answer == "Y" || answer == "N") {
+      s.sound_on = answer == "Y";
+      break;
+    }
     run_sound_player();  // the reserved letter; never returns
   }
   report_sound_switch();
@@ -114,10 +118,8 @@ void Game::ask_name() {
     name = player_name_from(p.read_line());
   } while (name.empty());
   s.player_name = name;
-  const float name_length =
-      s.player_name.size() < 8 ? static_cast<float>(s.player_name.size()) : 8.0f;
-  s.game_saved = 0;
-  s.save_file_name = s.player_name.substr(0, static_cast<size_t>(idx(name_length))) + ".GRW";
+  s.game_saved = false;
+  s.save_file_name = s.player_name.substr(0, 8) + ".GRW";  // the name's first 8 characters
 }
 
 Next Game::new_game() {
@@ -154,7 +156,7 @@ void Game::show_welcome() {
   p.clear_screen();
   p.clear_scroll_band();
   s.background_color = 1;
-  p.set_colors(15, idx(s.background_color));
+  p.set_colors(15, s.background_color);
   p.clear_screen();
   p.print("Welcome to Grimewell, ");
   p.print(s.player_name);

@@ -32,8 +32,8 @@ inline constexpr int kWorldObjects = 51;  // the data block's objects, 1..51
 inline constexpr int kRooms = 30;
 inline constexpr int kVerbs = 32;
 inline constexpr int kFlags = bonus::kFlags;
-inline constexpr float kCarried = -1;  // object_location code: in the player's inventory
-inline constexpr float kNowhere = 0;   // object_location code: not in play
+inline constexpr int kCarried = -1;  // object_location code: in the player's inventory
+inline constexpr int kNowhere = 0;   // object_location code: not in play
 
 using platform::idx;
 
@@ -46,13 +46,13 @@ struct Command {
   std::string line;        // the line cleaned: upper-case letters and single blanks
   std::string verb;        // the first word, at most 6 letters, synonyms mapped
   std::string noun;        // the second word, at most 6 letters, synonyms mapped
-  float noun_start = 0;    // where the noun starts in line: its first blank's place, counted from 1
-  float blank_count = 0;   // how many blanks line has
-  float verb_number = 0;   // the verb's number in verb_words
-  float object = 0;        // the object the verb acts on
-  float object_missing = 0;   // -1 when find_object found no object here, else 0
-  std::string pronoun_noun;   // the noun that IT, HIM and THEM stand for
-  std::string previous_line;  // the line that AGAIN repeats
+  int noun_start = 0;      // where the noun starts in line: its first blank's place, counted from 1
+  int blank_count = 0;     // how many blanks line has
+  int verb_number = 0;     // the verb's number in verb_words
+  int object = 0;          // the object the verb acts on
+  bool object_missing = false;  // find_object found no object here
+  std::string pronoun_noun;     // the noun that IT, HIM and THEM stand for
+  std::string previous_line;    // the line that AGAIN repeats
 };
 
 // FLAG, BONUS, SOUND and background_color come from bonus::LedgerState: the part of
@@ -63,28 +63,28 @@ struct GameState : bonus::LedgerState {
   // ---- The world ----------------------------------------------------------
   std::array<std::string, kObjects + 1> object_description{};  // descriptions; 52 the player's name
   std::array<std::string, kObjects + 1> object_noun{};         // noun keys, at most 6 letters
-  std::array<float, kObjects + 1> object_location{};           // room 1..30, kCarried or kNowhere
-  std::array<float, kObjects + 1> value_class{};    // value class: 1 always, -1 maybe, 0 never
+  std::array<int, kObjects + 1> object_location{};             // room 1..30, kCarried or kNowhere
+  std::array<int, kObjects + 1> value_class{};      // value class: 1 always, -1 maybe, 0 never
   std::array<float, kObjects + 1> object_points{};  // points scored when lying in room 30
   std::array<std::string, kRooms + 1> room_description{};  // room descriptions for the heading
-  std::array<std::array<int16_t, 5>, kRooms + 1> exits{};  // exits [room][1..4 = N,S,E,W], 0 none
+  std::array<std::array<int, 5>, kRooms + 1> exits{};      // exits [room][1..4 = N,S,E,W], 0 none
   std::array<std::string, kVerbs + 1> verb_words{};        // the canonical verbs, in dispatch order
 
   // ---- The player and the game so far ---------------------------------------
   std::string player_name;     // the first name typed at start-up, at most 12 letters
   std::string save_file_name;  // the saved game's file: the name's first 8 letters and ".GRW"
-  float game_saved = 0;        // -1 while a saved game exists on disk, else 0
-  float current_room = 0;      // the room the player is in
-  int16_t next_room = 0;       // the room the next location display moves the player to
-  float carried_count = 0;     // how many objects the player carries (at most 5)
-  float rat_countdown = 0;     // turns until the rat arrives; 0 it arrives, below 0 it attacks
-  int16_t rat_panting = 0;     // -1 while a dodged rat is coming back panting, else 0
-  int16_t death_count = 0;     // deaths so far
-  float stalactite_pulls = 0;  // pulls on the stalactite so far (the fourth brings it down)
-  float coffee_servings = 0;   // servings taken from the coffeepot (4 empty it)
+  bool game_saved = false;     // -1 while a saved game exists on disk, else 0
+  int current_room = 0;        // the room the player is in
+  int next_room = 0;           // the room the next location display moves the player to
+  int carried_count = 0;       // how many objects the player carries (at most 5)
+  int rat_countdown = 0;       // turns until the rat arrives; 0 it arrives, below 0 it attacks
+  bool rat_panting = false;    // -1 while a dodged rat is coming back panting, else 0
+  int death_count = 0;         // deaths so far
+  int stalactite_pulls = 0;    // pulls on the stalactite so far (the fourth brings it down)
+  int coffee_servings = 0;     // servings taken from the coffeepot (4 empty it)
 
   // ---- The screen ---------------------------------------------------------
-  int32_t font_handle = 0;        // the loaded font's handle; 0 until one loads
+  int font_handle = 0;            // the loaded font's handle; 0 until one loads
   bool font_loaded_once = false;  // select_font loads the file on its first call only
 };
 

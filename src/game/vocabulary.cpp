@@ -155,7 +155,7 @@ void Game::map_noun_synonym() {
         if (!present(obj::kBottle)) s.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kInScoringRoom:
-        if (idx(s.current_room) == room::kScoringRoom) s.command.noun = std::string(row.becomes);
+        if (s.current_room == room::kScoringRoom) s.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kCrapPresent:
         if (present(obj::kCrap)) s.command.noun = std::string(row.becomes);
@@ -178,20 +178,20 @@ bool Game::answer_anatomy_word() {
 bool Game::find_object() {
   // The player's own words after the verb. M can point past the line when
   // the command came from a repeat word; then nothing is quoted.
-  const auto cut = static_cast<size_t>(std::max(idx(s.command.noun_start), 0));
+  const auto cut = static_cast<size_t>(std::max(s.command.noun_start, 0));
   return find_object(cut < s.command.typed_line.size() ? s.command.typed_line.substr(cut) : "");
 }
 
 bool Game::find_object(const std::string& quoted_words) {
-  s.command.object_missing = 0;
+  s.command.object_missing = false;
   map_noun_synonym();
   for (int r = 1; r <= kObjects; ++r) {
     if (s.object_noun[r] == s.command.noun && (obj_here(r) || obj_carried(r))) {
-      s.command.object = static_cast<float>(r);
+      s.command.object = r;
       return true;
     }
   }
-  s.command.object_missing = -1;
+  s.command.object_missing = true;
   s.command.pronoun_noun.clear();
   if (is_one_of(s.command.noun,
                 {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE", "HILL",

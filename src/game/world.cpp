@@ -24,14 +24,14 @@ void Game::read_world() {
 }
 
 void Game::deal_points() {
-  float points_left = 300;        // points not yet dealt
-  float unscored_candidates = 0;  // class -1 objects not yet dealt a share
+  int points_left = 300;        // points not yet dealt
+  int unscored_candidates = 0;  // class -1 objects not yet dealt a share
   for (int i = 1; i <= kWorldObjects; ++i) {
-    const int value_class = idx(s.value_class[i]);
-    if (value_class == 1) {
-      s.object_points[i] = std::floor(p.random_unit() * 4.0f + 2.0f) * 5.0f;
-      points_left -= s.object_points[i];
-    } else if (value_class == -1) {
+    if (s.value_class[i] == 1) {
+      const int points = idx(std::floor(p.random_unit() * 4.0f + 2.0f)) * 5;
+      s.object_points[i] = static_cast<float>(points);
+      points_left -= points;
+    } else if (s.value_class[i] == -1) {
       unscored_candidates += 1;
     }
   }
@@ -41,12 +41,12 @@ void Game::deal_points() {
     int r = 0;
     do {
       r = idx(std::floor(p.random_unit() * 51.0f + 1.0f));
-    } while (r < 1 || r > kWorldObjects || idx(s.value_class[r]) != -1 || s.object_points[r] != 0);
+    } while (r < 1 || r > kWorldObjects || s.value_class[r] != -1 || s.object_points[r] != 0);
     unscored_candidates -= 1;
-    s.object_points[r] = std::floor(p.random_unit() * 5.0f + 1.0f) * 5.0f;
-    if (s.object_points[r] > points_left || unscored_candidates == 0)
-      s.object_points[r] = points_left;
-    points_left -= s.object_points[r];
+    int points = idx(std::floor(p.random_unit() * 5.0f + 1.0f)) * 5;
+    if (points > points_left || unscored_candidates == 0) points = points_left;
+    s.object_points[r] = static_cast<float>(points);
+    points_left -= points;
   }
 }
 

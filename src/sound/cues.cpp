@@ -1,5 +1,5 @@
-// The eight sound cues. Each is silent, and returns at once, unless the
-// sound switch is exactly "Y".
+// The eight sound cues. Each is silent, and returns at once, while sound is
+// off.
 #include "sound/cues.h"
 
 #include <cstdint>
@@ -7,8 +7,6 @@
 namespace grimewell::sound {
 
 namespace {
-
-bool switched_on(const std::string& sound_on) { return sound_on == "Y"; }
 
 // A falling or rising run of tones: the counter is the frequency in Hz and
 // each tone lasts counter/1000 ticks, in floating point.
@@ -29,52 +27,52 @@ void run_fixed_length(Platform& p, int16_t from_hz, int16_t to_hz, int16_t step_
 
 }  // namespace
 
-void play_rat_arrival(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_rat_arrival(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   for (int16_t i = 1; i <= 3; ++i) {
     p.play_tone(37, 6);
     p.play_tone(50, 6);
   }
 }
 
-void play_rat_warning(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_rat_warning(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   for (int16_t i = 1; i <= 9; ++i) {
     p.play_tone(38, 1);
     p.play_tone(0, 1);
   }
 }
 
-void play_death(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_death(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   run_counted_length(p, 700, 200, -10);
   p.play_tone(38, 6);
 }
 
-void play_fall(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_fall(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   run_counted_length(p, 1200, 400, -20);
 }
 
-void play_run_away(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_run_away(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   run_fixed_length(p, 40, 3000, 20, 0.08);
   run_fixed_length(p, 3000, 4000, 20, 0.04);
 }
 
-void play_fanfare(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_fanfare(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   p.delay(0.25);
   p.play_music("T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#");
 }
 
-void play_thief(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_thief(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   p.play_music("T180 O0 L2 D L6 E L3 F L3 D L32 AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+A");
 }
 
-void play_win(Platform& p, const std::string& sound_on) {
-  if (!switched_on(sound_on)) return;
+void play_win(Platform& p, bool sound_on) {
+  if (!sound_on) return;
   p.play_music("T250 MB O0 L8 A O1 D F# L4 A L8 F# L3 A O2 L8 A O3 D F# L4 A L8 F# L2 A");
 }
 

@@ -1,7 +1,5 @@
-// The eight sound cues. Each plays only when the sound switch is exactly "Y".
+// The eight sound cues. Each plays only while sound is on.
 #pragma once
-
-#include <string>
 
 #include "platform/platform.h"
 
@@ -9,13 +7,13 @@ namespace grimewell::sound {
 
 using platform::Platform;
 
-void play_rat_arrival(Platform& p, const std::string& sound_on);
-void play_rat_warning(Platform& p, const std::string& sound_on);
-void play_death(Platform& p, const std::string& sound_on);
-void play_fall(Platform& p, const std::string& sound_on);
-void play_run_away(Platform& p, const std::string& sound_on);
-void play_fanfare(Platform& p, const std::string& sound_on);
-void play_thief(Platform& p, const std::string& sound_on);
-void play_win(Platform& p, const std::string& sound_on);
+void play_rat_arrival(Platform& p, bool sound_on);
+void play_rat_warning(Platform& p, bool sound_on);
+void play_death(Platform& p, bool sound_on);
+void play_fall(Platform& p, bool sound_on);
+void play_run_away(Platform& p, bool sound_on);
+void play_fanfare(Platform& p, bool sound_on);
+void play_thief(Platform& p, bool sound_on);
+void play_win(Platform& p, bool sound_on);
 
 }  // namespace grimewell::sound

@@ -19,7 +19,7 @@ Next Game::drink() {
 }
 
 Next Game::drink_object() {
-  switch (idx(s.command.object)) {
+  switch (s.command.object) {
     case kBottle:
       if (!obj_carried(kBottle)) {
         print_lines({"You don't have it!"});
@@ -38,7 +38,7 @@ Next Game::drink_object() {
         print_lines(
             {"You pour some coffee into the cup and take a sip. Definitely not Starbucks."});
         award_bonus(5, 0, "coffee achiever");
-        if (idx(s.object_location[kCrown]) == idx(kNowhere)) {
+        if (s.object_location[kCrown] == kNowhere) {
           p.newline();
           print_lines({
               "As you swish the coffee around in your mouth, you feel a small, hard, smooth",
@@ -60,8 +60,7 @@ Next Game::drink_object() {
       });
       s.coffee_servings += 1;
       // The last serving stays in the pot for the cup while the crown is still in it.
-      if (idx(s.coffee_servings) == kPotServings &&
-          idx(s.object_location[kCrown]) == idx(kNowhere)) {
+      if (s.coffee_servings == kPotServings && s.object_location[kCrown] == kNowhere) {
         s.coffee_servings = kPotServings - 1;
       }
       return Next::NextTurn;

@@ -34,11 +34,11 @@ Next Game::drop() {
       s.command.noun = "CHEESE";
       return drive_rat_off();
     }
-    if (idx(s.current_room) == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
+    if (s.current_room == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
       s.command.object = obj::kCheese;
       return after_drop();
     }
-    if (idx(s.current_room) == room::kScoringRoom) {
+    if (s.current_room == room::kScoringRoom) {
       p.newline();
       report_score();
     }
@@ -53,7 +53,7 @@ Next Game::drop() {
     print_lines({"You're not carrying it."});
     return Next::NextTurn;
   }
-  s.command.object = static_cast<float>(found);
+  s.command.object = found;
   if (found == obj::kCheese && obj_here(obj::kRat)) return drive_rat_off();
   s.carried_count -= 1;
   s.object_location[found] = s.current_room;
@@ -62,7 +62,7 @@ Next Game::drop() {
 }
 
 Next Game::after_drop() {
-  const int r = idx(s.command.object);
+  const int r = s.command.object;
   if (r == obj::kCheese && obj_here(obj::kMice)) {
     print_lines({"The ravenous mice devour the cheese. Within thirty seconds, every last one",
                  "of them is dead. Can you believe the government feeds this stuff to poor",
@@ -74,7 +74,7 @@ Next Game::after_drop() {
     show_location();
     return Next::NextTurn;
   }
-  if (idx(s.current_room) == room::kScoringRoom && s.object_points[r] > 0) {
+  if (s.current_room == room::kScoringRoom && s.object_points[r] > 0) {
     p.newline();
     report_score();
   }

@@ -9,7 +9,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::eat() {
   if (!find_object()) return Next::NextTurn;
-  switch (idx(s.command.object)) {
+  switch (s.command.object) {
     case kCrown:
       print_lines({"Why would you want to put that back in your mouth?"});
       return Next::NextTurn;

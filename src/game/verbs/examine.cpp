@@ -18,7 +18,7 @@ Next Game::examine() {
 }
 
 Next Game::examine_object() {
-  const int obj = idx(s.command.object);
+  const int obj = s.command.object;
   switch (obj) {
     case kBottle:
     case kRaid:
@@ -92,7 +92,7 @@ Next Game::examine_object() {
     case kParrot:
       print_lines({"It's dead."});
       s.object_description[kParrot] = "a dead parrot";
-      s.flags[2] = -1;
+      s.flags[2] = true;
       award_bonus(5, 40, "pining for the fjords");
       return Next::NextTurn;
     case kFlies:
@@ -124,13 +124,13 @@ Next Game::examine_object() {
       return Next::NextTurn;
     case kBag:
       // The sandwich reveal.
-      if (idx(s.object_location[kSandwich]) == idx(kNowhere)) {
+      if (s.object_location[kSandwich] == kNowhere) {
         s.object_location[kSandwich] = s.current_room;
         show_location();
         p.newline();
         print_lines({"The hobo seems to have left his lunch behind for you."});
         award_bonus(5, 0, "chow time");
-        if (idx(s.current_room) == room::kScoringRoom) {
+        if (s.current_room == room::kScoringRoom) {
           p.newline();
           report_score();
         }
@@ -148,7 +148,7 @@ Next Game::examine_object() {
       });
       return Next::NextTurn;
     case kWorkmen:
-      if (idx(s.current_room) == room::kBreakRoom) {
+      if (s.current_room == room::kBreakRoom) {
         print_lines({
             "You gaze upon the motley assortment of contruction workers, the blue-collar",
             "engine that powers American commerce. These are men (and women, of course,",
@@ -181,7 +181,7 @@ Next Game::examine_object() {
     case kFlower:
       print_lines({"It's plastic."});
       s.object_description[kFlower] = "a pretty plastic flower";
-      s.flags[3] = -1;
+      s.flags[3] = true;
       return Next::NextTurn;
     case kCrap:
       print_lines({
@@ -208,7 +208,7 @@ Next Game::examine_object() {
           "case made with a ballpoint pen. It likely dates back to the 1970s and was not",
       });
       p.print("cared for over the years. ");
-      if (idx(s.object_location[kBrassiere]) == idx(kNowhere)) {
+      if (s.object_location[kBrassiere] == kNowhere) {
         p.print("How it ended up here is anyone's guess.");
       } else {
         p.print("The briefcase is empty.");
@@ -245,7 +245,7 @@ Next Game::examine_object() {
       return Next::NextTurn;
     case kShoebox:
       // The Raid reveal; unlike the sandwich, no score report follows.
-      if (idx(s.object_location[kRaid]) == idx(kNowhere)) {
+      if (s.object_location[kRaid] == kNowhere) {
         s.object_location[kRaid] = s.current_room;
         show_location();
         p.newline();

@@ -53,7 +53,7 @@ bool is_untakeable(int obj) {
 
 Next Game::get() {
   if (!find_object()) return Next::NextTurn;
-  if (obj_carried(idx(s.command.object))) {
+  if (obj_carried(s.command.object)) {
     print_lines({"You're already carrying it."});
     return Next::NextTurn;
   }
@@ -65,7 +65,7 @@ Next Game::get() {
 }
 
 Next Game::get_object() {
-  const int r = idx(s.command.object);
+  const int r = s.command.object;
   if (is_fixture(r)) {
     print_lines({"Don't bother. It's just fine where it is."});
     return Next::NextTurn;
@@ -119,7 +119,7 @@ Next Game::get_object() {
       if (s.object_location[obj::kClipping] == kNowhere) {
         s.object_location[obj::kClipping] = s.current_room;
         clipping_found = true;
-        s.flags[1] = -1;
+        s.flags[1] = true;
         s.object_description[obj::kRock] = "a rock from the wall";
         s.object_location[obj::kRock] = kNowhere;
         show_location();
@@ -143,7 +143,7 @@ Next Game::get_object() {
   }
 
   // The pick-up.
-  const int taken = idx(s.command.object);
+  const int taken = s.command.object;
   print_lines({"You are now carrying " + s.object_description[taken] + "."});
   s.object_location[taken] = kCarried;
   s.carried_count += 1;
@@ -157,7 +157,7 @@ Next Game::get_object() {
     p.newline();
     print_lines({"The Volkswagen is kind of heavy so it's the only thing you can carry."});
   }
-  if (idx(s.current_room) == room::kScoringRoom && s.object_points[taken] > 0) {
+  if (s.current_room == room::kScoringRoom && s.object_points[taken] > 0) {
     p.newline();
     report_score();
   }

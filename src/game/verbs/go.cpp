@@ -23,7 +23,7 @@ Next Game::go() {
   bool is_direction = false;
   for (const char* word : kDirections) is_direction = is_direction || s.command.noun == word;
   if (!is_direction) return go_to_named_object();
-  const int room = idx(s.current_room);
+  const int room = s.current_room;
   for (int d = 1; d <= 4; ++d) {
     if (s.command.noun == kDirections[d - 1] && s.exits[room][d] > 0) {
       s.next_room = s.exits[room][d];
@@ -40,7 +40,7 @@ Next Game::go_to_named_object() {
 }
 
 Next Game::go_to_object() {
-  switch (idx(s.command.object)) {
+  switch (s.command.object) {
     case obj::kPit:
     case obj::kPartialBridge:
       print_lines({"You have tumbled head-first into the pit and dashed your brains out on the",

@@ -8,9 +8,9 @@ namespace grimewell::game {
 
 Next Game::hint() {
   auto present_or_carried = [this](int o) { return obj_here(o) || obj_carried(o); };
-  auto in_play = [this](int o) { return idx(s.object_location[o]) != idx(kNowhere); };
-  auto room_is = [this](int room) { return idx(s.current_room) == room; };
-  auto offer = [this](int16_t hint_no) {
+  auto in_play = [this](int o) { return s.object_location[o] != kNowhere; };
+  auto room_is = [this](int room) { return s.current_room == room; };
+  auto offer = [this](int hint_no) {
     bonus::sell_hint(s, p, hint_no);
     return Next::CommandPrompt;
   };

@@ -15,7 +15,7 @@ Next Game::hit() {
 }
 
 Next Game::hit_object() {
-  switch (idx(s.command.object)) {
+  switch (s.command.object) {
     case kRat:
       print_lines({
           "The rat is momentarily stunned by your vicious attack. But then he remembers",

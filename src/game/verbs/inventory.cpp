@@ -13,7 +13,7 @@ Next Game::inventory() {
   bool carrying_nothing = true;
   // R is the loop index, as in the location display: it ends at 52.
   for (s.command.object = 1; s.command.object <= kWorldObjects; s.command.object += 1) {
-    const int i = idx(s.command.object);
+    const int i = s.command.object;
     if (!obj_carried(i)) continue;
     carrying_nothing = false;
     p.print("  ");
@@ -23,10 +23,10 @@ Next Game::inventory() {
     p.newline();
   }
   if (carrying_nothing) {
-    const float choice = std::floor(p.random_unit() * 5.0f + 1.0f);
+    const int choice = idx(std::floor(p.random_unit() * 5.0f + 1.0f));
     static constexpr const char* kNothing[] = {"  Nada.", "  Diddly-squat.", "  Bupkis.",
                                                "  Zilch.", "  Nothing."};
-    print_lines({kNothing[std::clamp(idx(choice), 1, 5) - 1]});
+    print_lines({kNothing[std::clamp(choice, 1, 5) - 1]});
   }
   return Next::CommandPrompt;
 }

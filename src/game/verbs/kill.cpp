@@ -30,7 +30,7 @@ Next Game::kill() {
 }
 
 Next Game::kill_object() {
-  switch (idx(s.command.object)) {
+  switch (s.command.object) {
     case kHobo:
       print_lines({
           "The hobo looks up at you with immeasurable sadness in his eyes, prepared to",
@@ -46,7 +46,7 @@ Next Game::kill_object() {
       award_bonus(15, 22, "casualty of homelessness");
       return die();
     case kWorkmen:
-      if (idx(s.current_room) == room::kWorkSite) {
+      if (s.current_room == room::kWorkSite) {
         print_lines({"The workmen ignore your idle threats. They are on the clock now."});
         return Next::NextTurn;
       }
@@ -68,7 +68,7 @@ Next Game::kill_object() {
   p.print("? ");
   const std::string answer = p.read_line();
   p.newline();
-  return kill_with(idx(s.command.object), answer);
+  return kill_with(s.command.object, answer);
 }
 
 Next Game::kill_with(int target, const std::string& weapon_words) {
@@ -81,7 +81,7 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
     s.command.noun = "ME";
   if (!find_object(weapon_words)) return Next::NextTurn;
 
-  const int weapon = idx(s.command.object);
+  const int weapon = s.command.object;
   if (target == kRat && weapon == kPlayer) {
     s.command.object = kRat;
     return hit_object();

@@ -16,7 +16,7 @@ Next Game::open() {
 }
 
 Next Game::open_object() {
-  switch (idx(s.command.object)) {
+  switch (s.command.object) {
     case kMagazine:
     case kCoffee:
     case kCheese:
@@ -96,7 +96,7 @@ Next Game::open_object() {
       show_location();
       print_lines({"", "Something falls out of the leather briefcase. Something lacy and racy."});
       award_bonus(5, 0, "booby prize");
-      if (idx(s.current_room) == room::kScoringRoom) {
+      if (s.current_room == room::kScoringRoom) {
         print_lines({""});
         report_score();  // ends the program when this completes the 300 points
       }

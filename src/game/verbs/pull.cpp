@@ -20,10 +20,10 @@ Next Game::pull() {
 }
 
 Next Game::pull_object() {
-  switch (idx(s.command.object)) {
+  switch (s.command.object) {
     case kStalactite:
       s.stalactite_pulls += 1;
-      switch (idx(s.stalactite_pulls)) {
+      switch (s.stalactite_pulls) {
         case 1:
           print_lines({
               "The stalactite creaks and wobbles slightly. A bit of limestone dust drops",
@@ -72,9 +72,9 @@ Next Game::pull_object() {
       wait_for_space_or_enter();
       return move_to_random_room();
     case kRock:
-      if (idx(s.object_location[kClipping]) == idx(kNowhere)) {
+      if (s.object_location[kClipping] == kNowhere) {
         s.object_location[kClipping] = s.current_room;
-        s.flags[1] = -1;
+        s.flags[1] = true;
         s.object_description[kRock] = "a rock from the wall";
         show_location();
         p.newline();

@@ -13,7 +13,7 @@ Next Game::read() {
 }
 
 Next Game::read_object() {
-  const int obj = idx(s.command.object);
+  const int obj = s.command.object;
   switch (obj) {
     case kBottle:
     case kBriefcase:

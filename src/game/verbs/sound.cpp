@@ -29,9 +29,9 @@ const std::initializer_list<std::string_view> kSoundPlayerMenu = {
 
 Next Game::sound() {
   if (s.command.noun == "ON") {
-    s.sound_on = "Y";
+    s.sound_on = true;
   } else if (s.command.noun == "OFF") {
-    s.sound_on = "N";
+    s.sound_on = false;
   }
   report_sound_switch();
   return Next::CommandPrompt;
@@ -39,7 +39,7 @@ Next Game::sound() {
 
 void Game::report_sound_switch() {
   p.print("Sounds are ");
-  if (s.sound_on == "Y") {
+  if (s.sound_on) {
     p.print("on.");
     p.newline();
     p.beep();
@@ -51,7 +51,7 @@ void Game::report_sound_switch() {
 
 void Game::run_sound_player() {
   for (;;) {
-    s.sound_on = "Y";
+    s.sound_on = true;
     p.clear_screen();
     print_lines(kSoundPlayerMenu);
     const std::string key = p.wait_for_key("");

@@ -18,7 +18,7 @@ Next Game::spray() {
 }
 
 Next Game::spray_object() {
-  const int obj = idx(s.command.object);
+  const int obj = s.command.object;
   switch (obj) {
     case kBottle:
       if (!obj_carried(kBottle)) {

@@ -15,8 +15,8 @@ Next Game::take() {
     return answer_unknown_verb();
   }
   if (!find_object()) return Next::NextTurn;
-  if (idx(s.command.object) == kCrap && !obj_carried(kCrap) &&
-      idx(s.object_location[kFlies]) == idx(kNowhere) && idx(s.flags[20]) != -1) {
+  if (s.command.object == kCrap && !obj_carried(kCrap) && s.object_location[kFlies] == kNowhere &&
+      !s.flags[20]) {
     print_lines({
         "I bet you've been waiting your whole life to use that as a valid command in",
         "a text adventure.",

@@ -18,7 +18,7 @@ Next Game::use_object() {
   // The magazine with the jar, reached from USE MAGAZI and USE JAR.
   const auto magazine_and_jar = [this]() {
     if (obj_carried(kMagazine) && obj_carried(kJar)) {
-      if (s.flags[37] != 0) {
+      if (s.flags[37]) {
         print_lines({"You're spent. One and done. Sorry."});
         return Next::NextTurn;
       }
@@ -37,7 +37,7 @@ Next Game::use_object() {
     return Next::NextTurn;
   };
 
-  const int object = idx(s.command.object);
+  const int object = s.command.object;
   switch (object) {
     case kGun:
     case kKnife:

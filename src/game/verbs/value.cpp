@@ -10,7 +10,7 @@ namespace grimewell::game {
 
 Next Game::value() {
   if (!find_object()) return Next::NextTurn;
-  const int r = idx(s.command.object);
+  const int r = s.command.object;
   if (r == kPlayer) {
     print_lines({"You're worthless."});
     award_bonus(5, 38, "self-esteem issues");
