@@ -297,11 +297,12 @@ TEST_F(CarryingTest, RedrawInTheAlleyRecountsAndRobsAgain) {
 
 TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
   place_player(3);
+  s.command.object = obj::kCrown;
   game.show_location();
   EXPECT_EQ(platform.row_text(1), "MARY, you are in a muddy central corridor.");
   EXPECT_EQ(platform.row_text(4), "You may go: North  South  East  West");
   EXPECT_EQ(scroll_band_top(), 6);
-  EXPECT_EQ(s.command.object, 52);
+  EXPECT_EQ(s.command.object, obj::kCrown);  // its object loop has a counter of its own
   // Walking into room 4 with the rat: it follows and is listed before the
   // cheese; the crown stays behind in room 3.
   s.object_location[obj::kRat] = 3;

@@ -35,7 +35,6 @@ Next Game::die() {
   for (int object = 1; object <= kWorldObjects; ++object) {
     if (s.object_location[object] == kCarried) s.object_location[object] = s.current_room;
   }
-  s.command.object = kObjects;
   reset_rat();
   wait_for_space_or_enter();
   return death_report();

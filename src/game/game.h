@@ -216,8 +216,9 @@ class Game {
 
   // verbs/drop.cpp
   Next drop();
-  // After R was dropped: the mice eat the cheese, or the scoring room counts.
-  Next after_drop();
+  // After an object was dropped: the mice eat the cheese, or the scoring room
+  // counts a valuable.
+  Next after_drop(int dropped);
 
   // verbs/eat.cpp
   Next eat();

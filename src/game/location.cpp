@@ -53,19 +53,18 @@ void Game::show_location() {
     header_rows += 1;
   };
   if (obj_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
-  for (int r = 1; r <= kWorldObjects; ++r) {
-    if (obj_here(r) && r != obj::kRat) {
-      seen(r);
-    } else if (obj_carried(r)) {
-      if (room == room::kAlley && s.object_points[r] > 0) {
-        s.object_location[r] = room::kWarehouse;  // the mugger runs off to the warehouse with it
+  for (int object = 1; object <= kWorldObjects; ++object) {
+    if (obj_here(object) && object != obj::kRat) {
+      seen(object);
+    } else if (obj_carried(object)) {
+      if (room == room::kAlley && s.object_points[object] > 0) {
+        s.object_location[object] = room::kWarehouse;  // the mugger runs off to the warehouse
         mugged = true;
       } else {
         s.carried_count += 1;
       }
     }
   }
-  s.command.object = kObjects;  // R is left where the object loop ends
 
   // Exits that exist once the world has changed; never closed again.
   if (obj_here(obj::kFinishedBridge)) s.exits[room][2] = room::kGrassyKnoll;
@@ -99,10 +98,9 @@ void Game::show_location() {
 
 void Game::report_score() {
   float score_points = 0;
-  for (int r = 1; r <= kWorldObjects; ++r) {
-    if (s.object_location[r] == room::kScoringRoom) score_points += s.object_points[r];
+  for (int object = 1; object <= kWorldObjects; ++object) {
+    if (s.object_location[object] == room::kScoringRoom) score_points += s.object_points[object];
   }
-  s.command.object = kObjects;  // R is left where the object loop ends
   if (score_points == kWinningScore) win(score_points);
 
   p.print("You currently have");

@@ -35,8 +35,7 @@ Next Game::drop() {
       return drive_rat_off();
     }
     if (s.current_room == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
-      s.command.object = obj::kCheese;
-      return after_drop();
+      return after_drop(obj::kCheese);
     }
     if (s.current_room == room::kScoringRoom) {
       p.newline();
@@ -58,12 +57,11 @@ Next Game::drop() {
   s.carried_count -= 1;
   s.object_location[found] = s.current_room;
   print_lines({"You have dropped " + s.object_description[found] + "."});
-  return after_drop();
+  return after_drop(found);
 }
 
-Next Game::after_drop() {
-  const int r = s.command.object;
-  if (r == obj::kCheese && obj_here(obj::kMice)) {
+Next Game::after_drop(int dropped) {
+  if (dropped == obj::kCheese && obj_here(obj::kMice)) {
     print_lines({"The ravenous mice devour the cheese. Within thirty seconds, every last one",
                  "of them is dead. Can you believe the government feeds this stuff to poor",
                  "people?"});
@@ -74,7 +72,7 @@ Next Game::after_drop() {
     show_location();
     return Next::NextTurn;
   }
-  if (s.current_room == room::kScoringRoom && s.object_points[r] > 0) {
+  if (s.current_room == room::kScoringRoom && s.object_points[dropped] > 0) {
     p.newline();
     report_score();
   }

@@ -65,17 +65,17 @@ Next Game::get() {
 }
 
 Next Game::get_object() {
-  const int r = s.command.object;
-  if (is_fixture(r)) {
+  const int object = s.command.object;
+  if (is_fixture(object)) {
     print_lines({"Don't bother. It's just fine where it is."});
     return Next::NextTurn;
   }
-  if (is_untakeable(r)) {
+  if (is_untakeable(object)) {
     print_lines({"Yeah, that's not gonna happen."});
     return Next::NextTurn;
   }
   bool clipping_found = false;  // taking the rock from the wall frees the clipping
-  switch (r) {
+  switch (object) {
     case obj::kBottle:
       if (obj_here(obj::kHobo)) {
         print_lines({"The hobo will not let you take the bottle. He is guarding it jealously,",
@@ -124,7 +124,6 @@ Next Game::get_object() {
         s.object_location[obj::kRock] = kNowhere;
         show_location();
         p.newline();
-        s.command.object = obj::kRock;  // the location display left R at the end of its loop
       }
       break;
     case obj::kDonuts:
@@ -143,9 +142,8 @@ Next Game::get_object() {
   }
 
   // The pick-up.
-  const int taken = s.command.object;
-  print_lines({"You are now carrying " + s.object_description[taken] + "."});
-  s.object_location[taken] = kCarried;
+  print_lines({"You are now carrying " + s.object_description[object] + "."});
+  s.object_location[object] = kCarried;
   s.carried_count += 1;
   if (clipping_found) {
     p.newline();
@@ -153,11 +151,11 @@ Next Game::get_object() {
     award_bonus(5, 0, "fetch the paper");
     return Next::CommandPrompt;
   }
-  if (taken == obj::kCar) {
+  if (object == obj::kCar) {
     p.newline();
     print_lines({"The Volkswagen is kind of heavy so it's the only thing you can carry."});
   }
-  if (s.current_room == room::kScoringRoom && s.object_points[taken] > 0) {
+  if (s.current_room == room::kScoringRoom && s.object_points[object] > 0) {
     p.newline();
     report_score();
   }

@@ -80,8 +80,7 @@ Next Game::give_object() {
     case kCheese:
       if (rat) return drive_rat_off();
       if (obj_here(kMice)) {
-        s.command.object = kCheese;
-        return after_drop();
+        return after_drop(kCheese);
       }
       print_lines({"Nobody wants any cheese here."});
       return Next::NextTurn;

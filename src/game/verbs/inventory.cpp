@@ -11,15 +11,13 @@ namespace grimewell::game {
 Next Game::inventory() {
   print_lines({"You are currently carrying the following:"});
   bool carrying_nothing = true;
-  // R is the loop index, as in the location display: it ends at 52.
-  for (s.command.object = 1; s.command.object <= kWorldObjects; s.command.object += 1) {
-    const int i = s.command.object;
-    if (!obj_carried(i)) continue;
+  for (int object = 1; object <= kWorldObjects; ++object) {
+    if (!obj_carried(object)) continue;
     carrying_nothing = false;
     p.print("  ");
-    p.print(s.object_description[i]);
-    const std::string points_picture = s.object_points[i] < 10 ? "  (# points)" : "  (## points)";
-    p.print_picture(points_picture, s.object_points[i]);
+    p.print(s.object_description[object]);
+    const float points = s.object_points[object];
+    p.print_picture(points < 10 ? "  (# points)" : "  (## points)", points);
     p.newline();
   }
   if (carrying_nothing) {

@@ -119,8 +119,7 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
       break;
     case kCheese:
       if (target == kMice) {
-        s.command.object = kCheese;
-        return after_drop();
+        return after_drop(kCheese);
       }
       if (target == kRat) return drive_rat_off();
       break;

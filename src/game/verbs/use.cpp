@@ -101,8 +101,7 @@ Next Game::use_object() {
       }
       if (obj_here(kRat)) return drive_rat_off();
       if (obj_here(kMice)) {
-        s.command.object = kCheese;
-        return after_drop();
+        return after_drop(kCheese);
       }
       print_lines({"What is this, a cooking show?"});
       return Next::NextTurn;
