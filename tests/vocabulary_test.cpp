@@ -1,9 +1,15 @@
 // The word tables and the object lookup.
+#include "game/vocabulary.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/objects.h"
+#include "game/text.h"
+#include "game/world_data.h"
 #include "game_harness.h"
 #include "puzzle_harness.h"
 
@@ -299,6 +305,27 @@ TEST(LookupThroughTheParser, BoxAndHoleFollowTheSituation) {
   EXPECT_TRUE(g.shown("You're already carrying it."));
   g.command("go field");  // the hole in room 30
   EXPECT_EQ(g.s.current_room, 28);
+}
+
+// The synonyms are applied before the verb lookup, so a canonical verb or a
+// joke word that is also a synonym's source would be rewritten to the
+// synonym's verb and never reached; a joke word that is a canonical verb
+// would never be a joke. Each clash is named.
+TEST(VocabularyTables, NoVerbOrJokeWordIsRewrittenOrShadowed) {
+  std::vector<std::string_view> verbs;
+  for (const VerbRecord& verb : kVerbRecords) verbs.push_back(verb.word);
+  const std::vector<std::string_view> jokes = joke_words();
+  for (const VerbSynonym& synonym : verb_synonyms()) {
+    for (std::string_view source : synonym.words) {
+      EXPECT_FALSE(is_one_of(source, verbs))
+          << "the verb " << source << " is also a synonym of " << synonym.becomes;
+      EXPECT_FALSE(is_one_of(source, jokes))
+          << "the joke word " << source << " is also a synonym of " << synonym.becomes;
+    }
+  }
+  for (std::string_view joke : jokes) {
+    EXPECT_FALSE(is_one_of(joke, verbs)) << "the joke word " << joke << " is also a verb";
+  }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -216,6 +217,7 @@ class Game {
 
   // verbs/drop.cpp
   Next drop();
+  std::optional<Next> drop_noun_pairs();
   // After an object was dropped: the mice eat the cheese, or the scoring room
   // counts a valuable.
   Next after_drop(int dropped);
@@ -229,6 +231,7 @@ class Game {
 
   // verbs/get.cpp
   Next get();
+  std::optional<Next> get_noun_pairs();
   Next get_object();
 
   // verbs/give.cpp
@@ -237,6 +240,7 @@ class Game {
 
   // verbs/go.cpp
   Next go();
+  std::optional<Next> go_noun_pairs();
   Next go_to_named_object();  // first entry: runs find_object
   Next go_to_object();        // second entry: R already set (from use_object)
   // Expects NXTRM set.
@@ -311,9 +315,11 @@ class Game {
 
   // verbs/take.cpp
   Next take();
+  std::optional<Next> take_noun_pairs();
 
   // verbs/use.cpp
   Next use();
+  std::optional<Next> use_noun_pairs();
   Next use_object();
 
   // verbs/value.cpp

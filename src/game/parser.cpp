@@ -3,6 +3,7 @@
 // through the verb table (world_data.cpp).
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/game.h"
 #include "game/objects.h"
 #include "game/text.h"
+#include "game/vocabulary.h"
 #include "game/world_data.h"
 
 namespace grimewell::game {
@@ -64,6 +66,13 @@ const std::vector<JokeRow>& joke_rows() {
 }
 
 }  // namespace
+
+std::vector<std::string_view> joke_words() {
+  std::vector<std::string_view> words;
+  for (const JokeRow& row : joke_rows())
+    words.insert(words.end(), row.words.begin(), row.words.end());
+  return words;
+}
 
 void Game::clean_line() {
   if (s.command.line.empty()) return;
@@ -145,8 +154,8 @@ Next Game::handle_command() {
   if (s.command.verb.size() > 6) s.command.verb.resize(6);
   map_verb_synonym();
 
-  for (int v = 1; v <= kVerbs; ++v) {
-    if (s.command.verb == s.verb_words[v]) {
+  for (int v = 1; v < static_cast<int>(s.verb_words.size()); ++v) {
+    if (s.command.verb == s.verb_words[static_cast<size_t>(v)]) {
       s.command.verb_number = v;
       return apply_noun_rules();
     }
@@ -186,7 +195,7 @@ Next Game::answer_unknown_verb() {
 }
 
 Next Game::apply_noun_rules() {
-  const NounUse nouns = kVerbRecords[s.command.verb_number - 1].nouns;
+  const NounUse nouns = kVerbRecords[static_cast<size_t>(s.command.verb_number - 1)].nouns;
   if (s.command.blank_count == 0) {
     if (nouns != NounUse::kRequired) return dispatch_verb();
     if (s.command.verb == "EXAMIN") {
@@ -215,64 +224,13 @@ Next Game::apply_noun_rules() {
     return Next::ParseCommand;
   }
 
-  // Special pairs, tried for the command's own verb only.
-  if (s.command.verb == "DROP" && is_one_of(s.command.noun, {"ALL", "EVERYT"})) {
-    s.command.pronoun_noun.clear();
-    return dispatch_verb();
-  }
-  if (s.command.verb == "GET" && is_one_of(s.command.noun, {"ALL", "EVERYT"})) {
-    print_lines({"Well, aren't we greedy? One thing at a time, please."});
-    s.command.pronoun_noun.clear();
-    return Next::NextTurn;
+  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(s.command.verb_number - 1)];
+  if (verb.noun_pairs != nullptr) {
+    if (const std::optional<Next> answered = (this->*verb.noun_pairs)()) return *answered;
   }
   if (nouns == NounUse::kIgnored) {
     s.command.pronoun_noun.clear();
     return dispatch_verb();
-  }
-  if (s.command.verb == "TAKE") {
-    if (s.command.noun == "PEE") {
-      s.command.pronoun_noun.clear();
-      return dispatch_verb();
-    }
-    if (is_one_of(s.command.noun, {"LOOK", "PEEK"})) {
-      show_location();
-      s.command.pronoun_noun.clear();
-      return Next::CommandPrompt;
-    }
-    if (is_one_of(s.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
-      print_lines({"Nope. Gotta get your steps in."});
-      if (obj_here(obj::kCar) || obj_carried(obj::kCar)) award_bonus(5, 9, "someday driver");
-      s.command.pronoun_noun.clear();
-      return Next::NextTurn;
-    }
-    if (s.command.noun == "OFF") {
-      print_lines({"Hoser."});
-      s.command.pronoun_noun.clear();
-      return Next::NextTurn;
-    }
-  }
-  if (s.command.verb == "USE" &&
-      is_one_of(s.command.noun, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
-    if (obj_here(obj::kRat)) {
-      s.command.noun = s.object_noun[kPlayer];
-      s.command.pronoun_noun = s.command.noun;
-      return dispatch_verb();
-    }
-    print_lines({"Hey, check out Kung-Fu Master over here."});
-    s.command.pronoun_noun.clear();
-    return Next::NextTurn;
-  }
-  if (s.command.verb == "GO") {
-    if (is_one_of(s.command.noun, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
-      print_lines({"Perspective is relative. Just use directions."});
-      s.command.pronoun_noun.clear();
-      return Next::CommandPrompt;
-    }
-    if (is_one_of(s.command.noun, {"N", "NORTH"})) s.command.noun = "NORTH";
-    if (is_one_of(s.command.noun, {"S", "SOUTH"})) s.command.noun = "SOUTH";
-    if (is_one_of(s.command.noun, {"E", "EAST"})) s.command.noun = "EAST";
-    if (is_one_of(s.command.noun, {"W", "WEST"})) s.command.noun = "WEST";
-    if (is_one_of(s.command.noun, {"NORTH", "SOUTH", "EAST", "WEST"})) return dispatch_verb();
   }
 
   // Pronouns.

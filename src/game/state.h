@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bonus/bonus.h"
 #include "game/version.h"
@@ -30,7 +31,6 @@ inline constexpr int kObjects = 52;  // 1..51 from the data block, 52 is the pla
 inline constexpr int kPlayer = 52;
 inline constexpr int kWorldObjects = 51;  // the data block's objects, 1..51
 inline constexpr int kRooms = 30;
-inline constexpr int kVerbs = 32;
 inline constexpr int kFlags = bonus::kFlags;
 inline constexpr int kCarried = -1;  // object_location code: in the player's inventory
 inline constexpr int kNowhere = 0;   // object_location code: not in play
@@ -68,7 +68,7 @@ struct GameState : bonus::LedgerState {
   std::array<float, kObjects + 1> object_points{};  // points scored when lying in room 30
   std::array<std::string, kRooms + 1> room_description{};  // room descriptions for the heading
   std::array<std::array<int, 5>, kRooms + 1> exits{};      // exits [room][1..4 = N,S,E,W], 0 none
-  std::array<std::string, kVerbs + 1> verb_words{};        // the canonical verbs, in dispatch order
+  std::vector<std::string> verb_words;  // the canonical verbs 1.., in dispatch order
 
   // ---- The player and the game so far ---------------------------------------
   std::string player_name;     // the first name typed at start-up, at most 12 letters

@@ -1,6 +1,7 @@
 // Vocabulary and object lookup: the word tables and find_object.
+#include "game/vocabulary.h"
+
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,13 +15,8 @@ namespace grimewell::game {
 
 namespace {
 
-struct SynonymRow {
-  std::vector<std::string_view> words;
-  std::string_view becomes;
-};
-
 // First matching row wins; no word stands in two rows.
-const std::array<SynonymRow, 22> kVerbSynonyms{{
+const std::vector<VerbSynonym> kVerbSynonyms{
     {{"WALK", "RUN", "SKIP", "BOOGIE", "STROLL", "MOSEY", "DANCE", "ENTER", "HEAD"}, "GO"},
     {{"CARRY", "COLLEC", "GATHER", "HOLD", "STEAL", "SWIPE"}, "GET"},
     {{"LIST", "INV", "I"}, "INVENT"},
@@ -45,7 +41,7 @@ const std::array<SynonymRow, 22> kVerbSynonyms{{
     {{"CLUE"}, "HINT"},
     {{"FRIGHT", "SPOOK"}, "SCARE"},
     {{"SNATCH"}, "GRAB"},
-}};
+};
 
 // Rows whose result depends on the situation. kAlways rows always apply.
 enum class NounCondition {
@@ -65,7 +61,7 @@ struct NounRow {
 };
 
 // First row that lists the word decides, even when its condition fails.
-const std::array<NounRow, 37> kNounSynonyms{{
+const std::vector<NounRow> kNounSynonyms{
     {{"VW", "CAR", "VOLKS"}, "VOLKSW"},
     {{"EQUIPM"}, "PIT"},
     {{"POT", "CARAFE", "JAVA"}, "COFFEE"},
@@ -105,7 +101,7 @@ const std::array<NounRow, 37> kNounSynonyms{{
     {{"DONUT"}, "DONUTS"},
     {{"CLUE"}, "HINT"},
     {{"ME"}, "", NounCondition::kPlayer},
-}};
+};
 
 const std::vector<std::string_view> kAnatomyWords = {
     "PENIS", "DICK",   "BOOBS",  "BOOB",   "WANG",   "DONG",   "BALLS", "COCK",  "NUTS",   "PUSSY",
@@ -113,6 +109,8 @@ const std::vector<std::string_view> kAnatomyWords = {
     "COOCH", "PRICK",  "WEINER", "WIENER", "CLIT",   "CLITOR", "FANNY", "PECKER"};
 
 }  // namespace
+
+const std::vector<VerbSynonym>& verb_synonyms() { return kVerbSynonyms; }
 
 void Game::expand_direction_shortcut() {
   if (s.command.line == "N" || s.command.line == "NORTH") {
@@ -127,7 +125,7 @@ void Game::expand_direction_shortcut() {
 }
 
 void Game::map_verb_synonym() {
-  for (const SynonymRow& row : kVerbSynonyms) {
+  for (const VerbSynonym& row : kVerbSynonyms) {
     if (is_one_of(s.command.verb, row.words)) {
       s.command.verb = std::string(row.becomes);
       return;

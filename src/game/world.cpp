@@ -20,7 +20,8 @@ void Game::read_world() {
     s.room_description[room] = std::string(rec.description);
     for (int d = 1; d <= 4; ++d) s.exits[room][d] = rec.exits[d - 1];
   }
-  for (int v = 1; v <= kVerbs; ++v) s.verb_words[v] = std::string(kVerbRecords[v - 1].word);
+  s.verb_words.assign(1, "");  // verbs count from 1
+  for (const VerbRecord& verb : kVerbRecords) s.verb_words.emplace_back(verb.word);
 }
 
 void Game::deal_points() {

@@ -1,13 +1,22 @@
 // DROP, and after_drop after a drop: the mice eat the cheese, or the scoring
 // room counts the valuable.
 
+#include <optional>
 #include <string>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {
+
+// DROP ALL drops everything carried; it names no object.
+std::optional<Next> Game::drop_noun_pairs() {
+  if (!is_one_of(s.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
+  s.command.pronoun_noun.clear();
+  return dispatch_verb();
+}
 
 Next Game::drop() {
   if (s.command.noun == s.object_noun[kPlayer]) {

@@ -1,9 +1,11 @@
 // GET: picking an object up, and the objects that will not come.
 
+#include <optional>
 #include <string>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
@@ -50,6 +52,13 @@ bool is_untakeable(int obj) {
 }
 
 }  // namespace
+
+std::optional<Next> Game::get_noun_pairs() {
+  if (!is_one_of(s.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
+  print_lines({"Well, aren't we greedy? One thing at a time, please."});
+  s.command.pronoun_noun.clear();
+  return Next::NextTurn;
+}
 
 Next Game::get() {
   if (!find_object()) return Next::NextTurn;

@@ -1,11 +1,13 @@
 // GO: walking a direction, or towards an object (the passages, the hole, the
 // manhole, the bridge); move_player is the step itself.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
@@ -17,6 +19,22 @@ constexpr std::string_view kBlocked1 =
 constexpr std::string_view kBlocked2 = "are listed up above.";
 
 }  // namespace
+
+// GO takes the four directions, in full or by their first letter; the
+// other ways one might put it are refused.
+std::optional<Next> Game::go_noun_pairs() {
+  if (is_one_of(s.command.noun, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
+    print_lines({"Perspective is relative. Just use directions."});
+    s.command.pronoun_noun.clear();
+    return Next::CommandPrompt;
+  }
+  if (is_one_of(s.command.noun, {"N", "NORTH"})) s.command.noun = "NORTH";
+  if (is_one_of(s.command.noun, {"S", "SOUTH"})) s.command.noun = "SOUTH";
+  if (is_one_of(s.command.noun, {"E", "EAST"})) s.command.noun = "EAST";
+  if (is_one_of(s.command.noun, {"W", "WEST"})) s.command.noun = "WEST";
+  if (is_one_of(s.command.noun, {"NORTH", "SOUTH", "EAST", "WEST"})) return dispatch_verb();
+  return std::nullopt;
+}
 
 Next Game::go() {
   static constexpr const char* kDirections[] = {"NORTH", "SOUTH", "EAST", "WEST"};

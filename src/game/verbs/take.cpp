@@ -1,11 +1,40 @@
 // TAKE: GET, with a joke for the crap.
 
+#include <optional>
+
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
+
+// TAKE with the words that make it another phrase: TAKE A PEE (the joke),
+// TAKE A LOOK, TAKE A DRIVE, TAKE OFF.
+std::optional<Next> Game::take_noun_pairs() {
+  if (s.command.noun == "PEE") {
+    s.command.pronoun_noun.clear();
+    return dispatch_verb();
+  }
+  if (is_one_of(s.command.noun, {"LOOK", "PEEK"})) {
+    show_location();
+    s.command.pronoun_noun.clear();
+    return Next::CommandPrompt;
+  }
+  if (is_one_of(s.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
+    print_lines({"Nope. Gotta get your steps in."});
+    if (obj_here(kCar) || obj_carried(kCar)) award_bonus(5, 9, "someday driver");
+    s.command.pronoun_noun.clear();
+    return Next::NextTurn;
+  }
+  if (s.command.noun == "OFF") {
+    print_lines({"Hoser."});
+    s.command.pronoun_noun.clear();
+    return Next::NextTurn;
+  }
+  return std::nullopt;
+}
 
 Next Game::take() {
   // TAKE CRAP with no crap about, and TAKE PEE, are the joke words.

@@ -2,12 +2,31 @@
 // and from who is in the room, and mostly carries on in the body of the verb
 // whose work that use really is.
 
+#include <optional>
+
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
+
+// USE HANDS (or fists, feet) is a punch: the player as the weapon, against
+// the rat only.
+std::optional<Next> Game::use_noun_pairs() {
+  if (!is_one_of(s.command.noun, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
+    return std::nullopt;
+  }
+  if (obj_here(kRat)) {
+    s.command.noun = s.object_noun[kPlayer];
+    s.command.pronoun_noun = s.command.noun;
+    return dispatch_verb();
+  }
+  print_lines({"Hey, check out Kung-Fu Master over here."});
+  s.command.pronoun_noun.clear();
+  return Next::NextTurn;
+}
 
 Next Game::use() {
   if (!find_object()) return Next::NextTurn;
