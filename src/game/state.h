@@ -2,21 +2,14 @@
 // the rat and every object are, the command being worked on, and the
 // counters that a saved game keeps.
 //
-// Fields carry the game's own variable names, in capitals (CURRM, object_location,
-// player_name), so that a rule reads the same here as in the game's terms.
-// Where one name stands for both a text and a number, the text ends in _S:
-// LO_S, the room descriptions, beside LO, the exit table (and, in the
-// saved-game code, saved_text, the saved form of the total BONUS). Types: text
-// is std::string; a number is a float (single precision, in which the game
-// does all its arithmetic; idx() rounds one for use as an index), except the
-// exit table and the few counters the game keeps as 16-bit integers
-// (int16_t) and the font handle (int32_t). Every number starts at 0 and
-// every text empty. Values that one routine works out and uses up are its
-// locals, not fields here.
+// Rooms, objects and counts are whole numbers (int), yes/no values bool,
+// texts std::string. The object point values are singles: a restored game
+// brings its own, which may be any single, and the score is their sum. Every
+// number starts at 0, every text empty and every yes/no false. Values that
+// one routine works out and uses up are its locals, not fields here.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,25 +31,24 @@ inline constexpr int kNowhere = 0;   // object_location code: not in play
 using platform::idx;
 
 // The command being worked on, from the typed line to the object it names.
-// PREVOBJ and PREVINPUT carry over to later commands. The object loops of the
-// location display, the score report, INVENT and DEATH leave R at 52; a
-// handler that goes on with its object after one of them sets R again.
+// pronoun_noun and previous_line carry over to later commands.
 struct Command {
   std::string typed_line;  // the line as typed
   std::string line;        // the line cleaned: upper-case letters and single blanks
   std::string verb;        // the first word, at most 6 letters, synonyms mapped
   std::string noun;        // the second word, at most 6 letters, synonyms mapped
-  int noun_start = 0;      // where the noun starts in line: its first blank's place, counted from 1
-  int blank_count = 0;     // how many blanks line has
-  int verb_number = 0;     // the verb's number in verb_words
-  int object = 0;          // the object the verb acts on
+  int noun_start = 0;   // where the noun starts in line (counted from 0): just past its first blank
+  int blank_count = 0;  // how many blanks line has
+  int verb_number = 0;  // the verb's number in verb_words
+  int object = 0;       // the object the verb acts on
   bool object_missing = false;  // find_object found no object here
   std::string pronoun_noun;     // the noun that IT, HIM and THEM stand for
   std::string previous_line;    // the line that AGAIN repeats
 };
 
-// FLAG, BONUS, SOUND and background_color come from bonus::LedgerState: the part of
-// the state that the bonus ledger reads and writes.
+// flags, bonus_total, sound_on and background_color come from
+// bonus::LedgerState: the part of the state that the bonus ledger reads and
+// writes.
 struct GameState : bonus::LedgerState {
   Command command;  // the command being worked on
 
@@ -73,12 +65,12 @@ struct GameState : bonus::LedgerState {
   // ---- The player and the game so far ---------------------------------------
   std::string player_name;     // the first name typed at start-up, at most 12 letters
   std::string save_file_name;  // the saved game's file: the name's first 8 letters and ".GRW"
-  bool game_saved = false;     // -1 while a saved game exists on disk, else 0
+  bool game_saved = false;     // a saved game exists on disk
   int current_room = 0;        // the room the player is in
   int next_room = 0;           // the room the next location display moves the player to
   int carried_count = 0;       // how many objects the player carries (at most 5)
   int rat_countdown = 0;       // turns until the rat arrives; 0 it arrives, below 0 it attacks
-  bool rat_panting = false;    // -1 while a dodged rat is coming back panting, else 0
+  bool rat_panting = false;    // a dodged rat is coming back, panting
   int death_count = 0;         // deaths so far
   int stalactite_pulls = 0;    // pulls on the stalactite so far (the fourth brings it down)
   int coffee_servings = 0;     // servings taken from the coffeepot (4 empty it)

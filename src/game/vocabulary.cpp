@@ -174,8 +174,9 @@ bool Game::answer_anatomy_word() {
 }
 
 bool Game::find_object() {
-  // The player's own words after the verb. M can point past the line when
-  // the command came from a repeat word; then nothing is quoted.
+  // The player's own words after the verb. noun_start can point past the
+  // typed line when the command came from a repeat word; then nothing is
+  // quoted.
   const auto cut = static_cast<size_t>(std::max(s.command.noun_start, 0));
   return find_object(cut < s.command.typed_line.size() ? s.command.typed_line.substr(cut) : "");
 }

@@ -95,7 +95,7 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
     return Next::NextTurn;
   }
 
-  // V1 now holds the weapon's own noun, which drive_rat_off reads.
+  // The noun is now the weapon's own, which drive_rat_off reads.
   switch (weapon) {
     case kGun:
     case kBullets: {
