@@ -31,16 +31,17 @@ using PackedFlags = std::array<int16_t, kFlagGroups + 1>;
 
 // Adds amount to the bonus total once per award number (every time for
 // number 0) and announces it with announce_bonus.
-void award_bonus(LedgerState& s, Platform& p, int amount, int award_number,
+void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_number,
                  const std::string& reason);
 // The blinking banner, the sliding reason and the chirp.
-void announce_bonus(const LedgerState& s, Platform& p, int amount, const std::string& reason);
+void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
+                    const std::string& reason);
 
 // The bonus total as saved in the file, and back. The encoder draws ten
 // filler characters from the game's random generator; the decoder reads
 // anything it cannot make sense of as 0. The encoder takes any single, not
 // only the whole totals the game makes: the digits of any size are written.
-std::string encode_bonus_total(Platform& p, float amount);
+std::string encode_bonus_total(Platform& platform, float amount);
 int decode_bonus_total(const std::string& saved_text);
 // The flags as text (48 characters "0"/"1", flag 1 first) packed into
 // groups 1..6, and back.
@@ -48,6 +49,6 @@ PackedFlags pack_flags(const std::string& flag_text);
 std::string unpack_flags(const PackedFlags& packed);
 
 // Sells hint number hint_number for 5 bonus points.
-void sell_hint(LedgerState& s, Platform& p, int hint_number);
+void sell_hint(LedgerState& ledger, Platform& platform, int hint_number);
 
 }  // namespace grimewell::bonus

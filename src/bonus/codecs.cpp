@@ -35,7 +35,7 @@ int table_position(char c) {
 
 }  // namespace
 
-std::string encode_bonus_total(Platform& p, float amount) {
+std::string encode_bonus_total(Platform& platform, float amount) {
   // The magnitude as decimal digits, sign dropped. Formatted as a
   // floating-point value, so an amount of any size gives plain digits (no
   // integer conversion that could overflow).
@@ -51,7 +51,7 @@ std::string encode_bonus_total(Platform& p, float amount) {
 
   std::string filler;
   for (int i = 0; i < kFillers; ++i) {
-    const float r = p.random_unit();
+    const float r = platform.random_unit();
     filler += static_cast<char>(static_cast<int>(std::floor(r * kFillerCodes)) + kFillerFirstCode);
   }
   if (amount < 0) filler[1] = kNegativeMark;

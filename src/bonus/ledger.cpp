@@ -21,74 +21,75 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const LedgerState& s) { return s.background_color == kRedBackground; }
+bool rat_colours(const LedgerState& ledger) { return ledger.background_color == kRedBackground; }
 
-void print_banner(Platform& p, const std::string& head, int magnitude, int first_col) {
-  p.move_cursor(p.cursor_row(), first_col);
-  p.print(head);
-  p.print_number(magnitude);
-  p.print("**");
+void print_banner(Platform& platform, const std::string& head, int magnitude, int first_col) {
+  platform.move_cursor(platform.cursor_row(), first_col);
+  platform.print(head);
+  platform.print_number(magnitude);
+  platform.print("**");
 }
 
 }  // namespace
 
-void award_bonus(LedgerState& s, Platform& p, int amount, int award_number,
+void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_number,
                  const std::string& reason) {
   if (award_number == 0) {
-    s.bonus_total += amount;
-    announce_bonus(s, p, amount, reason);
+    ledger.bonus_total += amount;
+    announce_bonus(ledger, platform, amount, reason);
     return;
   }
   // Callers only pass 0 or 4..41; anything outside the record is ignored
   // rather than written past it.
   if (award_number < 1 || award_number > kFlags) return;
-  bool& given = s.flags[static_cast<std::size_t>(award_number)];
+  bool& given = ledger.flags[static_cast<std::size_t>(award_number)];
   if (given) return;
-  s.bonus_total += amount;
+  ledger.bonus_total += amount;
   given = true;
-  announce_bonus(s, p, amount, reason);
+  announce_bonus(ledger, platform, amount, reason);
 }
 
-void announce_bonus(const LedgerState& s, Platform& p, int amount, const std::string& reason) {
-  const bool chirp = s.sound_on;
+void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
+                    const std::string& reason) {
+  const bool chirp = ledger.sound_on;
   std::string banner_head;
   if (amount > 0) {
     banner_head = "** Bonus +";
     if (chirp) {
-      p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
-      p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
     }
   } else {
     banner_head = "** Bonus -";
     if (chirp) {
-      p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
-      p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
     }
   }
   const int magnitude = std::abs(amount);
   // A two-digit amount makes the banner one column wider; both end in 78.
   const int banner_col = magnitude > 9 ? 63 : 64;
-  p.set_foreground(rat_colours(s) ? 14 : 2);
-  p.newline();
+  platform.set_foreground(rat_colours(ledger) ? 14 : 2);
+  platform.newline();
 
   for (int blink = 1; blink <= kBlinks; ++blink) {
-    print_banner(p, banner_head, magnitude, banner_col);
-    p.delay(kBlinkDelay_s);
-    p.move_cursor(p.cursor_row(), banner_col);
-    p.print(std::string(16, ' '));
-    p.delay(kBlinkDelay_s);
-    print_banner(p, banner_head, magnitude, banner_col);
+    print_banner(platform, banner_head, magnitude, banner_col);
+    platform.delay(kBlinkDelay_s);
+    platform.move_cursor(platform.cursor_row(), banner_col);
+    platform.print(std::string(16, ' '));
+    platform.delay(kBlinkDelay_s);
+    print_banner(platform, banner_head, magnitude, banner_col);
   }
-  p.newline();
+  platform.newline();
 
   const int length = static_cast<int>(reason.size());
   for (int n = 1; n <= length; ++n) {
-    p.move_cursor(p.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
-    p.print(reason.substr(0, static_cast<std::size_t>(n)));
-    p.delay(kSlideStepDelay_s);
+    platform.move_cursor(platform.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
+    platform.print(reason.substr(0, static_cast<std::size_t>(n)));
+    platform.delay(kSlideStepDelay_s);
   }
-  p.set_foreground(rat_colours(s) ? 15 : 7);
-  p.newline();
+  platform.set_foreground(rat_colours(ledger) ? 15 : 7);
+  platform.newline();
 }
 
 }  // namespace grimewell::bonus

@@ -18,8 +18,8 @@ constexpr std::array<int, 6> kNoLandingRooms{room::kGrassyKnoll,     room::kSewa
                                              room::kCircularChamber, room::kWarehouse,
                                              room::kSteepHill,       room::kStorageRoom};
 
-bool may_land_in(const GameState& s, int room) {
-  if (room < 1 || room > kRooms || room == s.current_room) return false;
+bool may_land_in(const GameState& state, int room) {
+  if (room < 1 || room > kRooms || room == state.current_room) return false;
   for (int excluded : kNoLandingRooms) {
     if (room == excluded) return false;
   }
@@ -29,11 +29,12 @@ bool may_land_in(const GameState& s, int room) {
 }  // namespace
 
 Next Game::die() {
-  s.death_count += 1;
-  sound::play_death(p, s.sound_on);
+  state_.death_count += 1;
+  sound::play_death(platform_, state_.sound_on);
   award_bonus(-5, 0, "death penalty");
   for (int object = 1; object <= kWorldObjects; ++object) {
-    if (s.object_location[object] == kCarried) s.object_location[object] = s.current_room;
+    if (state_.object_location[object] == kCarried)
+      state_.object_location[object] = state_.current_room;
   }
   reset_rat();
   wait_for_space_or_enter();
@@ -43,30 +44,30 @@ Next Game::die() {
 Next Game::death_report() {
   for (;;) {
     show_location();
-    p.newline();
-    p.print("It seems you have gotten yourself killed");
-    print_lines({s.death_count == 1 ? "." : " again. Nice going."});
-    p.newline();
+    platform_.newline();
+    platform_.print("It seems you have gotten yourself killed");
+    print_lines({state_.death_count == 1 ? "." : " again. Nice going."});
+    platform_.newline();
     report_score();
-    p.newline();
+    platform_.newline();
     print_lines({"Would you like to respawn?"});
     if (yes_no_key() == "Y") {
-      p.newline();
+      platform_.newline();
       print_lines({"Okay, here goes. But there's no telling where you'll end up..."});
-      p.delay(4);
+      platform_.delay(4);
       return move_to_random_room();
     }
-    if (s.game_saved) {
-      if (s.sound_on) p.beep();
-      p.newline();
+    if (state_.game_saved) {
+      if (state_.sound_on) platform_.beep();
+      platform_.newline();
       print_lines({"Would you like to restore your saved game?"});
       if (yes_no_key() == "Y") {
         read_saved_game();
         return Next::StartPlay;
       }
     }
-    if (s.sound_on) p.beep();
-    p.newline();
+    if (state_.sound_on) platform_.beep();
+    platform_.newline();
     print_lines({"Do you want to quit?"});
     if (yes_no_key() == "Y") farewell();
     // N: the whole report again, without counting another death.
@@ -76,9 +77,9 @@ Next Game::death_report() {
 Next Game::move_to_random_room() {
   int room = 0;
   do {
-    room = idx(std::floor(1 + p.random_unit() * 30));
-  } while (!may_land_in(s, room));
-  s.next_room = room;
+    room = idx(std::floor(1 + platform_.random_unit() * 30));
+  } while (!may_land_in(state_, room));
+  state_.next_room = room;
   show_location();
   return Next::NextTurn;
 }

@@ -77,8 +77,8 @@ class Game {
   // normally only through ProgramExit, which the caller catches.
   void run();
 
-  GameState& state() { return s; }
-  const GameState& state() const { return s; }
+  GameState& state() { return state_; }
+  const GameState& state() const { return state_; }
 
   // The turn loop from a Next; never returns (ends by ProgramExit). Lives in
   // helpers.cpp.
@@ -341,8 +341,8 @@ class Game {
   [[noreturn]] void end_program();
 
  private:
-  platform::Platform& p;
-  GameState s;
+  platform::Platform& platform_;
+  GameState state_;
 };
 
 }  // namespace grimewell::game

@@ -10,39 +10,39 @@
 
 namespace grimewell::game {
 
-Game::Game(platform::Platform& platform) : p(platform) {}
+Game::Game(platform::Platform& platform) : platform_(platform) {}
 
 void Game::award_bonus(int amount, int award_number, const std::string& reason) {
-  bonus::award_bonus(s, p, amount, award_number, reason);
+  bonus::award_bonus(state_, platform_, amount, award_number, reason);
 }
 
 void Game::puzzle_solved(int amount, const std::string& reason) {
   award_bonus(amount, 0, reason);
-  sound::play_fanfare(p, s.sound_on);
+  sound::play_fanfare(platform_, state_.sound_on);
   wait_for_space_or_enter();
 }
 
-bool Game::obj_here(int obj) const { return s.object_location[obj] == s.current_room; }
+bool Game::obj_here(int obj) const { return state_.object_location[obj] == state_.current_room; }
 
-bool Game::obj_carried(int obj) const { return s.object_location[obj] == kCarried; }
+bool Game::obj_carried(int obj) const { return state_.object_location[obj] == kCarried; }
 
 bool Game::workmen_hold_break_room() const {
-  return s.object_location[obj::kWorkmen] == room::kBreakRoom;
+  return state_.object_location[obj::kWorkmen] == room::kBreakRoom;
 }
 
 bool Game::in_break_room_with_workmen() const {
-  return s.current_room == room::kBreakRoom && obj_here(obj::kWorkmen);
+  return state_.current_room == room::kBreakRoom && obj_here(obj::kWorkmen);
 }
 
 void Game::print_lines(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) {
-    p.print(std::string(line));
-    p.newline();
+    platform_.print(std::string(line));
+    platform_.newline();
   }
 }
 
 void Game::end_program() {
-  p.end_program();
+  platform_.end_program();
   // Not reached. GCC does not carry [[noreturn]] through a virtual call and
   // would warn that this function returns; the throw is what end_program
   // would do anyway.

@@ -18,38 +18,38 @@ constexpr int kBonusMaximum = 435;
 
 void Game::show_location() {
   if (obj_here(obj::kRat))
-    s.object_location[obj::kRat] = s.next_room;  // the rat follows the player
-  s.current_room = s.next_room;
-  s.object_location[kPlayer] = s.current_room;
-  const int room = s.current_room;
+    state_.object_location[obj::kRat] = state_.next_room;  // the rat follows the player
+  state_.current_room = state_.next_room;
+  state_.object_location[kPlayer] = state_.current_room;
+  const int room = state_.current_room;
 
   // The colours first: setting the size clears the screen in them, once.
-  p.set_colors(15, s.background_color);
-  p.set_screen_size(80, 50);
+  platform_.set_colors(15, state_.background_color);
+  platform_.set_screen_size(80, 50);
   select_font();
-  p.clear_scroll_band();
+  platform_.clear_scroll_band();
 
-  p.print(s.player_name);
-  p.print(", you are ");
-  p.print(s.room_description[room]);
-  p.print(".");
-  p.newline();
+  platform_.print(state_.player_name);
+  platform_.print(", you are ");
+  platform_.print(state_.room_description[room]);
+  platform_.print(".");
+  platform_.newline();
   int header_rows = 2;  // the first row below the header
-  if (s.background_color == 1) p.set_foreground(7);
+  if (state_.background_color == 1) platform_.set_foreground(7);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
     header_rows = 3;
   }
-  p.delay(0.5);
+  platform_.delay(0.5);
 
-  p.newline();
-  s.carried_count = 0;
+  platform_.newline();
+  state_.carried_count = 0;
   bool mugged = false;  // the mugger took something
   auto seen = [&](int obj) {
-    p.print("You can see ");
-    p.print(s.object_description[obj]);
-    p.print(".");
-    p.newline();
+    platform_.print("You can see ");
+    platform_.print(state_.object_description[obj]);
+    platform_.print(".");
+    platform_.newline();
     header_rows += 1;
   };
   if (obj_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
@@ -57,83 +57,84 @@ void Game::show_location() {
     if (obj_here(object) && object != obj::kRat) {
       seen(object);
     } else if (obj_carried(object)) {
-      if (room == room::kAlley && s.object_points[object] > 0) {
-        s.object_location[object] = room::kWarehouse;  // the mugger runs off to the warehouse
+      if (room == room::kAlley && state_.object_points[object] > 0) {
+        state_.object_location[object] = room::kWarehouse;  // the mugger runs off to the warehouse
         mugged = true;
       } else {
-        s.carried_count += 1;
+        state_.carried_count += 1;
       }
     }
   }
 
   // Exits that exist once the world has changed; never closed again.
-  if (obj_here(obj::kFinishedBridge)) s.exits[room][2] = room::kGrassyKnoll;
-  if (room == room::kStalactiteTunnel && s.object_location[obj::kStalactite] == kNowhere) {
-    s.exits[room][1] = room::kStorageRoom;
+  if (obj_here(obj::kFinishedBridge)) state_.exits[room][2] = room::kGrassyKnoll;
+  if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
+    state_.exits[room][1] = room::kStorageRoom;
   }
-  if (obj_here(obj::kOpenDoor)) s.exits[room][3] = room::kSteepHill;
+  if (obj_here(obj::kOpenDoor)) state_.exits[room][3] = room::kSteepHill;
 
-  p.newline();
-  p.print("You may go: ");
-  if (s.exits[room][1] > 0) p.print("North  ");
-  if (s.exits[room][2] > 0) p.print("South  ");
-  if (s.exits[room][3] > 0) p.print("East  ");
-  if (s.exits[room][4] > 0) p.print("West  ");
+  platform_.newline();
+  platform_.print("You may go: ");
+  if (state_.exits[room][1] > 0) platform_.print("North  ");
+  if (state_.exits[room][2] > 0) platform_.print("South  ");
+  if (state_.exits[room][3] > 0) platform_.print("East  ");
+  if (state_.exits[room][4] > 0) platform_.print("West  ");
   print_lines({" ", std::string(80, static_cast<char>(196))});
   header_rows += 4;
 
-  p.set_scroll_band(header_rows, 50);
-  p.move_cursor(header_rows, 1);
+  platform_.set_scroll_band(header_rows, 50);
+  platform_.move_cursor(header_rows, 1);
 
   if (mugged) {
-    p.newline();
+    platform_.newline();
     print_lines({"A man in a stocking mask tackles you to the ground and grabs something away",
                  "from you! He nimbly leaps a wall and runs off into the darkness toward an",
                  "abandoned warehouse. Sadly, the wall is far too high for your fat gamer ass",
                  "to get over, so you have no choice but to go back the way you came."});
-    sound::play_thief(p, s.sound_on);
-    if (s.rat_countdown == 1) s.rat_countdown = 2;
+    sound::play_thief(platform_, state_.sound_on);
+    if (state_.rat_countdown == 1) state_.rat_countdown = 2;
   }
 }
 
 void Game::report_score() {
   float score_points = 0;
   for (int object = 1; object <= kWorldObjects; ++object) {
-    if (s.object_location[object] == room::kScoringRoom) score_points += s.object_points[object];
+    if (state_.object_location[object] == room::kScoringRoom)
+      score_points += state_.object_points[object];
   }
   if (score_points == kWinningScore) win(score_points);
 
-  p.print("You currently have");
-  p.print_number(score_points);
-  p.print("out of");
-  p.print_number(kWinningScore);
+  platform_.print("You currently have");
+  platform_.print_number(score_points);
+  platform_.print("out of");
+  platform_.print_number(kWinningScore);
   print_lines({"points."});
-  if (s.bonus_total > 0) {
-    p.print("You have also accumulated");
-    p.print_number(s.bonus_total);
-    p.print("out of a possible");
-    p.print_number(kBonusMaximum);
+  if (state_.bonus_total > 0) {
+    platform_.print("You have also accumulated");
+    platform_.print_number(state_.bonus_total);
+    platform_.print("out of a possible");
+    platform_.print_number(kBonusMaximum);
     print_lines({"bonus points."});
   }
 }
 
 void Game::win(float score_points) {
-  sound::play_win(p, s.sound_on);
-  p.print("Congratulations, ");
-  p.print(s.player_name);
-  p.print("! You have");
-  p.print_number(score_points);
+  sound::play_win(platform_, state_.sound_on);
+  platform_.print("Congratulations, ");
+  platform_.print(state_.player_name);
+  platform_.print("! You have");
+  platform_.print_number(score_points);
   print_lines({"points!"});
-  if (s.bonus_total > 0) {
-    p.print("You also earned");
-    p.print_number(s.bonus_total);
-    p.print("bonus points for a total score of");
-    p.print_number(score_points + s.bonus_total);
+  if (state_.bonus_total > 0) {
+    platform_.print("You also earned");
+    platform_.print_number(state_.bonus_total);
+    platform_.print("bonus points for a total score of");
+    platform_.print_number(score_points + state_.bonus_total);
     print_lines({"points!"});
   }
-  p.newline();
+  platform_.newline();
   print_lines({"You emerge from the ground filthy, exhausted and disgusted, but successful."});
-  p.newline();
+  platform_.newline();
   print_lines({"On behalf of all your new friends, Herbie the Hobo, Random Rat, and the entire",
                "bridge construction crew, we thank you for playing Grimewell.",
                "Now scram. We have to reset everything for the next player. And be sure to",
@@ -142,10 +143,10 @@ void Game::win(float score_points) {
   // The sale item: any always-valuable object, wherever it is.
   int sale = 0;
   do {
-    sale = idx(std::floor(p.random_unit() * 52.0f + 1.0f));
-  } while (sale < 1 || sale > kPlayer || s.value_class[sale] != 1);
-  print_lines({s.object_description[sale] + "!"});
-  p.newline();
+    sale = idx(std::floor(platform_.random_unit() * 52.0f + 1.0f));
+  } while (sale < 1 || sale > kPlayer || state_.value_class[sale] != 1);
+  print_lines({state_.object_description[sale] + "!"});
+  platform_.newline();
   end_program();
 }
 
@@ -157,13 +158,13 @@ void Game::read_sign(int sign) {
       break;
     case obj::kGreenSign:
       // Separate pieces, so that the text breaks between words.
-      p.print("The sign reads: ");
-      p.print(s.player_name);
-      p.print(", to score points, bring your valuables back here ");
-      p.print("and ");
-      p.print("drop ");
-      p.print("them at this sign.");
-      p.newline();
+      platform_.print("The sign reads: ");
+      platform_.print(state_.player_name);
+      platform_.print(", to score points, bring your valuables back here ");
+      platform_.print("and ");
+      platform_.print("drop ");
+      platform_.print("them at this sign.");
+      platform_.newline();
       break;
     case obj::kRedSign:
       print_lines({"The sign reads: Beware of the Muridae!",

@@ -75,8 +75,8 @@ std::vector<std::string_view> joke_words() {
 }
 
 void Game::clean_line() {
-  if (s.command.line.empty()) return;
-  const std::string trimmed = ucase(trim_blanks(s.command.line));
+  if (state_.command.line.empty()) return;
+  const std::string trimmed = ucase(trim_blanks(state_.command.line));
   std::string cleaned;
   for (const char c : trimmed) {
     if (c == ' ') {
@@ -85,7 +85,7 @@ void Game::clean_line() {
       cleaned += c;
     }
   }
-  s.command.line = cleaned;
+  state_.command.line = cleaned;
 }
 
 Next Game::command_prompt() {
@@ -97,66 +97,68 @@ Next Game::parse_command() { return handle_command(); }
 
 void Game::read_command() {
   discard_pending_keys();
-  s.command.noun.clear();
+  state_.command.noun.clear();
   do {
-    p.newline();
-    p.print("> What do you want to do");
-    p.print("? ");
-    s.command.typed_line = p.read_line();
-    if (trim_blanks(s.command.typed_line) == "?") s.command.typed_line = "help";
-    s.command.line = s.command.typed_line;
+    platform_.newline();
+    platform_.print("> What do you want to do");
+    platform_.print("? ");
+    state_.command.typed_line = platform_.read_line();
+    if (trim_blanks(state_.command.typed_line) == "?") state_.command.typed_line = "help";
+    state_.command.line = state_.command.typed_line;
     clean_line();
-  } while (s.command.line.empty());
-  p.newline();
+  } while (state_.command.line.empty());
+  platform_.newline();
 }
 
 Next Game::handle_command() {
-  if (is_one_of(s.command.line, {"G", "AGAIN", "REPEAT", "R"})) {
-    if (s.command.previous_line.empty()) {
+  if (is_one_of(state_.command.line, {"G", "AGAIN", "REPEAT", "R"})) {
+    if (state_.command.previous_line.empty()) {
       print_lines({"You have done nothing worth repeating."});
       return Next::NextTurn;
     }
-    s.command.line = s.command.previous_line;
+    state_.command.line = state_.command.previous_line;
     // Rewrite the echo: the prompt line is two rows up (the reader's line
     // break and the blank line after it).
-    const int row = std::max(p.cursor_row() - 2, 1);
-    p.move_cursor(row, 27);
-    p.print(s.command.line);
-    p.print("          ");
-    p.newline();
-    p.move_cursor(row + 2, 1);
+    const int row = std::max(platform_.cursor_row() - 2, 1);
+    platform_.move_cursor(row, 27);
+    platform_.print(state_.command.line);
+    platform_.print("          ");
+    platform_.newline();
+    platform_.move_cursor(row + 2, 1);
   } else {
-    s.command.previous_line = s.command.line;
+    state_.command.previous_line = state_.command.line;
   }
 
-  if (s.command.line.size() > 3 && s.command.line.find("FUCK") != std::string::npos) {
+  if (state_.command.line.size() > 3 && state_.command.line.find("FUCK") != std::string::npos) {
     print_lines({"Watch your language. Do you kiss your mother with that mouth?"});
     award_bonus(5, 36, "drop the F-bomb");
-    s.command.previous_line.clear();
+    state_.command.previous_line.clear();
     return Next::NextTurn;
   }
 
   expand_direction_shortcut();
 
-  const size_t first_blank = s.command.line.find(' ');
-  s.command.blank_count =
-      static_cast<int>(std::count(s.command.line.begin(), s.command.line.end(), ' '));
-  if (first_blank != std::string::npos) s.command.noun_start = static_cast<int>(first_blank + 1);
+  const size_t first_blank = state_.command.line.find(' ');
+  state_.command.blank_count =
+      static_cast<int>(std::count(state_.command.line.begin(), state_.command.line.end(), ' '));
+  if (first_blank != std::string::npos)
+    state_.command.noun_start = static_cast<int>(first_blank + 1);
 
-  if (s.command.blank_count > 1) {
+  if (state_.command.blank_count > 1) {
     print_lines({"You're very talkative. Just use two words. I lose interest after that."});
-    s.command.previous_line.clear();
+    state_.command.previous_line.clear();
     return Next::CommandPrompt;
   }
 
-  s.command.verb =
-      first_blank == std::string::npos ? s.command.line : s.command.line.substr(0, first_blank);
-  if (s.command.verb.size() > 6) s.command.verb.resize(6);
+  state_.command.verb = first_blank == std::string::npos
+                            ? state_.command.line
+                            : state_.command.line.substr(0, first_blank);
+  if (state_.command.verb.size() > 6) state_.command.verb.resize(6);
   map_verb_synonym();
 
-  for (int v = 1; v < static_cast<int>(s.verb_words.size()); ++v) {
-    if (s.command.verb == s.verb_words[static_cast<size_t>(v)]) {
-      s.command.verb_number = v;
+  for (int v = 1; v < static_cast<int>(state_.verb_words.size()); ++v) {
+    if (state_.command.verb == state_.verb_words[static_cast<size_t>(v)]) {
+      state_.command.verb_number = v;
       return apply_noun_rules();
     }
   }
@@ -164,120 +166,121 @@ Next Game::handle_command() {
 }
 
 Next Game::answer_unknown_verb() {
-  s.command.previous_line.clear();
+  state_.command.previous_line.clear();
   for (const JokeRow& row : joke_rows()) {
-    if (!is_one_of(s.command.verb, row.words)) continue;
+    if (!is_one_of(state_.command.verb, row.words)) continue;
     if (row.kind == JokeKind::kSelfAbuse && obj_carried(obj::kMagazine) && obj_carried(obj::kJar)) {
-      s.command.line = "USE JAR";
+      state_.command.line = "USE JAR";
       return Next::ParseCommand;
     }
-    if (row.kind == JokeKind::kListen && s.rat_countdown > 1) {
-      s.rat_countdown = 1;  // the rat arrives as this turn ends
+    if (row.kind == JokeKind::kListen && state_.rat_countdown > 1) {
+      state_.rat_countdown = 1;  // the rat arrives as this turn ends
       return Next::NextTurn;
     }
     for (std::string_view line : row.lines) {
-      p.print(std::string(line));
-      p.newline();
+      platform_.print(std::string(line));
+      platform_.newline();
     }
     return Next::NextTurn;
   }
 
-  s.command.noun = s.command.verb;
+  state_.command.noun = state_.command.verb;
   if (answer_anatomy_word()) return Next::NextTurn;
 
-  p.print("I don't know how to '");
-  p.print(trim_blanks(s.command.typed_line));
-  p.print("'.");
-  p.newline();
-  p.print("Try the HELP command, or better yet, learn how to type.");
-  p.newline();
+  platform_.print("I don't know how to '");
+  platform_.print(trim_blanks(state_.command.typed_line));
+  platform_.print("'.");
+  platform_.newline();
+  platform_.print("Try the HELP command, or better yet, learn how to type.");
+  platform_.newline();
   return Next::CommandPrompt;
 }
 
 Next Game::apply_noun_rules() {
-  const NounUse nouns = kVerbRecords[static_cast<size_t>(s.command.verb_number - 1)].nouns;
-  if (s.command.blank_count == 0) {
+  const NounUse nouns = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)].nouns;
+  if (state_.command.blank_count == 0) {
     if (nouns != NounUse::kRequired) return dispatch_verb();
-    if (s.command.verb == "EXAMIN") {
+    if (state_.command.verb == "EXAMIN") {
       show_location();
       return Next::CommandPrompt;
     }
     // Echo the word as typed, capitalised: "Grab what? Use two words."
-    if (!s.command.typed_line.empty())
-      s.command.typed_line =
-          ucase(s.command.typed_line.substr(0, 1)) + lcase(s.command.typed_line.substr(1));
-    s.command.typed_line = rtrim_blanks(s.command.typed_line);
-    p.print(s.command.typed_line);
-    p.print(s.command.verb == "GO" ? " where?" : " what?");
-    p.print(" Use two words.");
-    p.newline();
-    s.command.previous_line.clear();
+    if (!state_.command.typed_line.empty())
+      state_.command.typed_line = ucase(state_.command.typed_line.substr(0, 1)) +
+                                  lcase(state_.command.typed_line.substr(1));
+    state_.command.typed_line = rtrim_blanks(state_.command.typed_line);
+    platform_.print(state_.command.typed_line);
+    platform_.print(state_.command.verb == "GO" ? " where?" : " what?");
+    platform_.print(" Use two words.");
+    platform_.newline();
+    state_.command.previous_line.clear();
     return Next::CommandPrompt;
   }
 
-  const size_t noun_start = static_cast<size_t>(std::max(s.command.noun_start, 0));
-  s.command.noun = noun_start < s.command.line.size() ? s.command.line.substr(noun_start, 6) : "";
+  const size_t noun_start = static_cast<size_t>(std::max(state_.command.noun_start, 0));
+  state_.command.noun =
+      noun_start < state_.command.line.size() ? state_.command.line.substr(noun_start, 6) : "";
   map_noun_synonym();
 
-  if (s.command.noun == "HINT") {
-    s.command.line = "HINT";
+  if (state_.command.noun == "HINT") {
+    state_.command.line = "HINT";
     return Next::ParseCommand;
   }
 
-  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(s.command.verb_number - 1)];
+  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)];
   if (verb.noun_pairs != nullptr) {
     if (const std::optional<Next> answered = (this->*verb.noun_pairs)()) return *answered;
   }
   if (nouns == NounUse::kIgnored) {
-    s.command.pronoun_noun.clear();
+    state_.command.pronoun_noun.clear();
     return dispatch_verb();
   }
 
   // Pronouns.
-  if (is_one_of(s.command.noun, {"IT", "HER", "HIM", "THEM"})) {
-    if (obj_here(obj::kRat)) s.command.pronoun_noun = "RAT";
-    if (s.command.pronoun_noun.empty()) {
+  if (is_one_of(state_.command.noun, {"IT", "HER", "HIM", "THEM"})) {
+    if (obj_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
+    if (state_.command.pronoun_noun.empty()) {
       print_lines({"To be honest, I've lost track of " +
-                   std::string(s.command.noun == "IT" ? "what" : "whom") +
+                   std::string(state_.command.noun == "IT" ? "what" : "whom") +
                    " you're referring to. Be specific."});
       return Next::CommandPrompt;
     }
     const bool gendered_ok =
-        (s.command.noun == "HIM" &&
-         is_one_of(s.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
-        (s.command.noun == "THEM" &&
-         is_one_of(s.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
-    if (s.command.noun == "HER" || (s.command.noun == "HIM" && !gendered_ok)) {
+        (state_.command.noun == "HIM" &&
+         is_one_of(state_.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
+        (state_.command.noun == "THEM" &&
+         is_one_of(state_.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
+    if (state_.command.noun == "HER" || (state_.command.noun == "HIM" && !gendered_ok)) {
       print_lines({"No need to assign gender where it doesn't apply."});
       return Next::CommandPrompt;
     }
-    if (s.command.noun == "THEM" && !gendered_ok) {
+    if (state_.command.noun == "THEM" && !gendered_ok) {
       print_lines({"There's more than one?"});
       return Next::CommandPrompt;
     }
-    s.command.noun = s.command.pronoun_noun;
+    state_.command.noun = state_.command.pronoun_noun;
   }
 
   // The noun must name some object, wherever it lies.
   int found = 0;
   for (int r = 1; r <= kObjects && found == 0; ++r) {
-    if (s.object_noun[r] == s.command.noun) found = r;
+    if (state_.object_noun[r] == state_.command.noun) found = r;
   }
-  if (found == 0 && s.command.noun == s.player_name.substr(0, 6)) {
+  if (found == 0 && state_.command.noun == state_.player_name.substr(0, 6)) {
     found = kPlayer;
-    s.command.noun = s.object_noun[kPlayer];
+    state_.command.noun = state_.object_noun[kPlayer];
   }
   if (found == 0) {
     find_object();
     return Next::CommandPrompt;
   }
-  s.command.object = found;
-  s.command.pronoun_noun = s.command.noun;
+  state_.command.object = found;
+  state_.command.pronoun_noun = state_.command.noun;
   return dispatch_verb();
 }
 
 Next Game::dispatch_verb() {
-  const int verb = s.command.verb_number;
+  const int verb = state_.command.verb_number;
   if (verb < 1 || verb > kVerbs) return Next::CommandPrompt;
   return (this->*kVerbRecords[verb - 1].handler)();
 }

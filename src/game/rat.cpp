@@ -78,31 +78,31 @@ constexpr std::array<Victory, 7> kVictories{{
 }  // namespace
 
 Next Game::next_turn() {
-  s.rat_countdown = s.rat_countdown - 1;
-  if (s.rat_countdown == 0) {
+  state_.rat_countdown = state_.rat_countdown - 1;
+  if (state_.rat_countdown == 0) {
     warn_of_rat();
-    s.object_location[kRat] = s.current_room;
-    s.background_color = kRed;
+    state_.object_location[kRat] = state_.current_room;
+    state_.background_color = kRed;
     show_location();
-    p.newline();
-    sound::play_rat_arrival(p, s.sound_on);
-    if (s.rat_panting) {
+    platform_.newline();
+    sound::play_rat_arrival(platform_, state_.sound_on);
+    if (state_.rat_panting) {
       print_lines({"The giant rat is panting heavily from running to catch up with you. That",
                    "seems to have made him angrier than usual."});
     } else {
-      print_lines({"You find yourself face to face with " + s.object_description[kRat] + "!"});
+      print_lines({"You find yourself face to face with " + state_.object_description[kRat] + "!"});
     }
     if (in_break_room_with_workmen()) {
-      p.newline();
+      platform_.newline();
       print_lines({"The workmen seem unconcerned. 'Take it outside, you two,' says the foreman."});
     }
     if (obj_here(kHobo)) {
-      p.newline();
+      platform_.newline();
       print_lines({"The rat and the hobo glance at each other and nod, almost imperceptibly. They",
                    "are clearly well-acquainted."});
     }
     if (obj_here(kMice)) {
-      p.newline();
+      platform_.newline();
       print_lines({"The mice start chattering angrily at the appearance of the rat. There seems to",
                    "be some bad blood here. Despite the rat's size, the mice think he's an idiot",
                    "and they could easily take him down if they cooperate. The result: an uneasy",
@@ -110,20 +110,20 @@ Next Game::next_turn() {
     }
     return Next::CommandPrompt;
   }
-  if (s.rat_countdown < 0) {
+  if (state_.rat_countdown < 0) {
     // Only the count decides: the rat attacks wherever the player now is.
-    p.newline();
+    platform_.newline();
     print_lines({"The rat rears up on its hind legs and attacks!"});
-    p.delay(1);
-    p.newline();
+    platform_.delay(1);
+    platform_.newline();
     print_lines({"You battle back with all your might!"});
-    p.delay(1);
-    if (s.carried_count > 0) {
-      p.newline();
+    platform_.delay(1);
+    if (state_.carried_count > 0) {
+      platform_.newline();
       print_lines({"In the frenzy, your possessions are scattered all over the ground!"});
-      p.delay(1);
+      platform_.delay(1);
     }
-    p.newline();
+    platform_.newline();
     print_lines({"Despite your desperate struggle, the rat overpowers you and tears you to bits!"});
     award_bonus(15, 21, "rat bastard");
     return die();
@@ -132,10 +132,10 @@ Next Game::next_turn() {
 }
 
 void Game::warn_of_rat() {
-  const int choice = idx(std::floor(p.random_unit() * 4 + 1));
-  p.newline();
-  sound::play_rat_warning(p, s.sound_on);
-  p.delay(1);
+  const int choice = idx(std::floor(platform_.random_unit() * 4 + 1));
+  platform_.newline();
+  sound::play_rat_warning(platform_, state_.sound_on);
+  platform_.delay(1);
   switch (choice) {
     case 1:
       print_lines({"What was that noise?"});
@@ -150,54 +150,54 @@ void Game::warn_of_rat() {
       print_lines({"Oh, dear. That doesn't sound good."});
       break;
   }
-  p.delay(3);
+  platform_.delay(3);
 }
 
 void Game::reset_rat() {
-  s.rat_countdown = 25 + idx(std::floor(p.random_unit() * 30 + 1));
-  s.object_location[kRat] = kNowhere;
-  s.background_color = kBlue;
-  s.rat_panting = false;
+  state_.rat_countdown = 25 + idx(std::floor(platform_.random_unit() * 30 + 1));
+  state_.object_location[kRat] = kNowhere;
+  state_.background_color = kBlue;
+  state_.rat_panting = false;
 }
 
 void Game::dodge_rat() {
   if (!obj_here(kRat)) return;
   award_bonus(20, 30, "the artful rat dodger");
-  p.delay(1);
+  platform_.delay(1);
   // Out of play before the caller moves the player, so the rat stays behind
   // and comes back panting five turn heads later.
-  s.object_location[kRat] = kNowhere;
-  s.rat_countdown = 5;
-  s.background_color = kBlue;
-  s.rat_panting = true;
+  state_.object_location[kRat] = kNowhere;
+  state_.rat_countdown = 5;
+  state_.background_color = kBlue;
+  state_.rat_panting = true;
 }
 
 Next Game::drive_rat_off() {
   reset_rat();
   show_location();
-  p.newline();
+  platform_.newline();
   for (const Victory& victory : kVictories) {
-    if (s.command.noun != victory.noun) continue;
+    if (state_.command.noun != victory.noun) continue;
     for (std::string_view text : victory.text) {
       if (!text.empty()) print_lines({text});
     }
-    if (victory.noun == "JAR" && s.sound_on) {
-      sound::play_run_away(p, s.sound_on);
-      p.delay(0.5);
-      sound::play_rat_warning(p, s.sound_on);
-      p.delay(1);
+    if (victory.noun == "JAR" && state_.sound_on) {
+      sound::play_run_away(platform_, state_.sound_on);
+      platform_.delay(0.5);
+      sound::play_rat_warning(platform_, state_.sound_on);
+      platform_.delay(1);
     }
     award_bonus(victory.points, victory.award, std::string(victory.reason));
     break;
   }
-  sound::play_fanfare(p, s.sound_on);
-  s.command.pronoun_noun.clear();
+  sound::play_fanfare(platform_, state_.sound_on);
+  state_.command.pronoun_noun.clear();
   return Next::NextTurn;
 }
 
 Next Game::pests_attack() {
-  p.delay(1);
-  p.newline();
+  platform_.delay(1);
+  platform_.newline();
   print_lines({"They attack! Hundreds of them! They overwhelm you and devour you alive!"});
   return die();
 }

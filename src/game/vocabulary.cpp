@@ -113,21 +113,21 @@ const std::vector<std::string_view> kAnatomyWords = {
 const std::vector<VerbSynonym>& verb_synonyms() { return kVerbSynonyms; }
 
 void Game::expand_direction_shortcut() {
-  if (s.command.line == "N" || s.command.line == "NORTH") {
-    s.command.line = "GO NORTH";
-  } else if (s.command.line == "S" || s.command.line == "SOUTH") {
-    s.command.line = "GO SOUTH";
-  } else if (s.command.line == "E" || s.command.line == "EAST") {
-    s.command.line = "GO EAST";
-  } else if (s.command.line == "W" || s.command.line == "WEST") {
-    s.command.line = "GO WEST";
+  if (state_.command.line == "N" || state_.command.line == "NORTH") {
+    state_.command.line = "GO NORTH";
+  } else if (state_.command.line == "S" || state_.command.line == "SOUTH") {
+    state_.command.line = "GO SOUTH";
+  } else if (state_.command.line == "E" || state_.command.line == "EAST") {
+    state_.command.line = "GO EAST";
+  } else if (state_.command.line == "W" || state_.command.line == "WEST") {
+    state_.command.line = "GO WEST";
   }
 }
 
 void Game::map_verb_synonym() {
   for (const VerbSynonym& row : kVerbSynonyms) {
-    if (is_one_of(s.command.verb, row.words)) {
-      s.command.verb = std::string(row.becomes);
+    if (is_one_of(state_.command.verb, row.words)) {
+      state_.command.verb = std::string(row.becomes);
       return;
     }
   }
@@ -136,30 +136,31 @@ void Game::map_verb_synonym() {
 void Game::map_noun_synonym() {
   const auto present = [this](int obj) { return obj_here(obj) || obj_carried(obj); };
   for (const NounRow& row : kNounSynonyms) {
-    if (!is_one_of(s.command.noun, row.words)) continue;
+    if (!is_one_of(state_.command.noun, row.words)) continue;
     switch (row.condition) {
       case NounCondition::kAlways:
-        s.command.noun = std::string(row.becomes);
+        state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kBox:
         // Both tests run; with both present the shoebox wins.
-        if (present(obj::kDonuts)) s.command.noun = "DONUTS";
-        if (present(obj::kShoebox)) s.command.noun = "SHOEBO";
+        if (present(obj::kDonuts)) state_.command.noun = "DONUTS";
+        if (present(obj::kShoebox)) state_.command.noun = "SHOEBO";
         break;
       case NounCondition::kManholeHere:
-        if (obj_here(obj::kManhole)) s.command.noun = std::string(row.becomes);
+        if (obj_here(obj::kManhole)) state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kNoPlasticBottle:
-        if (!present(obj::kBottle)) s.command.noun = std::string(row.becomes);
+        if (!present(obj::kBottle)) state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kInScoringRoom:
-        if (s.current_room == room::kScoringRoom) s.command.noun = std::string(row.becomes);
+        if (state_.current_room == room::kScoringRoom)
+          state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kCrapPresent:
-        if (present(obj::kCrap)) s.command.noun = std::string(row.becomes);
+        if (present(obj::kCrap)) state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kPlayer:
-        s.command.noun = s.object_noun[kPlayer];
+        state_.command.noun = state_.object_noun[kPlayer];
         break;
     }
     return;
@@ -167,9 +168,9 @@ void Game::map_noun_synonym() {
 }
 
 bool Game::answer_anatomy_word() {
-  if (!is_one_of(s.command.noun, kAnatomyWords)) return false;
-  p.print("You seem to have an unhealthy obsession with anatomy.");
-  p.newline();
+  if (!is_one_of(state_.command.noun, kAnatomyWords)) return false;
+  platform_.print("You seem to have an unhealthy obsession with anatomy.");
+  platform_.newline();
   return true;
 }
 
@@ -177,39 +178,40 @@ bool Game::find_object() {
   // The player's own words after the verb. noun_start can point past the
   // typed line when the command came from a repeat word; then nothing is
   // quoted.
-  const auto cut = static_cast<size_t>(std::max(s.command.noun_start, 0));
-  return find_object(cut < s.command.typed_line.size() ? s.command.typed_line.substr(cut) : "");
+  const auto cut = static_cast<size_t>(std::max(state_.command.noun_start, 0));
+  return find_object(cut < state_.command.typed_line.size() ? state_.command.typed_line.substr(cut)
+                                                            : "");
 }
 
 bool Game::find_object(const std::string& quoted_words) {
-  s.command.object_missing = false;
+  state_.command.object_missing = false;
   map_noun_synonym();
   for (int r = 1; r <= kObjects; ++r) {
-    if (s.object_noun[r] == s.command.noun && (obj_here(r) || obj_carried(r))) {
-      s.command.object = r;
+    if (state_.object_noun[r] == state_.command.noun && (obj_here(r) || obj_carried(r))) {
+      state_.command.object = r;
       return true;
     }
   }
-  s.command.object_missing = true;
-  s.command.pronoun_noun.clear();
-  if (is_one_of(s.command.noun,
+  state_.command.object_missing = true;
+  state_.command.pronoun_noun.clear();
+  if (is_one_of(state_.command.noun,
                 {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE", "HILL",
                  "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
     print_lines({"Descriptions of your surroundings are provided for atmospheric purposes only."});
     return false;
   }
-  if (is_one_of(s.command.noun, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
+  if (is_one_of(state_.command.noun, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
     print_lines({"You're gross."});
     return false;
   }
   if (answer_anatomy_word()) return false;
   if (!quoted_words.empty() && ucase(quoted_words) != "IT") {
-    p.print("Sorry, but I don't see any '");
-    p.print(quoted_words);
+    platform_.print("Sorry, but I don't see any '");
+    platform_.print(quoted_words);
     print_lines({"' here."});
   } else {
     print_lines({"Sorry, but I don't see that here."});
-    s.command.previous_line.clear();
+    state_.command.previous_line.clear();
   }
   return false;
 }

@@ -10,29 +10,29 @@ namespace grimewell::game {
 void Game::read_world() {
   for (int i = 1; i <= kWorldObjects; ++i) {
     const ObjectRecord& rec = kObjectRecords[i - 1];
-    s.object_description[i] = std::string(rec.description);
-    s.object_noun[i] = std::string(rec.noun);
-    s.object_location[i] = rec.start_room;
-    s.value_class[i] = rec.value_class;
+    state_.object_description[i] = std::string(rec.description);
+    state_.object_noun[i] = std::string(rec.noun);
+    state_.object_location[i] = rec.start_room;
+    state_.value_class[i] = rec.value_class;
   }
   for (int room = 1; room <= kRooms; ++room) {
     const RoomRecord& rec = kRoomRecords[room - 1];
-    s.room_description[room] = std::string(rec.description);
-    for (int d = 1; d <= 4; ++d) s.exits[room][d] = rec.exits[d - 1];
+    state_.room_description[room] = std::string(rec.description);
+    for (int d = 1; d <= 4; ++d) state_.exits[room][d] = rec.exits[d - 1];
   }
-  s.verb_words.assign(1, "");  // verbs count from 1
-  for (const VerbRecord& verb : kVerbRecords) s.verb_words.emplace_back(verb.word);
+  state_.verb_words.assign(1, "");  // verbs count from 1
+  for (const VerbRecord& verb : kVerbRecords) state_.verb_words.emplace_back(verb.word);
 }
 
 void Game::deal_points() {
   int points_left = 300;        // points not yet dealt
   int unscored_candidates = 0;  // class -1 objects not yet dealt a share
   for (int i = 1; i <= kWorldObjects; ++i) {
-    if (s.value_class[i] == 1) {
-      const int points = idx(std::floor(p.random_unit() * 4.0f + 2.0f)) * 5;
-      s.object_points[i] = static_cast<float>(points);
+    if (state_.value_class[i] == 1) {
+      const int points = idx(std::floor(platform_.random_unit() * 4.0f + 2.0f)) * 5;
+      state_.object_points[i] = static_cast<float>(points);
       points_left -= points;
-    } else if (s.value_class[i] == -1) {
+    } else if (state_.value_class[i] == -1) {
       unscored_candidates += 1;
     }
   }
@@ -41,12 +41,13 @@ void Game::deal_points() {
   while (points_left != 0) {
     int r = 0;
     do {
-      r = idx(std::floor(p.random_unit() * 51.0f + 1.0f));
-    } while (r < 1 || r > kWorldObjects || s.value_class[r] != -1 || s.object_points[r] != 0);
+      r = idx(std::floor(platform_.random_unit() * 51.0f + 1.0f));
+    } while (r < 1 || r > kWorldObjects || state_.value_class[r] != -1 ||
+             state_.object_points[r] != 0);
     unscored_candidates -= 1;
-    int points = idx(std::floor(p.random_unit() * 5.0f + 1.0f)) * 5;
+    int points = idx(std::floor(platform_.random_unit() * 5.0f + 1.0f)) * 5;
     if (points > points_left || unscored_candidates == 0) points = points_left;
-    s.object_points[r] = static_cast<float>(points);
+    state_.object_points[r] = static_cast<float>(points);
     points_left -= points;
   }
 }

@@ -12,7 +12,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 Next Game::boo() {
   if (obj_here(kRat)) {
     print_lines({"The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"});
-    p.delay(2);
+    platform_.delay(2);
     award_bonus(10, 5, "no fear here");
     return Next::NextTurn;
   }
@@ -23,10 +23,10 @@ Next Game::boo() {
         "and tries to cry out but with his throat constricted by sheer terror, can emit",
         "only a feeble squeak. He pushes past you and stumbles away into the darkness.",
     });
-    sound::play_run_away(p, s.sound_on);
+    sound::play_run_away(platform_, state_.sound_on);
     puzzle_solved(20, "feet don't fail me now");
-    s.object_location[kHobo] = kNowhere;
-    s.object_location[kBag] = s.current_room;
+    state_.object_location[kHobo] = kNowhere;
+    state_.object_location[kBag] = state_.current_room;
     show_location();
     print_lines({"", "In his haste to escape, the hobo has left his meager possessions behind."});
     return Next::CommandPrompt;

@@ -19,7 +19,7 @@ Next Game::drink() {
 }
 
 Next Game::drink_object() {
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kBottle:
       if (!obj_carried(kBottle)) {
         print_lines({"You don't have it!"});
@@ -29,25 +29,25 @@ Next Game::drink_object() {
       return Next::NextTurn;
     case kCoffee:
       if (workmen_hold_break_room()) return get_object();  // GET's refusal answers
-      if (s.coffee_servings >= kPotServings) {
+      if (state_.coffee_servings >= kPotServings) {
         print_lines({"The coffeepot is empty."});
         return Next::NextTurn;
       }
       if (obj_carried(kCup)) {
-        s.coffee_servings += 1;
+        state_.coffee_servings += 1;
         print_lines(
             {"You pour some coffee into the cup and take a sip. Definitely not Starbucks."});
         award_bonus(5, 0, "coffee achiever");
-        if (s.object_location[kCrown] == kNowhere) {
-          p.newline();
+        if (state_.object_location[kCrown] == kNowhere) {
+          platform_.newline();
           print_lines({
               "As you swish the coffee around in your mouth, you feel a small, hard, smooth",
               "object with your tongue. Reflexively, you spit it out.",
           });
-          s.object_location[kCrown] = s.current_room;
+          state_.object_location[kCrown] = state_.current_room;
           wait_for_space_or_enter();
           show_location();
-          p.newline();
+          platform_.newline();
           print_lines({"Looks like you finally found some treasure!"});
           award_bonus(10, 0, "crowning glory");
         }
@@ -58,10 +58,10 @@ Next Game::drink_object() {
           "your skin and causing you to perform an energetic little hopping dance",
           "around the room. Very amusing.",
       });
-      s.coffee_servings += 1;
+      state_.coffee_servings += 1;
       // The last serving stays in the pot for the cup while the crown is still in it.
-      if (s.coffee_servings == kPotServings && s.object_location[kCrown] == kNowhere) {
-        s.coffee_servings = kPotServings - 1;
+      if (state_.coffee_servings == kPotServings && state_.object_location[kCrown] == kNowhere) {
+        state_.coffee_servings = kPotServings - 1;
       }
       return Next::NextTurn;
     case kWhiskey:
@@ -78,8 +78,8 @@ Next Game::drink_object() {
         return Next::NextTurn;
       }
       print_lines({"You open the bottle and take a swig. Nasty stuff. It burns all the way down."});
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "Your vision blurs and the room appears to spin around. You stumble away in",
           "a random direction.",

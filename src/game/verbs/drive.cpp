@@ -13,7 +13,7 @@ Next Game::drive() {
 }
 
 Next Game::drive_object() {
-  if (s.command.object == kCar) {
+  if (state_.command.object == kCar) {
     print_lines({"This is no time for a joyride. Besides, the keys aren't in it."});
     award_bonus(5, 9, "someday driver");
   } else {

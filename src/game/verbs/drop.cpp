@@ -13,41 +13,41 @@ namespace grimewell::game {
 
 // DROP ALL drops everything carried; it names no object.
 std::optional<Next> Game::drop_noun_pairs() {
-  if (!is_one_of(s.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
-  s.command.pronoun_noun.clear();
+  if (!is_one_of(state_.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
+  state_.command.pronoun_noun.clear();
   return dispatch_verb();
 }
 
 Next Game::drop() {
-  if (s.command.noun == s.object_noun[kPlayer]) {
+  if (state_.command.noun == state_.object_noun[kPlayer]) {
     print_lines({"We're not dating."});
     return Next::NextTurn;
   }
-  if (s.carried_count == 0) {
+  if (state_.carried_count == 0) {
     print_lines({"You're not carrying anything."});
     return Next::NextTurn;
   }
-  if (s.command.noun == "ALL" || s.command.noun == "EVERYT") {
+  if (state_.command.noun == "ALL" || state_.command.noun == "EVERYT") {
     for (int i = 1; i <= kWorldObjects; ++i) {
       if (obj_carried(i)) {
-        s.object_location[i] = s.current_room;
-        print_lines({"You have dropped " + s.object_description[i] + "."});
+        state_.object_location[i] = state_.current_room;
+        print_lines({"You have dropped " + state_.object_description[i] + "."});
       }
     }
-    p.newline();
-    s.carried_count = 0;
+    platform_.newline();
+    state_.carried_count = 0;
     if (obj_here(obj::kRat) && obj_here(obj::kCheese)) {
       // The cheese goes back into the inventory and drives the rat off.
-      s.object_location[obj::kCheese] = kCarried;
-      s.carried_count = 1;
-      s.command.noun = "CHEESE";
+      state_.object_location[obj::kCheese] = kCarried;
+      state_.carried_count = 1;
+      state_.command.noun = "CHEESE";
       return drive_rat_off();
     }
-    if (s.current_room == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
+    if (state_.current_room == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
       return after_drop(obj::kCheese);
     }
-    if (s.current_room == room::kScoringRoom) {
-      p.newline();
+    if (state_.current_room == room::kScoringRoom) {
+      platform_.newline();
       report_score();
     }
     return Next::NextTurn;
@@ -55,17 +55,17 @@ Next Game::drop() {
 
   int found = 0;
   for (int i = 1; i <= kWorldObjects && found == 0; ++i) {
-    if (obj_carried(i) && s.object_noun[i] == s.command.noun) found = i;
+    if (obj_carried(i) && state_.object_noun[i] == state_.command.noun) found = i;
   }
   if (found == 0) {
     print_lines({"You're not carrying it."});
     return Next::NextTurn;
   }
-  s.command.object = found;
+  state_.command.object = found;
   if (found == obj::kCheese && obj_here(obj::kRat)) return drive_rat_off();
-  s.carried_count -= 1;
-  s.object_location[found] = s.current_room;
-  print_lines({"You have dropped " + s.object_description[found] + "."});
+  state_.carried_count -= 1;
+  state_.object_location[found] = state_.current_room;
+  print_lines({"You have dropped " + state_.object_description[found] + "."});
   return after_drop(found);
 }
 
@@ -74,15 +74,15 @@ Next Game::after_drop(int dropped) {
     print_lines({"The ravenous mice devour the cheese. Within thirty seconds, every last one",
                  "of them is dead. Can you believe the government feeds this stuff to poor",
                  "people?"});
-    s.object_location[obj::kMice] = kNowhere;
-    s.object_location[obj::kCheese] = kNowhere;
-    sound::play_death(p, s.sound_on);
+    state_.object_location[obj::kMice] = kNowhere;
+    state_.object_location[obj::kCheese] = kNowhere;
+    sound::play_death(platform_, state_.sound_on);
     puzzle_solved(10, "a Krafty solution");
     show_location();
     return Next::NextTurn;
   }
-  if (s.current_room == room::kScoringRoom && s.object_points[dropped] > 0) {
-    p.newline();
+  if (state_.current_room == room::kScoringRoom && state_.object_points[dropped] > 0) {
+    platform_.newline();
     report_score();
   }
   return Next::NextTurn;

@@ -9,7 +9,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::eat() {
   if (!find_object()) return Next::NextTurn;
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kCrown:
       print_lines({"Why would you want to put that back in your mouth?"});
       return Next::NextTurn;
@@ -23,8 +23,8 @@ Next Game::eat() {
           "extremely unappetizing. Your brain is frantically trying to warn you that",
           "this is a bad idea, but it's too late - you've already committed yourself.",
       });
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "You take a bite and begin to retch uncontrollably. Unable to catch your",
           "breath, you slowly collapse in a puddle of your own vomit. This is preferable",
@@ -34,7 +34,7 @@ Next Game::eat() {
       return die();
     case kGun:
     case kBullets:
-      s.command.object = kPlayer;  // as KILL ME
+      state_.command.object = kPlayer;  // as KILL ME
       return kill_object();
     case kCheese:
       if (!obj_carried(kCheese)) {
@@ -45,8 +45,8 @@ Next Game::eat() {
           "You take a bite of the cheese. You chew. And chew. And chew some more.",
           "You feel a little heartburn...",
       });
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "...no, what you feel is toxic cheese dissolving your stomach lining. Your knees",
           "buckle and you collapse, writhing, to the floor.",
@@ -70,8 +70,8 @@ Next Game::eat() {
           "sudden dramatic increase in your blood glucose level. Did you know you were",
           "pre-diabetic? Momentarily dazed and disoriented, you wander off aimlessly.",
       });
-      s.object_location[kDonuts] = kNowhere;
-      s.carried_count -= 1;
+      state_.object_location[kDonuts] = kNowhere;
+      state_.carried_count -= 1;
       award_bonus(5, 0, "sugar high");
       dodge_rat();
       wait_for_space_or_enter();

@@ -18,7 +18,7 @@ Next Game::examine() {
 }
 
 Next Game::examine_object() {
-  const int obj = s.command.object;
+  const int obj = state_.command.object;
   switch (obj) {
     case kBottle:
     case kRaid:
@@ -63,7 +63,7 @@ Next Game::examine_object() {
       return Next::NextTurn;
     case kCoffee:
       print_lines({"It's a typical Bunn glass carafe like you'd find in practically any office."});
-      if (s.coffee_servings < 4) {
+      if (state_.coffee_servings < 4) {
         print_lines({"You can see that it contains a small amount of coffee."});
       } else {
         print_lines({"Unfortunately, it's empty."});
@@ -91,8 +91,8 @@ Next Game::examine_object() {
       return Next::NextTurn;
     case kParrot:
       print_lines({"It's dead."});
-      s.object_description[kParrot] = "a dead parrot";
-      s.flags[2] = true;
+      state_.object_description[kParrot] = "a dead parrot";
+      state_.flags[2] = true;
       award_bonus(5, 40, "pining for the fjords");
       return Next::NextTurn;
     case kFlies:
@@ -124,14 +124,14 @@ Next Game::examine_object() {
       return Next::NextTurn;
     case kBag:
       // The sandwich reveal.
-      if (s.object_location[kSandwich] == kNowhere) {
-        s.object_location[kSandwich] = s.current_room;
+      if (state_.object_location[kSandwich] == kNowhere) {
+        state_.object_location[kSandwich] = state_.current_room;
         show_location();
-        p.newline();
+        platform_.newline();
         print_lines({"The hobo seems to have left his lunch behind for you."});
         award_bonus(5, 0, "chow time");
-        if (s.current_room == room::kScoringRoom) {
-          p.newline();
+        if (state_.current_room == room::kScoringRoom) {
+          platform_.newline();
           report_score();
         }
         return Next::CommandPrompt;
@@ -148,7 +148,7 @@ Next Game::examine_object() {
       });
       return Next::NextTurn;
     case kWorkmen:
-      if (s.current_room == room::kBreakRoom) {
+      if (state_.current_room == room::kBreakRoom) {
         print_lines({
             "You gaze upon the motley assortment of contruction workers, the blue-collar",
             "engine that powers American commerce. These are men (and women, of course,",
@@ -180,17 +180,17 @@ Next Game::examine_object() {
       return Next::NextTurn;
     case kFlower:
       print_lines({"It's plastic."});
-      s.object_description[kFlower] = "a pretty plastic flower";
-      s.flags[3] = true;
+      state_.object_description[kFlower] = "a pretty plastic flower";
+      state_.flags[3] = true;
       return Next::NextTurn;
     case kCrap:
       print_lines({
           "You probably assumed you'd find something like this in here, but you didn't",
       });
-      p.print("expect it to be worth");
-      p.print(platform::number_text(s.object_points[kCrap]) + " ");
-      p.print("points. Anyway, it's breathtaking, in both odor and");
-      p.newline();
+      platform_.print("expect it to be worth");
+      platform_.print(platform::number_text(state_.object_points[kCrap]) + " ");
+      platform_.print("points. Anyway, it's breathtaking, in both odor and");
+      platform_.newline();
       print_lines({
           "scale. You wonder if you've ever even seen a dog massive enough to offload",
           "a dump of this magnitude. Maybe a Bullmastiff or something? At any rate,",
@@ -207,23 +207,23 @@ Next Game::examine_object() {
           "to a rick dark patina, but unevenly, and there are marks on the side of the",
           "case made with a ballpoint pen. It likely dates back to the 1970s and was not",
       });
-      p.print("cared for over the years. ");
-      if (s.object_location[kBrassiere] == kNowhere) {
-        p.print("How it ended up here is anyone's guess.");
+      platform_.print("cared for over the years. ");
+      if (state_.object_location[kBrassiere] == kNowhere) {
+        platform_.print("How it ended up here is anyone's guess.");
       } else {
-        p.print("The briefcase is empty.");
+        platform_.print("The briefcase is empty.");
       }
-      p.newline();
+      platform_.newline();
       return Next::NextTurn;
     case kTicket:
       print_lines({
           "You know how sometimes you hear stories about people finding winning lottery",
           "tickets that have been missing for years? Yeah, well, this isn't one of those.",
       });
-      p.print("But I'll give you");
-      p.print(platform::number_text(s.object_points[kTicket]) + " ");
-      p.print("points for it.");
-      p.newline();
+      platform_.print("But I'll give you");
+      platform_.print(platform::number_text(state_.object_points[kTicket]) + " ");
+      platform_.print("points for it.");
+      platform_.newline();
       return Next::NextTurn;
     case kStalactite:
       print_lines({
@@ -245,10 +245,10 @@ Next Game::examine_object() {
       return Next::NextTurn;
     case kShoebox:
       // The Raid reveal; unlike the sandwich, no score report follows.
-      if (s.object_location[kRaid] == kNowhere) {
-        s.object_location[kRaid] = s.current_room;
+      if (state_.object_location[kRaid] == kNowhere) {
+        state_.object_location[kRaid] = state_.current_room;
         show_location();
-        p.newline();
+        platform_.newline();
         print_lines({"Apparently there was something inside the shoebox."});
         award_bonus(5, 0, "pest control");
         return Next::CommandPrompt;
@@ -307,10 +307,10 @@ Next Game::examine_object() {
       break;
   }
   // The vault, the car and both doors.
-  p.print("There's nothing remarkable about ");
-  p.print(s.object_description[obj]);
-  p.print(".");
-  p.newline();
+  platform_.print("There's nothing remarkable about ");
+  platform_.print(state_.object_description[obj]);
+  platform_.print(".");
+  platform_.newline();
   return Next::NextTurn;
 }
 

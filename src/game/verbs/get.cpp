@@ -54,19 +54,19 @@ bool is_untakeable(int obj) {
 }  // namespace
 
 std::optional<Next> Game::get_noun_pairs() {
-  if (!is_one_of(s.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
+  if (!is_one_of(state_.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
   print_lines({"Well, aren't we greedy? One thing at a time, please."});
-  s.command.pronoun_noun.clear();
+  state_.command.pronoun_noun.clear();
   return Next::NextTurn;
 }
 
 Next Game::get() {
   if (!find_object()) return Next::NextTurn;
-  if (obj_carried(s.command.object)) {
+  if (obj_carried(state_.command.object)) {
     print_lines({"You're already carrying it."});
     return Next::NextTurn;
   }
-  if (s.carried_count >= kCarryLimit || obj_carried(obj::kCar)) {
+  if (state_.carried_count >= kCarryLimit || obj_carried(obj::kCar)) {
     print_lines({"Sorry, you can't carry any more."});
     return Next::NextTurn;
   }
@@ -74,7 +74,7 @@ Next Game::get() {
 }
 
 Next Game::get_object() {
-  const int object = s.command.object;
+  const int object = state_.command.object;
   if (is_fixture(object)) {
     print_lines({"Don't bother. It's just fine where it is."});
     return Next::NextTurn;
@@ -118,21 +118,21 @@ Next Game::get_object() {
       // The car is carried alone: everything else goes down first.
       for (int i = 1; i <= kWorldObjects; ++i) {
         if (obj_carried(i)) {
-          s.object_location[i] = s.current_room;
-          print_lines({"You have dropped " + s.object_description[i] + "."});
+          state_.object_location[i] = state_.current_room;
+          print_lines({"You have dropped " + state_.object_description[i] + "."});
         }
       }
-      s.carried_count = 0;
+      state_.carried_count = 0;
       break;
     case obj::kRock:
-      if (s.object_location[obj::kClipping] == kNowhere) {
-        s.object_location[obj::kClipping] = s.current_room;
+      if (state_.object_location[obj::kClipping] == kNowhere) {
+        state_.object_location[obj::kClipping] = state_.current_room;
         clipping_found = true;
-        s.flags[1] = true;
-        s.object_description[obj::kRock] = "a rock from the wall";
-        s.object_location[obj::kRock] = kNowhere;
+        state_.flags[1] = true;
+        state_.object_description[obj::kRock] = "a rock from the wall";
+        state_.object_location[obj::kRock] = kNowhere;
         show_location();
-        p.newline();
+        platform_.newline();
       }
       break;
     case obj::kDonuts:
@@ -151,21 +151,21 @@ Next Game::get_object() {
   }
 
   // The pick-up.
-  print_lines({"You are now carrying " + s.object_description[object] + "."});
-  s.object_location[object] = kCarried;
-  s.carried_count += 1;
+  print_lines({"You are now carrying " + state_.object_description[object] + "."});
+  state_.object_location[object] = kCarried;
+  state_.carried_count += 1;
   if (clipping_found) {
-    p.newline();
+    platform_.newline();
     print_lines({"A scrap of old newsprint fell out of the wall!"});
     award_bonus(5, 0, "fetch the paper");
     return Next::CommandPrompt;
   }
   if (object == obj::kCar) {
-    p.newline();
+    platform_.newline();
     print_lines({"The Volkswagen is kind of heavy so it's the only thing you can carry."});
   }
-  if (s.current_room == room::kScoringRoom && s.object_points[object] > 0) {
-    p.newline();
+  if (state_.current_room == room::kScoringRoom && state_.object_points[object] > 0) {
+    platform_.newline();
     report_score();
   }
   return Next::NextTurn;

@@ -10,7 +10,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::give() {
   if (!find_object()) return Next::NextTurn;
-  if (s.command.object != kPlayer && !obj_carried(s.command.object)) {
+  if (state_.command.object != kPlayer && !obj_carried(state_.command.object)) {
     print_lines({"You're not carrying that."});
     return Next::NextTurn;
   }
@@ -22,7 +22,7 @@ Next Game::give_object() {
   const bool hobo = obj_here(kHobo);
   const bool workmen = obj_here(kWorkmen);
 
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kSandwich:
       if (rat) {
         print_lines({
@@ -44,7 +44,7 @@ Next Game::give_object() {
         award_bonus(10, 10, "furry fetish");
         return Next::NextTurn;
       }
-      if (hobo && !s.flags[11]) {
+      if (hobo && !state_.flags[11]) {
         print_lines({
             "The hobo looks wistfully at the magazine before turning away. Perhaps long,",
             "long ago, such things might have interested him, before the ravages of poverty",
@@ -55,7 +55,7 @@ Next Game::give_object() {
         award_bonus(10, 11, "mister softee");
         return Next::CommandPrompt;
       }
-      if (in_break_room_with_workmen() && !s.flags[12]) {
+      if (in_break_room_with_workmen() && !state_.flags[12]) {
         print_lines({
             "A few of the workmen perk up and take notice. You seem to have gotten their",
             "attention, and think you might be on the verge of a breakthrough, until one",
@@ -129,8 +129,8 @@ Next Game::give_object() {
             "don't have lips, technically speaking. Anyway, the rat is now staring at you",
             "hungrily, thinking you'd make a tasty chaser.",
         });
-        s.object_location[kDonuts] = kNowhere;
-        s.carried_count = s.carried_count - 1;
+        state_.object_location[kDonuts] = kNowhere;
+        state_.carried_count = state_.carried_count - 1;
         award_bonus(10, 0, "life is short, eat dessert first");
         return Next::CommandPrompt;
       }

@@ -23,28 +23,28 @@ constexpr std::string_view kBlocked2 = "are listed up above.";
 // GO takes the four directions, in full or by their first letter; the
 // other ways one might put it are refused.
 std::optional<Next> Game::go_noun_pairs() {
-  if (is_one_of(s.command.noun, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
+  if (is_one_of(state_.command.noun, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
     print_lines({"Perspective is relative. Just use directions."});
-    s.command.pronoun_noun.clear();
+    state_.command.pronoun_noun.clear();
     return Next::CommandPrompt;
   }
-  if (is_one_of(s.command.noun, {"N", "NORTH"})) s.command.noun = "NORTH";
-  if (is_one_of(s.command.noun, {"S", "SOUTH"})) s.command.noun = "SOUTH";
-  if (is_one_of(s.command.noun, {"E", "EAST"})) s.command.noun = "EAST";
-  if (is_one_of(s.command.noun, {"W", "WEST"})) s.command.noun = "WEST";
-  if (is_one_of(s.command.noun, {"NORTH", "SOUTH", "EAST", "WEST"})) return dispatch_verb();
+  if (is_one_of(state_.command.noun, {"N", "NORTH"})) state_.command.noun = "NORTH";
+  if (is_one_of(state_.command.noun, {"S", "SOUTH"})) state_.command.noun = "SOUTH";
+  if (is_one_of(state_.command.noun, {"E", "EAST"})) state_.command.noun = "EAST";
+  if (is_one_of(state_.command.noun, {"W", "WEST"})) state_.command.noun = "WEST";
+  if (is_one_of(state_.command.noun, {"NORTH", "SOUTH", "EAST", "WEST"})) return dispatch_verb();
   return std::nullopt;
 }
 
 Next Game::go() {
   static constexpr const char* kDirections[] = {"NORTH", "SOUTH", "EAST", "WEST"};
   bool is_direction = false;
-  for (const char* word : kDirections) is_direction = is_direction || s.command.noun == word;
+  for (const char* word : kDirections) is_direction = is_direction || state_.command.noun == word;
   if (!is_direction) return go_to_named_object();
-  const int room = s.current_room;
+  const int room = state_.current_room;
   for (int d = 1; d <= 4; ++d) {
-    if (s.command.noun == kDirections[d - 1] && s.exits[room][d] > 0) {
-      s.next_room = s.exits[room][d];
+    if (state_.command.noun == kDirections[d - 1] && state_.exits[room][d] > 0) {
+      state_.next_room = state_.exits[room][d];
       return move_player();
     }
   }
@@ -58,37 +58,38 @@ Next Game::go_to_named_object() {
 }
 
 Next Game::go_to_object() {
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case obj::kPit:
     case obj::kPartialBridge:
       print_lines({"You have tumbled head-first into the pit and dashed your brains out on the",
                    "rocks! Have you lost your mind?"});
       return die();
     case obj::kFinishedBridge:
-      s.next_room = room::kGrassyKnoll;
+      state_.next_room = room::kGrassyKnoll;
       return move_player();
     case obj::kPassageRoom25:
-      s.next_room = room::kDirtAlcove;
+      state_.next_room = room::kDirtAlcove;
       return move_player();
     case obj::kVault:
-      p.print("You wouldn't fit. ");
-      if (s.object_location[obj::kTicket] == kNowhere) p.print("Besides, it's locked.");
-      p.newline();
+      platform_.print("You wouldn't fit. ");
+      if (state_.object_location[obj::kTicket] == kNowhere)
+        platform_.print("Besides, it's locked.");
+      platform_.newline();
       return Next::NextTurn;
     case obj::kPassageRoom6:
-      s.next_room = room::kStoneAlcove;
+      state_.next_room = room::kStoneAlcove;
       return move_player();
     case obj::kLockedDoor:
       print_lines({"The door is locked."});
       return Next::NextTurn;
     case obj::kOpenDoor:
-      s.next_room = room::kSteepHill;
+      state_.next_room = room::kSteepHill;
       return move_player();
     case obj::kHole:
-      s.next_room = room::kRockyCorridor;
+      state_.next_room = room::kRockyCorridor;
       return move_player();
     case obj::kManhole:
-      s.next_room = room::kMuddyCorridor;
+      state_.next_room = room::kMuddyCorridor;
       return move_player();
     default:
       print_lines({kBlocked1, kBlocked2});
@@ -97,7 +98,7 @@ Next Game::go_to_object() {
 }
 
 Next Game::move_player() {
-  s.command.pronoun_noun.clear();
+  state_.command.pronoun_noun.clear();
   show_location();
   return Next::NextTurn;
 }

@@ -9,7 +9,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::grab() {
   if (!find_object()) return Next::NextTurn;
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kStalactite:
     case kHandle:
     case kRope:

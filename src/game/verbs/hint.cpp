@@ -8,17 +8,17 @@ namespace grimewell::game {
 
 Next Game::hint() {
   auto present_or_carried = [this](int o) { return obj_here(o) || obj_carried(o); };
-  auto in_play = [this](int o) { return s.object_location[o] != kNowhere; };
-  auto room_is = [this](int room) { return s.current_room == room; };
+  auto in_play = [this](int o) { return state_.object_location[o] != kNowhere; };
+  auto room_is = [this](int room) { return state_.current_room == room; };
   auto offer = [this](int hint_no) {
-    bonus::sell_hint(s, p, hint_no);
+    bonus::sell_hint(state_, platform_, hint_no);
     return Next::CommandPrompt;
   };
 
   if (obj_here(obj::kRat)) {
     // The rat's hint is the only one that costs a turn: the rat attacks next.
     offer(11);
-    p.delay(2);
+    platform_.delay(2);
     return Next::NextTurn;
   }
   if (present_or_carried(obj::kBriefcase) && !in_play(obj::kBrassiere)) return offer(1);

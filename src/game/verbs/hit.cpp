@@ -15,14 +15,14 @@ Next Game::hit() {
 }
 
 Next Game::hit_object() {
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kRat:
       print_lines({
           "The rat is momentarily stunned by your vicious attack. But then he remembers",
           "that he is a giant rat with razor-sharp claws and teeth, and you are a wimpy",
           "little computer game-playing goof.",
       });
-      p.delay(3);
+      platform_.delay(3);
       award_bonus(10, 17, "pugilist");
       return Next::NextTurn;
     case kHobo:

@@ -14,14 +14,14 @@ Next Game::inventory() {
   for (int object = 1; object <= kWorldObjects; ++object) {
     if (!obj_carried(object)) continue;
     carrying_nothing = false;
-    p.print("  ");
-    p.print(s.object_description[object]);
-    const float points = s.object_points[object];
-    p.print_picture(points < 10 ? "  (# points)" : "  (## points)", points);
-    p.newline();
+    platform_.print("  ");
+    platform_.print(state_.object_description[object]);
+    const float points = state_.object_points[object];
+    platform_.print_picture(points < 10 ? "  (# points)" : "  (## points)", points);
+    platform_.newline();
   }
   if (carrying_nothing) {
-    const int choice = idx(std::floor(p.random_unit() * 5.0f + 1.0f));
+    const int choice = idx(std::floor(platform_.random_unit() * 5.0f + 1.0f));
     static constexpr const char* kNothing[] = {"  Nada.", "  Diddly-squat.", "  Bupkis.",
                                                "  Zilch.", "  Nothing."};
     print_lines({kNothing[std::clamp(choice, 1, 5) - 1]});

@@ -30,14 +30,14 @@ Next Game::kill() {
 }
 
 Next Game::kill_object() {
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kHobo:
       print_lines({
           "The hobo looks up at you with immeasurable sadness in his eyes, prepared to",
           "submit to whatever punishment you intend to inflict.",
       });
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "But as you approach, he belches and you are overcome by the noxious",
           "combination of halitosis and body odor. You collapse to the ground and crack",
@@ -46,7 +46,7 @@ Next Game::kill_object() {
       award_bonus(15, 22, "casualty of homelessness");
       return die();
     case kWorkmen:
-      if (s.current_room == room::kWorkSite) {
+      if (state_.current_room == room::kWorkSite) {
         print_lines({"The workmen ignore your idle threats. They are on the clock now."});
         return Next::NextTurn;
       }
@@ -64,26 +64,26 @@ Next Game::kill_object() {
     default:
       break;
   }
-  p.print(">> With what weapon");
-  p.print("? ");
-  const std::string answer = p.read_line();
-  p.newline();
-  return kill_with(s.command.object, answer);
+  platform_.print(">> With what weapon");
+  platform_.print("? ");
+  const std::string answer = platform_.read_line();
+  platform_.newline();
+  return kill_with(state_.command.object, answer);
 }
 
 Next Game::kill_with(int target, const std::string& weapon_words) {
-  s.command.line = weapon_words;
+  state_.command.line = weapon_words;
   clean_line();
   // An empty answer drops the command and costs no time.
-  if (s.command.line.empty()) return Next::CommandPrompt;
-  s.command.noun = s.command.line.substr(0, 6);
-  if (is_bare_hands(s.command.noun) || s.command.noun == s.player_name.substr(0, 6))
-    s.command.noun = "ME";
+  if (state_.command.line.empty()) return Next::CommandPrompt;
+  state_.command.noun = state_.command.line.substr(0, 6);
+  if (is_bare_hands(state_.command.noun) || state_.command.noun == state_.player_name.substr(0, 6))
+    state_.command.noun = "ME";
   if (!find_object(weapon_words)) return Next::NextTurn;
 
-  const int weapon = s.command.object;
+  const int weapon = state_.command.object;
   if (target == kRat && weapon == kPlayer) {
-    s.command.object = kRat;
+    state_.command.object = kRat;
     return hit_object();
   }
   if (weapon == kPlayer) {
@@ -129,7 +129,7 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
       break;
     case kRaid:
       if (target == kFlies) {
-        s.command.object = kRaid;
+        state_.command.object = kRaid;
         return spray_object();
       }
       if (target == kRat) {

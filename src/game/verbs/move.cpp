@@ -10,7 +10,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::move() {
   if (!find_object()) return Next::NextTurn;
-  if (obj_carried(s.command.object)) {
+  if (obj_carried(state_.command.object)) {
     print_lines({"You're carrying it. Walk somewhere and it will move with you."});
     return Next::NextTurn;
   }
@@ -18,7 +18,7 @@ Next Game::move() {
 }
 
 Next Game::move_object() {
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kRat:
       print_lines({
           "At first, the rat thinks that's a really nice offer, since he just got a lease",

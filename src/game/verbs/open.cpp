@@ -16,7 +16,7 @@ Next Game::open() {
 }
 
 Next Game::open_object() {
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kMagazine:
     case kCoffee:
     case kCheese:
@@ -34,11 +34,11 @@ Next Game::open_object() {
             "The workmen choke and gag as the overpowering scent of lavender and lilac",
             "fills the break room. They scramble out the door, leaving something behind.",
         });
-        s.object_location[kWorkmen] = room::kWorkSite;
-        s.object_location[kFinishedBridge] = room::kWorkSite;
-        s.object_location[kPartialBridge] = kNowhere;
-        s.object_location[kCup] = room::kBreakRoom;
-        sound::play_run_away(p, s.sound_on);
+        state_.object_location[kWorkmen] = room::kWorkSite;
+        state_.object_location[kFinishedBridge] = room::kWorkSite;
+        state_.object_location[kPartialBridge] = kNowhere;
+        state_.object_location[kCup] = room::kBreakRoom;
+        sound::play_run_away(platform_, state_.sound_on);
         puzzle_solved(20, "break time is over");
         show_location();
         return Next::CommandPrompt;
@@ -55,7 +55,7 @@ Next Game::open_object() {
         return Next::NextTurn;
       }
       if (obj_here(kRat)) {
-        s.command.object = kWhiskey;
+        state_.command.object = kWhiskey;
         return drink_object();
       }
       print_lines({
@@ -70,7 +70,7 @@ Next Game::open_object() {
       return examine_object();
 
     case kVault:
-      if (s.object_location[kTicket] != kNowhere) {
+      if (state_.object_location[kTicket] != kNowhere) {
         print_lines({"The vault is already open."});
         return Next::NextTurn;
       }
@@ -81,33 +81,33 @@ Next Game::open_object() {
         });
         return Next::NextTurn;
       }
-      s.object_location[kTicket] = s.current_room;
+      state_.object_location[kTicket] = state_.current_room;
       show_location();
       print_lines({"", "You dial the combination and open the vault. Something falls out."});
       award_bonus(10, 0, "safecracker");
       return Next::CommandPrompt;
 
     case kBriefcase:
-      if (s.object_location[kBrassiere] != kNowhere) {
+      if (state_.object_location[kBrassiere] != kNowhere) {
         print_lines({"The briefcase is empty."});
         return Next::NextTurn;
       }
-      s.object_location[kBrassiere] = s.current_room;
+      state_.object_location[kBrassiere] = state_.current_room;
       show_location();
       print_lines({"", "Something falls out of the leather briefcase. Something lacy and racy."});
       award_bonus(5, 0, "booby prize");
-      if (s.current_room == room::kScoringRoom) {
+      if (state_.current_room == room::kScoringRoom) {
         print_lines({""});
         report_score();  // ends the program when this completes the 300 points
       }
       return Next::CommandPrompt;
 
     case kCar:
-      s.command.object = kCar;
+      state_.command.object = kCar;
       return drive_object();
 
     case kRaid:
-      s.command.object = kRaid;
+      state_.command.object = kRaid;
       return spray_object();
 
     case kLockedDoor:
@@ -115,8 +115,8 @@ Next Game::open_object() {
         print_lines({"You can't open the door. It's locked."});
         return Next::NextTurn;
       }
-      s.object_location[kOpenDoor] = s.current_room;
-      s.object_location[kLockedDoor] = kNowhere;
+      state_.object_location[kOpenDoor] = state_.current_room;
+      state_.object_location[kLockedDoor] = kNowhere;
       show_location();
       print_lines({"", "The door is open."});
       award_bonus(5, 0, "keymaster");
@@ -128,7 +128,7 @@ Next Game::open_object() {
 
     case kDonuts:
       if (workmen_hold_break_room()) {
-        s.command.object = kDonuts;
+        state_.command.object = kDonuts;
         return get_object();  // the workmen's refusal
       }
       print_lines({

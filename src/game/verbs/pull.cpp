@@ -20,10 +20,10 @@ Next Game::pull() {
 }
 
 Next Game::pull_object() {
-  switch (s.command.object) {
+  switch (state_.command.object) {
     case kStalactite:
-      s.stalactite_pulls += 1;
-      switch (s.stalactite_pulls) {
+      state_.stalactite_pulls += 1;
+      switch (state_.stalactite_pulls) {
         case 1:
           print_lines({
               "The stalactite creaks and wobbles slightly. A bit of limestone dust drops",
@@ -47,9 +47,9 @@ Next Game::pull_object() {
               "The stalactite snaps off and crashes violently into the north wall! It",
               "disintegrates into dust but creates a hole large enough to walk through.",
           });
-          sound::play_fall(p, s.sound_on);
+          sound::play_fall(platform_, state_.sound_on);
           puzzle_solved(15, "fixer upper");
-          s.object_location[kStalactite] = kNowhere;
+          state_.object_location[kStalactite] = kNowhere;
           show_location();  // opens the way north
           return Next::CommandPrompt;
         default:
@@ -57,9 +57,9 @@ Next Game::pull_object() {
       }
     case kHandle:
       print_lines({"Nothing happens."});
-      p.newline();
-      p.delay(2);
-      sound::play_fall(p, s.sound_on);
+      platform_.newline();
+      platform_.delay(2);
+      sound::play_fall(platform_, state_.sound_on);
       print_lines({
           "No, wait. Something does happen. The ambient light, already dim, vanishes",
           "completely and you are plunged into pitch darkness. You feel a tightness in",
@@ -72,12 +72,12 @@ Next Game::pull_object() {
       wait_for_space_or_enter();
       return move_to_random_room();
     case kRock:
-      if (s.object_location[kClipping] == kNowhere) {
-        s.object_location[kClipping] = s.current_room;
-        s.flags[1] = true;
-        s.object_description[kRock] = "a rock from the wall";
+      if (state_.object_location[kClipping] == kNowhere) {
+        state_.object_location[kClipping] = state_.current_room;
+        state_.flags[1] = true;
+        state_.object_description[kRock] = "a rock from the wall";
         show_location();
-        p.newline();
+        platform_.newline();
         print_lines({
             "The rock tumbles to the ground and a scrap of old newsprint falls out of the",
             "wall!",
@@ -94,11 +94,11 @@ Next Game::pull_object() {
           "get home, you're throwing out that Publishers Clearing House sweepstakes entry",
           "form you'd been holding on to for your retirement.",
       });
-      sound::play_fall(p, s.sound_on);
+      sound::play_fall(platform_, state_.sound_on);
       award_bonus(5, 31, "just dropped in");
       dodge_rat();
       wait_for_space_or_enter();
-      s.next_room = room::kSewage;
+      state_.next_room = room::kSewage;
       show_location();
       return Next::NextTurn;
     default:

@@ -11,7 +11,7 @@ Next Game::quit() {
   }
   // An exact 300 ends the game here as a win, before the question.
   report_score();
-  if (s.sound_on) p.beep();
+  if (state_.sound_on) platform_.beep();
   print_lines({"", "Are you sure you want to quit now?"});
   if (yes_no_key() == "N") return Next::CommandPrompt;
   farewell();

@@ -13,7 +13,7 @@ Next Game::read() {
 }
 
 Next Game::read_object() {
-  const int obj = s.command.object;
+  const int obj = state_.command.object;
   switch (obj) {
     case kBottle:
     case kBriefcase:
@@ -97,7 +97,7 @@ Next Game::read_object() {
           "a great big rat and died. The End.",
       });
       // A bedtime story brings the rat closer: it arrives after the next timed command.
-      if (s.rat_countdown > 2) s.rat_countdown = 2;
+      if (state_.rat_countdown > 2) state_.rat_countdown = 2;
       break;
     default:
       print_lines({"There is nothing to read there."});

@@ -8,8 +8,8 @@ namespace grimewell::game {
 using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::say() {
-  if (s.command.noun == "BOO") return boo();
-  if (s.command.noun.empty()) {
+  if (state_.command.noun == "BOO") return boo();
+  if (state_.command.noun.empty()) {
     print_lines({"Anything in particular you'd like to say?"});
   } else {
     print_lines({"Okay, I said it. Nothing happened."});

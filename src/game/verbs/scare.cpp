@@ -9,7 +9,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::scare() {
   if (!find_object()) return Next::NextTurn;
-  const int object = s.command.object;
+  const int object = state_.command.object;
   if (object == kHobo) {
     print_lines({"Hmmm. How might one do that?"});  // BOO frightens the hobo
     return Next::NextTurn;
@@ -17,7 +17,7 @@ Next Game::scare() {
   print_lines({"You bend your fingers into unconvincing claws and scream 'RAAARRR!'"});
   if (object == kRat) return boo();
   if (object == kWorkmen) {
-    if (s.current_room == room::kBreakRoom) return boo();
+    if (state_.current_room == room::kBreakRoom) return boo();
     return examine_object();  // the workmen are too busy to notice
   }
   if (object == kPlayer) {

@@ -23,7 +23,7 @@ Next Game::shoot() {
     print_lines({"Sorry, Elmer. No bullets."});
     return Next::NextTurn;
   }
-  const int target = s.command.object;
+  const int target = state_.command.object;
   if (target == kGun || target == kBullets) return use_object();
   if (is_person(target)) return kill_object();
   return kill_with(target, "gun");
@@ -35,7 +35,7 @@ Next Game::stab() {
     print_lines({"Easy there, Stabby. Maybe get a knife first."});
     return Next::NextTurn;
   }
-  const int target = s.command.object;
+  const int target = state_.command.object;
   if (is_person(target)) return kill_object();
   return kill_with(target, "knife");
 }

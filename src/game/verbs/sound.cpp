@@ -28,41 +28,41 @@ const std::initializer_list<std::string_view> kSoundPlayerMenu = {
 }  // namespace
 
 Next Game::sound() {
-  if (s.command.noun == "ON") {
-    s.sound_on = true;
-  } else if (s.command.noun == "OFF") {
-    s.sound_on = false;
+  if (state_.command.noun == "ON") {
+    state_.sound_on = true;
+  } else if (state_.command.noun == "OFF") {
+    state_.sound_on = false;
   }
   report_sound_switch();
   return Next::CommandPrompt;
 }
 
 void Game::report_sound_switch() {
-  p.print("Sounds are ");
-  if (s.sound_on) {
-    p.print("on.");
-    p.newline();
-    p.beep();
+  platform_.print("Sounds are ");
+  if (state_.sound_on) {
+    platform_.print("on.");
+    platform_.newline();
+    platform_.beep();
   } else {
-    p.print("off.");
-    p.newline();
+    platform_.print("off.");
+    platform_.newline();
   }
 }
 
 void Game::run_sound_player() {
   for (;;) {
-    s.sound_on = true;
-    p.clear_screen();
+    state_.sound_on = true;
+    platform_.clear_screen();
     print_lines(kSoundPlayerMenu);
-    const std::string key = p.wait_for_key("");
-    if (key == "1") sound::play_death(p, s.sound_on);
-    if (key == "2") sound::play_fall(p, s.sound_on);
-    if (key == "3") sound::play_fanfare(p, s.sound_on);
-    if (key == "4") sound::play_rat_arrival(p, s.sound_on);
-    if (key == "5") sound::play_rat_warning(p, s.sound_on);
-    if (key == "6") sound::play_run_away(p, s.sound_on);
-    if (key == "7") sound::play_thief(p, s.sound_on);
-    if (key == "8") sound::play_win(p, s.sound_on);
+    const std::string key = platform_.wait_for_key("");
+    if (key == "1") sound::play_death(platform_, state_.sound_on);
+    if (key == "2") sound::play_fall(platform_, state_.sound_on);
+    if (key == "3") sound::play_fanfare(platform_, state_.sound_on);
+    if (key == "4") sound::play_rat_arrival(platform_, state_.sound_on);
+    if (key == "5") sound::play_rat_warning(platform_, state_.sound_on);
+    if (key == "6") sound::play_run_away(platform_, state_.sound_on);
+    if (key == "7") sound::play_thief(platform_, state_.sound_on);
+    if (key == "8") sound::play_win(platform_, state_.sound_on);
     if (key == "9") end_program();
   }
 }

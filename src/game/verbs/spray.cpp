@@ -18,7 +18,7 @@ Next Game::spray() {
 }
 
 Next Game::spray_object() {
-  const int obj = s.command.object;
+  const int obj = state_.command.object;
   switch (obj) {
     case kBottle:
       if (!obj_carried(kBottle)) {
@@ -29,7 +29,7 @@ Next Game::spray_object() {
     case kRat:
       // With both sprayers carried the rat gets the bottle.
       if (!obj_carried(kBottle)) return kill_with(kRat, "raid");
-      s.command.object = kBottle;
+      state_.command.object = kBottle;
       return open_object();
     case kFlies:
     case kRaid:
@@ -38,8 +38,8 @@ Next Game::spray_object() {
             "The flies are engulfed in a toxic fog! One by one, they cease buzzing and",
             "drop to the ground!",
         });
-        s.object_location[kFlies] = kNowhere;
-        sound::play_death(p, s.sound_on);
+        state_.object_location[kFlies] = kNowhere;
+        sound::play_death(platform_, state_.sound_on);
         puzzle_solved(10, "the exterminator");
         show_location();
         return Next::NextTurn;
@@ -59,7 +59,7 @@ Next Game::spray_object() {
         return kill_object();
       }
       print_lines({"You whip out the plastic bottle and aim it, making your best angry face."});
-      s.command.object = kBottle;
+      state_.command.object = kBottle;
       return open_object();
     default:
       print_lines({"Okay. Nothing happens."});

@@ -13,24 +13,24 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 // TAKE with the words that make it another phrase: TAKE A PEE (the joke),
 // TAKE A LOOK, TAKE A DRIVE, TAKE OFF.
 std::optional<Next> Game::take_noun_pairs() {
-  if (s.command.noun == "PEE") {
-    s.command.pronoun_noun.clear();
+  if (state_.command.noun == "PEE") {
+    state_.command.pronoun_noun.clear();
     return dispatch_verb();
   }
-  if (is_one_of(s.command.noun, {"LOOK", "PEEK"})) {
+  if (is_one_of(state_.command.noun, {"LOOK", "PEEK"})) {
     show_location();
-    s.command.pronoun_noun.clear();
+    state_.command.pronoun_noun.clear();
     return Next::CommandPrompt;
   }
-  if (is_one_of(s.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
+  if (is_one_of(state_.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
     print_lines({"Nope. Gotta get your steps in."});
     if (obj_here(kCar) || obj_carried(kCar)) award_bonus(5, 9, "someday driver");
-    s.command.pronoun_noun.clear();
+    state_.command.pronoun_noun.clear();
     return Next::NextTurn;
   }
-  if (s.command.noun == "OFF") {
+  if (state_.command.noun == "OFF") {
     print_lines({"Hoser."});
-    s.command.pronoun_noun.clear();
+    state_.command.pronoun_noun.clear();
     return Next::NextTurn;
   }
   return std::nullopt;
@@ -38,20 +38,20 @@ std::optional<Next> Game::take_noun_pairs() {
 
 Next Game::take() {
   // TAKE CRAP with no crap about, and TAKE PEE, are the joke words.
-  if ((s.command.noun == "CRAP" && !obj_here(kCrap) && !obj_carried(kCrap)) ||
-      s.command.noun == "PEE") {
-    s.command.verb = s.command.noun;
+  if ((state_.command.noun == "CRAP" && !obj_here(kCrap) && !obj_carried(kCrap)) ||
+      state_.command.noun == "PEE") {
+    state_.command.verb = state_.command.noun;
     return answer_unknown_verb();
   }
   if (!find_object()) return Next::NextTurn;
-  if (s.command.object == kCrap && !obj_carried(kCrap) && s.object_location[kFlies] == kNowhere &&
-      !s.flags[20]) {
+  if (state_.command.object == kCrap && !obj_carried(kCrap) &&
+      state_.object_location[kFlies] == kNowhere && !state_.flags[20]) {
     print_lines({
         "I bet you've been waiting your whole life to use that as a valid command in",
         "a text adventure.",
     });
     award_bonus(5, 20, "potty humor");
-    p.newline();
+    platform_.newline();
   }
   return get();
 }

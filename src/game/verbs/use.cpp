@@ -15,16 +15,16 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 // USE HANDS (or fists, feet) is a punch: the player as the weapon, against
 // the rat only.
 std::optional<Next> Game::use_noun_pairs() {
-  if (!is_one_of(s.command.noun, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
+  if (!is_one_of(state_.command.noun, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
     return std::nullopt;
   }
   if (obj_here(kRat)) {
-    s.command.noun = s.object_noun[kPlayer];
-    s.command.pronoun_noun = s.command.noun;
+    state_.command.noun = state_.object_noun[kPlayer];
+    state_.command.pronoun_noun = state_.command.noun;
     return dispatch_verb();
   }
   print_lines({"Hey, check out Kung-Fu Master over here."});
-  s.command.pronoun_noun.clear();
+  state_.command.pronoun_noun.clear();
   return Next::NextTurn;
 }
 
@@ -37,7 +37,7 @@ Next Game::use_object() {
   // The magazine with the jar, reached from USE MAGAZI and USE JAR.
   const auto magazine_and_jar = [this]() {
     if (obj_carried(kMagazine) && obj_carried(kJar)) {
-      if (s.flags[37]) {
+      if (state_.flags[37]) {
         print_lines({"You're spent. One and done. Sorry."});
         return Next::NextTurn;
       }
@@ -56,7 +56,7 @@ Next Game::use_object() {
     return Next::NextTurn;
   };
 
-  const int object = s.command.object;
+  const int object = state_.command.object;
   switch (object) {
     case kGun:
     case kKnife:
@@ -67,13 +67,13 @@ Next Game::use_object() {
         print_lines({"You're not carrying that."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return kill_with(kRat, s.object_noun[object]);
+      if (obj_here(kRat)) return kill_with(kRat, state_.object_noun[object]);
       if (obj_here(kHobo)) {
-        s.command.object = kHobo;
+        state_.command.object = kHobo;
         return kill_object();
       }
       if (obj_here(kWorkmen)) {
-        s.command.object = kWorkmen;
+        state_.command.object = kWorkmen;
         return kill_object();
       }
       if (obj_here(kMice) || obj_here(kFlies)) return brandish_weapon();
@@ -100,7 +100,7 @@ Next Game::use_object() {
 
     case kMagazine:
       if (obj_carried(kMagazine) && obj_here(kRat)) {
-        s.command.object = kMagazine;
+        state_.command.object = kMagazine;
         return give_object();
       }
       return magazine_and_jar();
@@ -148,7 +148,7 @@ Next Game::use_object() {
         return Next::NextTurn;
       }
       if (obj_here(kCoffee) || obj_carried(kCoffee)) {
-        s.command.object = kCoffee;
+        state_.command.object = kCoffee;
         return drink_object();
       }
       print_lines({
@@ -182,7 +182,7 @@ Next Game::use_object() {
 
     case kCard:
       if (obj_here(kVault)) {
-        s.command.object = kVault;
+        state_.command.object = kVault;
         return open_object();
       }
       print_lines({"There's no appropriate use for the card here."});
@@ -194,11 +194,11 @@ Next Game::use_object() {
         return Next::NextTurn;
       }
       if (obj_here(kLockedDoor)) {
-        s.command.object = kLockedDoor;
+        state_.command.object = kLockedDoor;
         return open_object();
       }
       if (obj_here(kOpenDoor)) {
-        s.command.object = kOpenDoor;
+        state_.command.object = kOpenDoor;
         return open_object();
       }
       if (obj_here(kCar) || obj_carried(kCar)) {
@@ -215,7 +215,7 @@ Next Game::use_object() {
         return Next::NextTurn;
       }
       if (obj_here(kRat)) {
-        s.command.object = kDonuts;
+        state_.command.object = kDonuts;
         return give_object();
       }
       print_lines({"As wonderful as donuts are, there's no use for them here."});
@@ -223,7 +223,7 @@ Next Game::use_object() {
 
     case kPlayer:
       if (obj_here(kRat)) {
-        s.command.object = kRat;
+        state_.command.object = kRat;
         return hit_object();
       }
       print_lines({"For what? You're useless."});

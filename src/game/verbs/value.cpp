@@ -10,23 +10,24 @@ namespace grimewell::game {
 
 Next Game::value() {
   if (!find_object()) return Next::NextTurn;
-  const int r = s.command.object;
+  const int r = state_.command.object;
   if (r == kPlayer) {
     print_lines({"You're worthless."});
     award_bonus(5, 38, "self-esteem issues");
     return Next::NextTurn;
   }
-  const std::string& description = s.object_description[r];
-  if (!description.empty()) p.print(ucase(description.substr(0, 1)) + description.substr(1));
-  if (s.object_points[r] != 0) {
-    p.print(" is worth");
-    p.print(platform::number_text(s.object_points[r]));
-    p.print(" ");
-    p.print("points.");
+  const std::string& description = state_.object_description[r];
+  if (!description.empty())
+    platform_.print(ucase(description.substr(0, 1)) + description.substr(1));
+  if (state_.object_points[r] != 0) {
+    platform_.print(" is worth");
+    platform_.print(platform::number_text(state_.object_points[r]));
+    platform_.print(" ");
+    platform_.print("points.");
   } else {
-    p.print(" has no point value.");
+    platform_.print(" has no point value.");
   }
-  p.newline();
+  platform_.newline();
   return Next::NextTurn;
 }
 
