@@ -51,21 +51,23 @@ std::string encode_bonus_total(Platform& platform, float amount) {
 
   std::string filler;
   for (int i = 0; i < kFillers; ++i) {
-    const float r = platform.random_unit();
-    filler += static_cast<char>(static_cast<int>(std::floor(r * kFillerCodes)) + kFillerFirstCode);
+    const float draw = platform.random_unit();
+    filler +=
+        static_cast<char>(static_cast<int>(std::floor(draw * kFillerCodes)) + kFillerFirstCode);
   }
   if (amount < 0) filler[1] = kNegativeMark;
 
-  const int n = static_cast<int>(substituted.size());
-  return filler.substr(0, 3) + static_cast<char>(kLengthBase + n) + substituted + filler.substr(3);
+  const int digit_count = static_cast<int>(substituted.size());
+  return filler.substr(0, 3) + static_cast<char>(kLengthBase + digit_count) + substituted +
+         filler.substr(3);
 }
 
 int decode_bonus_total(const std::string& saved_text) {
   if (saved_text.size() < 4) return 0;
-  const int n = static_cast<unsigned char>(saved_text[3]) - kLengthBase;
-  if (n < 1 || n > kMaxDecodedDigits) return 0;
+  const int digit_count = static_cast<unsigned char>(saved_text[3]) - kLengthBase;
+  if (digit_count < 1 || digit_count > kMaxDecodedDigits) return 0;
   int total = 0;
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= digit_count; ++k) {
     const std::size_t pos = static_cast<std::size_t>(3 + k);
     if (pos >= saved_text.size()) return 0;
     const int digit = table_position(saved_text[pos]);

@@ -328,8 +328,8 @@ class Game {
   // A puzzle solved: its award (paid each time), the fanfare, then a key.
   void puzzle_solved(int amount, const std::string& reason);
   // Object obj lies in the player's room / is in the inventory.
-  bool obj_here(int obj) const;
-  bool obj_carried(int obj) const;
+  bool is_here(int object) const;
+  bool is_carried(int object) const;
   // The workmen are in their break room, wherever the player is: they guard
   // the coffeepot and the donuts.
   bool workmen_hold_break_room() const;

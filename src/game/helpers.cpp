@@ -22,16 +22,18 @@ void Game::puzzle_solved(int amount, const std::string& reason) {
   wait_for_space_or_enter();
 }
 
-bool Game::obj_here(int obj) const { return state_.object_location[obj] == state_.current_room; }
+bool Game::is_here(int object) const {
+  return state_.object_location[object] == state_.current_room;
+}
 
-bool Game::obj_carried(int obj) const { return state_.object_location[obj] == kCarried; }
+bool Game::is_carried(int object) const { return state_.object_location[object] == kCarried; }
 
 bool Game::workmen_hold_break_room() const {
   return state_.object_location[obj::kWorkmen] == room::kBreakRoom;
 }
 
 bool Game::in_break_room_with_workmen() const {
-  return state_.current_room == room::kBreakRoom && obj_here(obj::kWorkmen);
+  return state_.current_room == room::kBreakRoom && is_here(obj::kWorkmen);
 }
 
 void Game::print_lines(std::initializer_list<std::string_view> lines) {

@@ -17,7 +17,7 @@ constexpr int kBonusMaximum = 435;
 }  // namespace
 
 void Game::show_location() {
-  if (obj_here(obj::kRat))
+  if (is_here(obj::kRat))
     state_.object_location[obj::kRat] = state_.next_room;  // the rat follows the player
   state_.current_room = state_.next_room;
   state_.object_location[kPlayer] = state_.current_room;
@@ -45,18 +45,18 @@ void Game::show_location() {
   platform_.newline();
   state_.carried_count = 0;
   bool mugged = false;  // the mugger took something
-  auto seen = [&](int obj) {
+  auto seen = [&](int object) {
     platform_.print("You can see ");
-    platform_.print(state_.object_description[obj]);
+    platform_.print(state_.object_description[object]);
     platform_.print(".");
     platform_.newline();
     header_rows += 1;
   };
-  if (obj_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
+  if (is_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
   for (int object = 1; object <= kWorldObjects; ++object) {
-    if (obj_here(object) && object != obj::kRat) {
+    if (is_here(object) && object != obj::kRat) {
       seen(object);
-    } else if (obj_carried(object)) {
+    } else if (is_carried(object)) {
       if (room == room::kAlley && state_.object_points[object] > 0) {
         state_.object_location[object] = room::kWarehouse;  // the mugger runs off to the warehouse
         mugged = true;
@@ -67,11 +67,11 @@ void Game::show_location() {
   }
 
   // Exits that exist once the world has changed; never closed again.
-  if (obj_here(obj::kFinishedBridge)) state_.exits[room][2] = room::kGrassyKnoll;
+  if (is_here(obj::kFinishedBridge)) state_.exits[room][2] = room::kGrassyKnoll;
   if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
     state_.exits[room][1] = room::kStorageRoom;
   }
-  if (obj_here(obj::kOpenDoor)) state_.exits[room][3] = room::kSteepHill;
+  if (is_here(obj::kOpenDoor)) state_.exits[room][3] = room::kSteepHill;
 
   platform_.newline();
   platform_.print("You may go: ");

@@ -169,7 +169,7 @@ Next Game::answer_unknown_verb() {
   state_.command.previous_line.clear();
   for (const JokeRow& row : joke_rows()) {
     if (!is_one_of(state_.command.verb, row.words)) continue;
-    if (row.kind == JokeKind::kSelfAbuse && obj_carried(obj::kMagazine) && obj_carried(obj::kJar)) {
+    if (row.kind == JokeKind::kSelfAbuse && is_carried(obj::kMagazine) && is_carried(obj::kJar)) {
       state_.command.line = "USE JAR";
       return Next::ParseCommand;
     }
@@ -238,7 +238,7 @@ Next Game::apply_noun_rules() {
 
   // Pronouns.
   if (is_one_of(state_.command.noun, {"IT", "HER", "HIM", "THEM"})) {
-    if (obj_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
+    if (is_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
     if (state_.command.pronoun_noun.empty()) {
       print_lines({"To be honest, I've lost track of " +
                    std::string(state_.command.noun == "IT" ? "what" : "whom") +

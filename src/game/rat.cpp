@@ -96,12 +96,12 @@ Next Game::next_turn() {
       platform_.newline();
       print_lines({"The workmen seem unconcerned. 'Take it outside, you two,' says the foreman."});
     }
-    if (obj_here(kHobo)) {
+    if (is_here(kHobo)) {
       platform_.newline();
       print_lines({"The rat and the hobo glance at each other and nod, almost imperceptibly. They",
                    "are clearly well-acquainted."});
     }
-    if (obj_here(kMice)) {
+    if (is_here(kMice)) {
       platform_.newline();
       print_lines({"The mice start chattering angrily at the appearance of the rat. There seems to",
                    "be some bad blood here. Despite the rat's size, the mice think he's an idiot",
@@ -161,7 +161,7 @@ void Game::reset_rat() {
 }
 
 void Game::dodge_rat() {
-  if (!obj_here(kRat)) return;
+  if (!is_here(kRat)) return;
   award_bonus(20, 30, "the artful rat dodger");
   platform_.delay(1);
   // Out of play before the caller moves the player, so the rat stays behind
@@ -203,7 +203,7 @@ Next Game::pests_attack() {
 }
 
 Next Game::brandish_weapon() {
-  const std::string pests = obj_here(kMice) ? "mice" : "flies";
+  const std::string pests = is_here(kMice) ? "mice" : "flies";
   print_lines({"You brandish your weapon menacingly, despite its complete lack of",
                "appropriateness for this task. The " + pests + " pay you no heed."});
   return Next::NextTurn;

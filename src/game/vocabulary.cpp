@@ -134,7 +134,7 @@ void Game::map_verb_synonym() {
 }
 
 void Game::map_noun_synonym() {
-  const auto present = [this](int obj) { return obj_here(obj) || obj_carried(obj); };
+  const auto present = [this](int object) { return is_here(object) || is_carried(object); };
   for (const NounRow& row : kNounSynonyms) {
     if (!is_one_of(state_.command.noun, row.words)) continue;
     switch (row.condition) {
@@ -147,7 +147,7 @@ void Game::map_noun_synonym() {
         if (present(obj::kShoebox)) state_.command.noun = "SHOEBO";
         break;
       case NounCondition::kManholeHere:
-        if (obj_here(obj::kManhole)) state_.command.noun = std::string(row.becomes);
+        if (is_here(obj::kManhole)) state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kNoPlasticBottle:
         if (!present(obj::kBottle)) state_.command.noun = std::string(row.becomes);
@@ -187,7 +187,7 @@ bool Game::find_object(const std::string& quoted_words) {
   state_.command.object_missing = false;
   map_noun_synonym();
   for (int r = 1; r <= kObjects; ++r) {
-    if (state_.object_noun[r] == state_.command.noun && (obj_here(r) || obj_carried(r))) {
+    if (state_.object_noun[r] == state_.command.noun && (is_here(r) || is_carried(r))) {
       state_.command.object = r;
       return true;
     }

@@ -39,15 +39,15 @@ void Game::deal_points() {
   // Each pass hands one not-yet-scored class -1 object a share; the pass that
   // uses up the last candidate takes everything left, so the sum is exact.
   while (points_left != 0) {
-    int r = 0;
+    int object = 0;
     do {
-      r = idx(std::floor(platform_.random_unit() * 51.0f + 1.0f));
-    } while (r < 1 || r > kWorldObjects || state_.value_class[r] != -1 ||
-             state_.object_points[r] != 0);
+      object = idx(std::floor(platform_.random_unit() * 51.0f + 1.0f));
+    } while (object < 1 || object > kWorldObjects || state_.value_class[object] != -1 ||
+             state_.object_points[object] != 0);
     unscored_candidates -= 1;
     int points = idx(std::floor(platform_.random_unit() * 5.0f + 1.0f)) * 5;
     if (points > points_left || unscored_candidates == 0) points = points_left;
-    state_.object_points[r] = static_cast<float>(points);
+    state_.object_points[object] = static_cast<float>(points);
     points_left -= points;
   }
 }

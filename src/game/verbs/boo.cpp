@@ -10,13 +10,13 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 // Only who is present matters; any noun given with BOO is ignored.
 Next Game::boo() {
-  if (obj_here(kRat)) {
+  if (is_here(kRat)) {
     print_lines({"The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"});
     platform_.delay(2);
     award_bonus(10, 5, "no fear here");
     return Next::NextTurn;
   }
-  if (obj_here(kHobo)) {
+  if (is_here(kHobo)) {
     print_lines({
         "The hobo's eyes pop like saucers, and you can see his face turn stark white",
         "despite being shrouded behind grime and beard stubble. He staggers to his feet",

@@ -21,7 +21,7 @@ Next Game::drink() {
 Next Game::drink_object() {
   switch (state_.command.object) {
     case kBottle:
-      if (!obj_carried(kBottle)) {
+      if (!is_carried(kBottle)) {
         print_lines({"You don't have it!"});
       } else {
         print_lines({"You're enough of a douche already. Don't make it worse."});
@@ -33,7 +33,7 @@ Next Game::drink_object() {
         print_lines({"The coffeepot is empty."});
         return Next::NextTurn;
       }
-      if (obj_carried(kCup)) {
+      if (is_carried(kCup)) {
         state_.coffee_servings += 1;
         print_lines(
             {"You pour some coffee into the cup and take a sip. Definitely not Starbucks."});
@@ -65,11 +65,11 @@ Next Game::drink_object() {
       }
       return Next::NextTurn;
     case kWhiskey:
-      if (!obj_carried(kWhiskey)) {
+      if (!is_carried(kWhiskey)) {
         print_lines({"You don't have it!"});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) {
+      if (is_here(kRat)) {
         print_lines({
             "You take a slug of whiskey in anticipation of your imminent demise.",
             "It doesn't help.",

@@ -29,21 +29,21 @@ Next Game::drop() {
   }
   if (state_.command.noun == "ALL" || state_.command.noun == "EVERYT") {
     for (int i = 1; i <= kWorldObjects; ++i) {
-      if (obj_carried(i)) {
+      if (is_carried(i)) {
         state_.object_location[i] = state_.current_room;
         print_lines({"You have dropped " + state_.object_description[i] + "."});
       }
     }
     platform_.newline();
     state_.carried_count = 0;
-    if (obj_here(obj::kRat) && obj_here(obj::kCheese)) {
+    if (is_here(obj::kRat) && is_here(obj::kCheese)) {
       // The cheese goes back into the inventory and drives the rat off.
       state_.object_location[obj::kCheese] = kCarried;
       state_.carried_count = 1;
       state_.command.noun = "CHEESE";
       return drive_rat_off();
     }
-    if (state_.current_room == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
+    if (state_.current_room == room::kMiceRoom && is_here(obj::kCheese) && is_here(obj::kMice)) {
       return after_drop(obj::kCheese);
     }
     if (state_.current_room == room::kScoringRoom) {
@@ -55,14 +55,14 @@ Next Game::drop() {
 
   int found = 0;
   for (int i = 1; i <= kWorldObjects && found == 0; ++i) {
-    if (obj_carried(i) && state_.object_noun[i] == state_.command.noun) found = i;
+    if (is_carried(i) && state_.object_noun[i] == state_.command.noun) found = i;
   }
   if (found == 0) {
     print_lines({"You're not carrying it."});
     return Next::NextTurn;
   }
   state_.command.object = found;
-  if (found == obj::kCheese && obj_here(obj::kRat)) return drive_rat_off();
+  if (found == obj::kCheese && is_here(obj::kRat)) return drive_rat_off();
   state_.carried_count -= 1;
   state_.object_location[found] = state_.current_room;
   print_lines({"You have dropped " + state_.object_description[found] + "."});
@@ -70,7 +70,7 @@ Next Game::drop() {
 }
 
 Next Game::after_drop(int dropped) {
-  if (dropped == obj::kCheese && obj_here(obj::kMice)) {
+  if (dropped == obj::kCheese && is_here(obj::kMice)) {
     print_lines({"The ravenous mice devour the cheese. Within thirty seconds, every last one",
                  "of them is dead. Can you believe the government feeds this stuff to poor",
                  "people?"});

@@ -14,7 +14,7 @@ Next Game::eat() {
       print_lines({"Why would you want to put that back in your mouth?"});
       return Next::NextTurn;
     case kSandwich:
-      if (!obj_carried(kSandwich)) {
+      if (!is_carried(kSandwich)) {
         print_lines({"You don't have it."});
         return Next::NextTurn;
       }
@@ -37,7 +37,7 @@ Next Game::eat() {
       state_.command.object = kPlayer;  // as KILL ME
       return kill_object();
     case kCheese:
-      if (!obj_carried(kCheese)) {
+      if (!is_carried(kCheese)) {
         print_lines({"You don't have it."});
         return Next::NextTurn;
       }
@@ -61,7 +61,7 @@ Next Game::eat() {
       return Next::NextTurn;
     case kDonuts:
       if (workmen_hold_break_room()) return get_object();  // GET's refusal answers
-      if (!obj_carried(kDonuts)) {
+      if (!is_carried(kDonuts)) {
         print_lines({"You don't have them."});
         return Next::NextTurn;
       }

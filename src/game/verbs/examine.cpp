@@ -18,8 +18,8 @@ Next Game::examine() {
 }
 
 Next Game::examine_object() {
-  const int obj = state_.command.object;
-  switch (obj) {
+  const int object = state_.command.object;
+  switch (object) {
     case kBottle:
     case kRaid:
     case kClipping:
@@ -308,7 +308,7 @@ Next Game::examine_object() {
   }
   // The vault, the car and both doors.
   platform_.print("There's nothing remarkable about ");
-  platform_.print(state_.object_description[obj]);
+  platform_.print(state_.object_description[object]);
   platform_.print(".");
   platform_.newline();
   return Next::NextTurn;

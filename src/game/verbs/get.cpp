@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kCarryLimit = 5;
 
-bool is_fixture(int obj) {
-  switch (obj) {
+bool is_fixture(int object) {
+  switch (object) {
     case obj::kPit:
     case obj::kFinishedBridge:
     case obj::kPassageRoom25:
@@ -37,8 +37,8 @@ bool is_fixture(int obj) {
   }
 }
 
-bool is_untakeable(int obj) {
-  switch (obj) {
+bool is_untakeable(int object) {
+  switch (object) {
     case obj::kMice:
     case obj::kRat:
     case obj::kFlies:
@@ -62,11 +62,11 @@ std::optional<Next> Game::get_noun_pairs() {
 
 Next Game::get() {
   if (!find_object()) return Next::NextTurn;
-  if (obj_carried(state_.command.object)) {
+  if (is_carried(state_.command.object)) {
     print_lines({"You're already carrying it."});
     return Next::NextTurn;
   }
-  if (state_.carried_count >= kCarryLimit || obj_carried(obj::kCar)) {
+  if (state_.carried_count >= kCarryLimit || is_carried(obj::kCar)) {
     print_lines({"Sorry, you can't carry any more."});
     return Next::NextTurn;
   }
@@ -86,7 +86,7 @@ Next Game::get_object() {
   bool clipping_found = false;  // taking the rock from the wall frees the clipping
   switch (object) {
     case obj::kBottle:
-      if (obj_here(obj::kHobo)) {
+      if (is_here(obj::kHobo)) {
         print_lines({"The hobo will not let you take the bottle. He is guarding it jealously,",
                      "as though it were some prized possession. There is probably an emotional",
                      "backstory here, but you are trying to score points and don't care."});
@@ -101,14 +101,14 @@ Next Game::get_object() {
       }
       break;
     case obj::kCrap:
-      if (obj_here(obj::kFlies)) {
+      if (is_here(obj::kFlies)) {
         print_lines(
             {"The flies scatter as you approach, but they quickly regroup into formation."});
         return pests_attack();
       }
       break;
     case obj::kThrone:
-      if (obj_here(obj::kMice)) {
+      if (is_here(obj::kMice)) {
         print_lines({"The mice all turn to look at you. They no longer appear cute. You suddenly",
                      "realize that ain't lipstick."});
         return pests_attack();
@@ -117,7 +117,7 @@ Next Game::get_object() {
     case obj::kCar:
       // The car is carried alone: everything else goes down first.
       for (int i = 1; i <= kWorldObjects; ++i) {
-        if (obj_carried(i)) {
+        if (is_carried(i)) {
           state_.object_location[i] = state_.current_room;
           print_lines({"You have dropped " + state_.object_description[i] + "."});
         }

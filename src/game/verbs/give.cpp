@@ -10,7 +10,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::give() {
   if (!find_object()) return Next::NextTurn;
-  if (state_.command.object != kPlayer && !obj_carried(state_.command.object)) {
+  if (state_.command.object != kPlayer && !is_carried(state_.command.object)) {
     print_lines({"You're not carrying that."});
     return Next::NextTurn;
   }
@@ -18,9 +18,9 @@ Next Game::give() {
 }
 
 Next Game::give_object() {
-  const bool rat = obj_here(kRat);
-  const bool hobo = obj_here(kHobo);
-  const bool workmen = obj_here(kWorkmen);
+  const bool rat = is_here(kRat);
+  const bool hobo = is_here(kHobo);
+  const bool workmen = is_here(kWorkmen);
 
   switch (state_.command.object) {
     case kSandwich:
@@ -79,7 +79,7 @@ Next Game::give_object() {
 
     case kCheese:
       if (rat) return drive_rat_off();
-      if (obj_here(kMice)) {
+      if (is_here(kMice)) {
         return after_drop(kCheese);
       }
       print_lines({"Nobody wants any cheese here."});

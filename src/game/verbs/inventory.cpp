@@ -12,7 +12,7 @@ Next Game::inventory() {
   print_lines({"You are currently carrying the following:"});
   bool carrying_nothing = true;
   for (int object = 1; object <= kWorldObjects; ++object) {
-    if (!obj_carried(object)) continue;
+    if (!is_carried(object)) continue;
     carrying_nothing = false;
     platform_.print("  ");
     platform_.print(state_.object_description[object]);

@@ -12,7 +12,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-bool is_pest(int obj) { return obj == kMice || obj == kFlies; }
+bool is_pest(int object) { return object == kMice || object == kFlies; }
 
 // Words for bare hands as a weapon; the player's own first name counts too.
 bool is_bare_hands(const std::string& word) {
@@ -90,7 +90,7 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
     print_lines({"You are useless, particularly as a weapon."});
     return Next::NextTurn;
   }
-  if (!obj_carried(weapon)) {
+  if (!is_carried(weapon)) {
     print_lines({"You don't have that!"});
     return Next::NextTurn;
   }
@@ -100,11 +100,11 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
     case kGun:
     case kBullets: {
       if (is_pest(target)) return brandish_weapon();
-      if (weapon == kGun && !obj_carried(kBullets)) {
+      if (weapon == kGun && !is_carried(kBullets)) {
         print_lines({"Sorry, Elmer. No bullets."});
         return Next::NextTurn;
       }
-      if (weapon == kBullets && !obj_carried(kGun)) {
+      if (weapon == kBullets && !is_carried(kGun)) {
         print_lines({"You have no gun, which significantly reduces the bullets' effectiveness."});
         return Next::NextTurn;
       }

@@ -10,7 +10,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::move() {
   if (!find_object()) return Next::NextTurn;
-  if (obj_carried(state_.command.object)) {
+  if (is_carried(state_.command.object)) {
     print_lines({"You're carrying it. Walk somewhere and it will move with you."});
     return Next::NextTurn;
   }
@@ -33,7 +33,7 @@ Next Game::move_object() {
       return kill_object();
 
     case kCrap:
-      if (obj_here(kFlies)) return get_object();  // the guarding flies devour the player
+      if (is_here(kFlies)) return get_object();  // the guarding flies devour the player
       print_lines({"Just pick it up."});
       return Next::NextTurn;
 
@@ -43,7 +43,7 @@ Next Game::move_object() {
       return pull_object();
 
     case kThrone:
-      if (obj_here(kMice)) return get_object();  // the guarding mice devour the player
+      if (is_here(kMice)) return get_object();  // the guarding mice devour the player
       print_lines({"Just pick it up."});
       return Next::NextTurn;
 

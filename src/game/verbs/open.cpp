@@ -25,7 +25,7 @@ Next Game::open_object() {
       return use_object();
 
     case kBottle:
-      if (!obj_carried(kBottle)) {
+      if (!is_carried(kBottle)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
@@ -50,11 +50,11 @@ Next Game::open_object() {
       return Next::NextTurn;
 
     case kWhiskey:
-      if (!obj_carried(kWhiskey)) {
+      if (!is_carried(kWhiskey)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) {
+      if (is_here(kRat)) {
         state_.command.object = kWhiskey;
         return drink_object();
       }
@@ -74,7 +74,7 @@ Next Game::open_object() {
         print_lines({"The vault is already open."});
         return Next::NextTurn;
       }
-      if (!obj_carried(kCard)) {
+      if (!is_carried(kCard)) {
         print_lines({
             "That's definitely a combination lock. And unfortunately, you left your",
             "safecracking tools in your other pants.",
@@ -111,7 +111,7 @@ Next Game::open_object() {
       return spray_object();
 
     case kLockedDoor:
-      if (!obj_carried(kKey)) {
+      if (!is_carried(kKey)) {
         print_lines({"You can't open the door. It's locked."});
         return Next::NextTurn;
       }

@@ -6,7 +6,7 @@
 namespace grimewell::game {
 
 Next Game::quit() {
-  if (obj_here(obj::kRat)) {
+  if (is_here(obj::kRat)) {
     print_lines({"Such valor. Future generations will tell tales of your legendary bravery.", ""});
   }
   // An exact 300 ends the game here as a win, before the question.

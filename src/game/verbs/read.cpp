@@ -13,8 +13,8 @@ Next Game::read() {
 }
 
 Next Game::read_object() {
-  const int obj = state_.command.object;
-  switch (obj) {
+  const int object = state_.command.object;
+  switch (object) {
     case kBottle:
     case kBriefcase:
     case kTicket:
@@ -23,7 +23,7 @@ Next Game::read_object() {
     case kJar:
     case kCard:
     case kKey:
-      if (!obj_carried(obj)) {
+      if (!is_carried(object)) {
         print_lines({"The letters are too small to see from here. You'll have to get it first."});
         return Next::NextTurn;
       }
@@ -31,7 +31,7 @@ Next Game::read_object() {
     default:
       break;
   }
-  switch (obj) {
+  switch (object) {
     case kMagazine:
       print_lines({
           "Oh, so you're the type who claims to 'just read it for the articles,' huh?",
@@ -52,7 +52,7 @@ Next Game::read_object() {
     case kGreenSign:
     case kRedSign:
     case kOrangeSign:
-      read_sign(obj);
+      read_sign(object);
       break;
     case kBriefcase:
       print_lines({

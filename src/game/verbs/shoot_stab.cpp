@@ -9,17 +9,17 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-bool is_person(int obj) { return obj == kHobo || obj == kWorkmen || obj == kPlayer; }
+bool is_person(int object) { return object == kHobo || object == kWorkmen || object == kPlayer; }
 
 }  // namespace
 
 Next Game::shoot() {
   if (!find_object()) return Next::NextTurn;
-  if (!obj_carried(kGun)) {
+  if (!is_carried(kGun)) {
     print_lines({"You have nothing to shoot with."});
     return Next::NextTurn;
   }
-  if (!obj_carried(kBullets)) {
+  if (!is_carried(kBullets)) {
     print_lines({"Sorry, Elmer. No bullets."});
     return Next::NextTurn;
   }
@@ -31,7 +31,7 @@ Next Game::shoot() {
 
 Next Game::stab() {
   if (!find_object()) return Next::NextTurn;
-  if (!obj_carried(kKnife)) {
+  if (!is_carried(kKnife)) {
     print_lines({"Easy there, Stabby. Maybe get a knife first."});
     return Next::NextTurn;
   }

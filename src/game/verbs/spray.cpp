@@ -10,7 +10,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::spray() {
   if (!find_object()) return Next::NextTurn;
-  if (!obj_carried(kBottle) && !obj_carried(kRaid)) {
+  if (!is_carried(kBottle) && !is_carried(kRaid)) {
     print_lines({"You're not carrying anything to spray with."});
     return Next::NextTurn;
   }
@@ -18,22 +18,22 @@ Next Game::spray() {
 }
 
 Next Game::spray_object() {
-  const int obj = state_.command.object;
-  switch (obj) {
+  const int object = state_.command.object;
+  switch (object) {
     case kBottle:
-      if (!obj_carried(kBottle)) {
+      if (!is_carried(kBottle)) {
         print_lines({"You don't have it!"});
         return Next::NextTurn;
       }
       return open_object();
     case kRat:
       // With both sprayers carried the rat gets the bottle.
-      if (!obj_carried(kBottle)) return kill_with(kRat, "raid");
+      if (!is_carried(kBottle)) return kill_with(kRat, "raid");
       state_.command.object = kBottle;
       return open_object();
     case kFlies:
     case kRaid:
-      if (obj_here(kFlies) && obj_carried(kRaid)) {
+      if (is_here(kFlies) && is_carried(kRaid)) {
         print_lines({
             "The flies are engulfed in a toxic fog! One by one, they cease buzzing and",
             "drop to the ground!",
@@ -44,9 +44,9 @@ Next Game::spray_object() {
         show_location();
         return Next::NextTurn;
       }
-      if (obj_carried(kRaid)) {
+      if (is_carried(kRaid)) {
         print_lines({"The noxious spray irritates your eyes. Besides that, nothing happens."});
-      } else if (obj == kRaid) {
+      } else if (object == kRaid) {
         print_lines({"You don't have it!"});
       } else {
         print_lines({"Okay. Nothing happens."});
@@ -54,7 +54,7 @@ Next Game::spray_object() {
       return Next::NextTurn;
     case kHobo:
     case kWorkmen:
-      if (obj_carried(kRaid)) {
+      if (is_carried(kRaid)) {
         print_lines({"You whip out the can of Raid and aim it, making your best angry face."});
         return kill_object();
       }

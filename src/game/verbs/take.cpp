@@ -24,7 +24,7 @@ std::optional<Next> Game::take_noun_pairs() {
   }
   if (is_one_of(state_.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
     print_lines({"Nope. Gotta get your steps in."});
-    if (obj_here(kCar) || obj_carried(kCar)) award_bonus(5, 9, "someday driver");
+    if (is_here(kCar) || is_carried(kCar)) award_bonus(5, 9, "someday driver");
     state_.command.pronoun_noun.clear();
     return Next::NextTurn;
   }
@@ -38,13 +38,13 @@ std::optional<Next> Game::take_noun_pairs() {
 
 Next Game::take() {
   // TAKE CRAP with no crap about, and TAKE PEE, are the joke words.
-  if ((state_.command.noun == "CRAP" && !obj_here(kCrap) && !obj_carried(kCrap)) ||
+  if ((state_.command.noun == "CRAP" && !is_here(kCrap) && !is_carried(kCrap)) ||
       state_.command.noun == "PEE") {
     state_.command.verb = state_.command.noun;
     return answer_unknown_verb();
   }
   if (!find_object()) return Next::NextTurn;
-  if (state_.command.object == kCrap && !obj_carried(kCrap) &&
+  if (state_.command.object == kCrap && !is_carried(kCrap) &&
       state_.object_location[kFlies] == kNowhere && !state_.flags[20]) {
     print_lines({
         "I bet you've been waiting your whole life to use that as a valid command in",

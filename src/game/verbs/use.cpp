@@ -18,7 +18,7 @@ std::optional<Next> Game::use_noun_pairs() {
   if (!is_one_of(state_.command.noun, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
     return std::nullopt;
   }
-  if (obj_here(kRat)) {
+  if (is_here(kRat)) {
     state_.command.noun = state_.object_noun[kPlayer];
     state_.command.pronoun_noun = state_.command.noun;
     return dispatch_verb();
@@ -36,7 +36,7 @@ Next Game::use() {
 Next Game::use_object() {
   // The magazine with the jar, reached from USE MAGAZI and USE JAR.
   const auto magazine_and_jar = [this]() {
-    if (obj_carried(kMagazine) && obj_carried(kJar)) {
+    if (is_carried(kMagazine) && is_carried(kJar)) {
       if (state_.flags[37]) {
         print_lines({"You're spent. One and done. Sorry."});
         return Next::NextTurn;
@@ -63,20 +63,20 @@ Next Game::use_object() {
     case kBullets:
     case kChainsaw:
     case kRock:
-      if (!obj_carried(object)) {
+      if (!is_carried(object)) {
         print_lines({"You're not carrying that."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return kill_with(kRat, state_.object_noun[object]);
-      if (obj_here(kHobo)) {
+      if (is_here(kRat)) return kill_with(kRat, state_.object_noun[object]);
+      if (is_here(kHobo)) {
         state_.command.object = kHobo;
         return kill_object();
       }
-      if (obj_here(kWorkmen)) {
+      if (is_here(kWorkmen)) {
         state_.command.object = kWorkmen;
         return kill_object();
       }
-      if (obj_here(kMice) || obj_here(kFlies)) return brandish_weapon();
+      if (is_here(kMice) || is_here(kFlies)) return brandish_weapon();
       print_lines({
           "Sorry, but there is no deserving party here upon which to vent your pent-up",
           "aggression.",
@@ -84,12 +84,12 @@ Next Game::use_object() {
       return Next::NextTurn;
 
     case kJar:
-      if (!obj_carried(kJar)) {
+      if (!is_carried(kJar)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return drive_rat_off();
-      if (!obj_carried(kMagazine)) {
+      if (is_here(kRat)) return drive_rat_off();
+      if (!is_carried(kMagazine)) {
         print_lines({
             "You have no requirement for lube at this time. And you should probably be",
             "grateful for that.",
@@ -99,7 +99,7 @@ Next Game::use_object() {
       return magazine_and_jar();
 
     case kMagazine:
-      if (obj_carried(kMagazine) && obj_here(kRat)) {
+      if (is_carried(kMagazine) && is_here(kRat)) {
         state_.command.object = kMagazine;
         return give_object();
       }
@@ -107,19 +107,19 @@ Next Game::use_object() {
 
     case kBottle:
     case kRaid:
-      if (!obj_carried(object)) {
+      if (!is_carried(object)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
       return spray_object();
 
     case kCheese:
-      if (!obj_carried(kCheese)) {
+      if (!is_carried(kCheese)) {
         print_lines({"You're not carrying any cheese."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return drive_rat_off();
-      if (obj_here(kMice)) {
+      if (is_here(kRat)) return drive_rat_off();
+      if (is_here(kMice)) {
         return after_drop(kCheese);
       }
       print_lines({"What is this, a cooking show?"});
@@ -143,11 +143,11 @@ Next Game::use_object() {
       return drink_object();
 
     case kCup:
-      if (!obj_carried(kCup)) {
+      if (!is_carried(kCup)) {
         print_lines({"You're not carrying a cup."});
         return Next::NextTurn;
       }
-      if (obj_here(kCoffee) || obj_carried(kCoffee)) {
+      if (is_here(kCoffee) || is_carried(kCoffee)) {
         state_.command.object = kCoffee;
         return drink_object();
       }
@@ -170,7 +170,7 @@ Next Game::use_object() {
       return pull_object();
 
     case kClipping:
-      if (obj_here(kHobo)) {
+      if (is_here(kHobo)) {
         print_lines({
             "The newspaper clipping itself isn't very useful. Perhaps you can use the",
             "information it contains.",
@@ -181,7 +181,7 @@ Next Game::use_object() {
       return Next::NextTurn;
 
     case kCard:
-      if (obj_here(kVault)) {
+      if (is_here(kVault)) {
         state_.command.object = kVault;
         return open_object();
       }
@@ -189,19 +189,19 @@ Next Game::use_object() {
       return Next::NextTurn;
 
     case kKey:
-      if (!obj_carried(kKey)) {
+      if (!is_carried(kKey)) {
         print_lines({"You're not carrying a key."});
         return Next::NextTurn;
       }
-      if (obj_here(kLockedDoor)) {
+      if (is_here(kLockedDoor)) {
         state_.command.object = kLockedDoor;
         return open_object();
       }
-      if (obj_here(kOpenDoor)) {
+      if (is_here(kOpenDoor)) {
         state_.command.object = kOpenDoor;
         return open_object();
       }
-      if (obj_here(kCar) || obj_carried(kCar)) {
+      if (is_here(kCar) || is_carried(kCar)) {
         print_lines({"It's not a car key. Sorry."});
         award_bonus(5, 9, "someday driver");
         return Next::NextTurn;
@@ -210,11 +210,11 @@ Next Game::use_object() {
       return Next::NextTurn;
 
     case kDonuts:
-      if (!obj_carried(kDonuts)) {
+      if (!is_carried(kDonuts)) {
         print_lines({"You're not carrying any donuts."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) {
+      if (is_here(kRat)) {
         state_.command.object = kDonuts;
         return give_object();
       }
@@ -222,7 +222,7 @@ Next Game::use_object() {
       return Next::NextTurn;
 
     case kPlayer:
-      if (obj_here(kRat)) {
+      if (is_here(kRat)) {
         state_.command.object = kRat;
         return hit_object();
       }

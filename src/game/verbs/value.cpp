@@ -10,18 +10,18 @@ namespace grimewell::game {
 
 Next Game::value() {
   if (!find_object()) return Next::NextTurn;
-  const int r = state_.command.object;
-  if (r == kPlayer) {
+  const int object = state_.command.object;
+  if (object == kPlayer) {
     print_lines({"You're worthless."});
     award_bonus(5, 38, "self-esteem issues");
     return Next::NextTurn;
   }
-  const std::string& description = state_.object_description[r];
+  const std::string& description = state_.object_description[object];
   if (!description.empty())
     platform_.print(ucase(description.substr(0, 1)) + description.substr(1));
-  if (state_.object_points[r] != 0) {
+  if (state_.object_points[object] != 0) {
     platform_.print(" is worth");
-    platform_.print(platform::number_text(state_.object_points[r]));
+    platform_.print(platform::number_text(state_.object_points[object]));
     platform_.print(" ");
     platform_.print("points.");
   } else {
