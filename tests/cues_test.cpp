@@ -115,10 +115,14 @@ struct NamedCue {
 };
 
 const std::vector<NamedCue> kAllCues = {
-    {"RATSOUND", play_rat_arrival},  {"RATWARNSOUND", play_rat_warning},
-    {"DEADSOUND", play_death},       {"FALLSOUND", play_fall},
-    {"RUNAWAYSOUND", play_run_away}, {"FANFARE", play_fanfare},
-    {"THIEFSOUND", play_thief},      {"WINSOUND", play_win},
+    {"play_rat_arrival", play_rat_arrival},
+    {"play_rat_warning", play_rat_warning},
+    {"play_death", play_death},
+    {"play_fall", play_fall},
+    {"play_run_away", play_run_away},
+    {"play_fanfare", play_fanfare},
+    {"play_thief", play_thief},
+    {"play_win", play_win},
 };
 
 const char* const kFanfare = "T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#";
@@ -128,16 +132,16 @@ const char* const kWin = "T250 MB O0 L8 A O1 D F# L4 A L8 F# L3 A O2 L8 A O3 D F
 
 std::vector<Tone> expected_tones(const std::string& name) {
   std::vector<Tone> tones;
-  if (name == "RATSOUND") {
+  if (name == "play_rat_arrival") {
     for (int i = 0; i < 3; ++i) tones.insert(tones.end(), {{37, 6}, {50, 6}});
-  } else if (name == "RATWARNSOUND") {
+  } else if (name == "play_rat_warning") {
     for (int i = 0; i < 9; ++i) tones.insert(tones.end(), {{38, 1}, {0, 1}});
-  } else if (name == "DEADSOUND") {
+  } else if (name == "play_death") {
     for (int f = 700; f >= 200; f -= 10) tones.push_back({double(f), f / 1000.0});
     tones.push_back({38, 6});
-  } else if (name == "FALLSOUND") {
+  } else if (name == "play_fall") {
     for (int f = 1200; f >= 400; f -= 20) tones.push_back({double(f), f / 1000.0});
-  } else if (name == "RUNAWAYSOUND") {
+  } else if (name == "play_run_away") {
     for (int f = 40; f <= 3000; f += 20) tones.push_back({double(f), 0.08});
     for (int f = 3000; f <= 4000; f += 20) tones.push_back({double(f), 0.04});
   }
@@ -152,9 +156,10 @@ TEST(Cues, ToneRuns) {
     double nominal_ticks;
   };
   for (const Case& c :
-       {Case{"RATSOUND", play_rat_arrival, 6, 36}, Case{"RATWARNSOUND", play_rat_warning, 18, 18},
-        Case{"DEADSOUND", play_death, 52, 28.95}, Case{"FALLSOUND", play_fall, 41, 32.8},
-        Case{"RUNAWAYSOUND", play_run_away, 200, 13.96}}) {
+       {Case{"play_rat_arrival", play_rat_arrival, 6, 36},
+        Case{"play_rat_warning", play_rat_warning, 18, 18},
+        Case{"play_death", play_death, 52, 28.95}, Case{"play_fall", play_fall, 41, 32.8},
+        Case{"play_run_away", play_run_away, 200, 13.96}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
     c.cue(p, true);
@@ -195,8 +200,8 @@ TEST(Cues, Strings) {
     Cue cue;
     const char* macro;
   };
-  for (const Case& c : {Case{"FANFARE", play_fanfare, kFanfare},
-                        Case{"THIEFSOUND", play_thief, kThief}, Case{"WINSOUND", play_win, kWin}}) {
+  for (const Case& c : {Case{"play_fanfare", play_fanfare, kFanfare},
+                        Case{"play_thief", play_thief, kThief}, Case{"play_win", play_win, kWin}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
     c.cue(p, true);
