@@ -34,11 +34,11 @@ void Game::show_location() {
   platform_.print(state_.room_description[room]);
   platform_.print(".");
   platform_.newline();
-  int header_rows = 2;  // the first row below the header
+  int first_row_below_header = 2;  // moves down as the header grows
   if (state_.background_color == 1) platform_.set_foreground(7);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
-    header_rows = 3;
+    first_row_below_header = 3;
   }
   platform_.delay(0.5);
 
@@ -50,7 +50,7 @@ void Game::show_location() {
     platform_.print(state_.object_description[object]);
     platform_.print(".");
     platform_.newline();
-    header_rows += 1;
+    first_row_below_header += 1;
   };
   if (is_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
   for (int object = 1; object <= kWorldObjects; ++object) {
@@ -80,10 +80,10 @@ void Game::show_location() {
   if (state_.exits[room][3] > 0) platform_.print("East  ");
   if (state_.exits[room][4] > 0) platform_.print("West  ");
   print_lines({" ", std::string(80, static_cast<char>(196))});
-  header_rows += 4;
+  first_row_below_header += 4;
 
-  platform_.set_scroll_band(header_rows, 50);
-  platform_.move_cursor(header_rows, 1);
+  platform_.set_scroll_band(first_row_below_header, 50);
+  platform_.move_cursor(first_row_below_header, 1);
 
   if (mugged) {
     platform_.newline();

@@ -76,7 +76,7 @@ std::vector<std::string_view> joke_words() {
 
 void Game::clean_line() {
   if (state_.command.line.empty()) return;
-  const std::string trimmed = ucase(trim_blanks(state_.command.line));
+  const std::string trimmed = to_upper_case(trim_blanks(state_.command.line));
   std::string cleaned;
   for (const char c : trimmed) {
     if (c == ' ') {
@@ -197,17 +197,18 @@ Next Game::answer_unknown_verb() {
 }
 
 Next Game::apply_noun_rules() {
-  const NounUse nouns = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)].nouns;
+  const NounUse noun_rule =
+      kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)].noun_rule;
   if (state_.command.blank_count == 0) {
-    if (nouns != NounUse::kRequired) return dispatch_verb();
+    if (noun_rule != NounUse::kRequired) return dispatch_verb();
     if (state_.command.verb == "EXAMIN") {
       show_location();
       return Next::CommandPrompt;
     }
     // Echo the word as typed, capitalised: "Grab what? Use two words."
     if (!state_.command.typed_line.empty())
-      state_.command.typed_line = ucase(state_.command.typed_line.substr(0, 1)) +
-                                  lcase(state_.command.typed_line.substr(1));
+      state_.command.typed_line = to_upper_case(state_.command.typed_line.substr(0, 1)) +
+                                  to_lower_case(state_.command.typed_line.substr(1));
     state_.command.typed_line = rtrim_blanks(state_.command.typed_line);
     platform_.print(state_.command.typed_line);
     platform_.print(state_.command.verb == "GO" ? " where?" : " what?");
@@ -231,7 +232,7 @@ Next Game::apply_noun_rules() {
   if (verb.noun_pairs != nullptr) {
     if (const std::optional<Next> answered = (this->*verb.noun_pairs)()) return *answered;
   }
-  if (nouns == NounUse::kIgnored) {
+  if (noun_rule == NounUse::kIgnored) {
     state_.command.pronoun_noun.clear();
     return dispatch_verb();
   }

@@ -205,7 +205,7 @@ bool Game::find_object(const std::string& quoted_words) {
     return false;
   }
   if (answer_anatomy_word()) return false;
-  if (!quoted_words.empty() && ucase(quoted_words) != "IT") {
+  if (!quoted_words.empty() && to_upper_case(quoted_words) != "IT") {
     platform_.print("Sorry, but I don't see any '");
     platform_.print(quoted_words);
     print_lines({"' here."});

@@ -47,7 +47,7 @@ using NounPairs = std::optional<Next> (Game::*)();
 struct VerbRecord {
   std::string_view word;  // the canonical verb: its first six letters
   VerbHandler handler = nullptr;
-  NounUse nouns = NounUse::kRequired;
+  NounUse noun_rule = NounUse::kRequired;
   NounPairs noun_pairs = nullptr;
 };
 

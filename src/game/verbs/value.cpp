@@ -18,7 +18,7 @@ Next Game::value() {
   }
   const std::string& description = state_.object_description[object];
   if (!description.empty())
-    platform_.print(ucase(description.substr(0, 1)) + description.substr(1));
+    platform_.print(to_upper_case(description.substr(0, 1)) + description.substr(1));
   if (state_.object_points[object] != 0) {
     platform_.print(" is worth");
     platform_.print(platform::number_text(state_.object_points[object]));
