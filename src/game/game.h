@@ -11,8 +11,8 @@
 //
 // Within a turn, a routine that hands the rest of its work to another one
 // calls it and returns what it returns: a verb continuing in another verb's
-// body (`return get_object();` with the command's object already set), a
-// death (`return die();`). Subroutines return void.
+// body (`return get_object(object);`), a death (`return die();`).
+// Subroutines return void.
 //
 // The program's ends (the win in report_score, QUIT's farewell, a damaged
 // saved game's abort_on_file_error, the sound player's last key) are no
@@ -32,10 +32,11 @@
 // row's handler.
 //
 // The verbs come in pairs: verb() looks up the noun with find_object (which
-// has already printed why when it fails) and continues in verb_object(),
-// the body proper, which acts on the command's object. Other verbs that have
-// found their object continue in a verb_object() directly, and so skip the
-// head checks of the body's own verb.
+// has already printed why when it fails) and continues in
+// verb_object(object), the body proper, which acts on the object it is
+// given. Other verbs hand their object (or the one the situation calls for)
+// to a verb_object() directly, and so skip the head checks of the body's own
+// verb.
 //
 // Adding a verb:
 //  1. A row at the end of kVerbRecords (world_data.h): the word (its first
@@ -47,7 +48,7 @@
 //       switch (s.command.object) { ... }
 //     and it returns where play goes on: Next::NextTurn when the command
 //     took time (the rat's countdown runs), Next::CommandPrompt when it took
-//     none; or it ends in another verb's body (`return get_object();`).
+//     none; or it ends in another verb's body (`return get_object(object);`).
 #pragma once
 
 #include <cstdint>
@@ -205,11 +206,11 @@ class Game {
 
   // verbs/drink.cpp
   Next drink();
-  Next drink_object();
+  Next drink_object(int object);
 
   // verbs/drive.cpp
   Next drive();
-  Next drive_object();
+  Next drive_object(int object);
 
   // verbs/drop.cpp
   Next drop();
@@ -223,22 +224,22 @@ class Game {
 
   // verbs/examine.cpp
   Next examine();
-  Next examine_object();
+  Next examine_object(int object);
 
   // verbs/get.cpp
   Next get();
   std::optional<Next> get_noun_pairs();
-  Next get_object();
+  Next get_object(int object);
 
   // verbs/give.cpp
   Next give();
-  Next give_object();
+  Next give_object(int object);
 
   // verbs/go.cpp
   Next go();
   std::optional<Next> go_noun_pairs();
-  Next go_to_named_object();  // first entry: runs find_object
-  Next go_to_object();        // second entry: the object already found (from use_object)
+  Next go_to_named_object();      // first entry: runs find_object
+  Next go_to_object(int object);  // second entry: the object already found (from use_object)
   // Expects next_room set.
   Next move_player();
 
@@ -253,29 +254,29 @@ class Game {
 
   // verbs/hit.cpp
   Next hit();
-  Next hit_object();
+  Next hit_object(int object);
 
   // verbs/inventory.cpp
   Next inventory();
 
   // verbs/kill.cpp
   Next kill();
-  Next kill_object();
+  Next kill_object(int object);
   // The weapon named by weapon_words (the player's answer, or the verb's own
   // weapon) against object `target`; a failed lookup quotes the words whole.
   Next kill_with(int target, const std::string& weapon_words);
 
   // verbs/move.cpp
   Next move();
-  Next move_object();
+  Next move_object(int object);
 
   // verbs/open.cpp
   Next open();
-  Next open_object();
+  Next open_object(int object);
 
   // verbs/pull.cpp
   Next pull();
-  Next pull_object();
+  Next pull_object(int object);
 
   // verbs/quit.cpp
   Next quit();
@@ -283,7 +284,7 @@ class Game {
 
   // verbs/read.cpp
   Next read();
-  Next read_object();
+  Next read_object(int object);
 
   // verbs/say.cpp
   Next say();
@@ -307,7 +308,7 @@ class Game {
 
   // verbs/spray.cpp
   Next spray();
-  Next spray_object();
+  Next spray_object(int object);
 
   // verbs/take.cpp
   Next take();
@@ -316,7 +317,7 @@ class Game {
   // verbs/use.cpp
   Next use();
   std::optional<Next> use_noun_pairs();
-  Next use_object();
+  Next use_object(int object);
 
   // verbs/value.cpp
   Next value();

@@ -40,7 +40,7 @@ struct Command {
   int noun_start = 0;   // where the noun starts in line (counted from 0): just past its first blank
   int blank_count = 0;  // how many blanks line has
   int verb_number = 0;  // the verb's number in verb_words
-  int object = 0;       // the object the verb acts on
+  int object = 0;       // the object the noun names, as the last lookup found it
   bool object_missing = false;  // find_object found no object here
   std::string pronoun_noun;     // the noun that IT, HIM and THEM stand for
   std::string previous_line;    // the line that AGAIN repeats

@@ -15,11 +15,11 @@ constexpr int kPotServings = 4;  // coffee_servings at which the pot is empty
 
 Next Game::drink() {
   if (!find_object()) return Next::NextTurn;
-  return drink_object();
+  return drink_object(state_.command.object);
 }
 
-Next Game::drink_object() {
-  switch (state_.command.object) {
+Next Game::drink_object(int object) {
+  switch (object) {
     case kBottle:
       if (!is_carried(kBottle)) {
         print_lines({"You don't have it!"});
@@ -28,7 +28,7 @@ Next Game::drink_object() {
       }
       return Next::NextTurn;
     case kCoffee:
-      if (workmen_hold_break_room()) return get_object();  // GET's refusal answers
+      if (workmen_hold_break_room()) return get_object(object);  // GET's refusal answers
       if (state_.coffee_servings >= kPotServings) {
         print_lines({"The coffeepot is empty."});
         return Next::NextTurn;

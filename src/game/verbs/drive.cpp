@@ -9,11 +9,11 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::drive() {
   if (!find_object()) return Next::NextTurn;
-  return drive_object();
+  return drive_object(state_.command.object);
 }
 
-Next Game::drive_object() {
-  if (state_.command.object == kCar) {
+Next Game::drive_object(int object) {
+  if (object == kCar) {
     print_lines({"This is no time for a joyride. Besides, the keys aren't in it."});
     award_bonus(5, 9, "someday driver");
   } else {

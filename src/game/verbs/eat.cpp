@@ -34,8 +34,7 @@ Next Game::eat() {
       return die();
     case kGun:
     case kBullets:
-      state_.command.object = kPlayer;  // as KILL ME
-      return kill_object();
+      return kill_object(kPlayer);  // as KILL ME
     case kCheese:
       if (!is_carried(kCheese)) {
         print_lines({"You don't have it."});
@@ -60,7 +59,7 @@ Next Game::eat() {
       print_lines({"Not now. You can go to Steak 'n Shake later."});
       return Next::NextTurn;
     case kDonuts:
-      if (workmen_hold_break_room()) return get_object();  // GET's refusal answers
+      if (workmen_hold_break_room()) return get_object(kDonuts);  // GET's refusal answers
       if (!is_carried(kDonuts)) {
         print_lines({"You don't have them."});
         return Next::NextTurn;

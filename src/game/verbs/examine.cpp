@@ -14,11 +14,10 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::examine() {
   if (!find_object()) return Next::NextTurn;
-  return examine_object();
+  return examine_object(state_.command.object);
 }
 
-Next Game::examine_object() {
-  const int object = state_.command.object;
+Next Game::examine_object(int object) {
   switch (object) {
     case kBottle:
     case kRaid:
@@ -33,7 +32,7 @@ Next Game::examine_object() {
     case kRedSign:
     case kOrangeSign:
       // Examining these is reading them.
-      return read_object();
+      return read_object(object);
     case kCrown:
       print_lines({
           "There is a rule (probably) that any self-respecting adventure game should have",
@@ -290,7 +289,7 @@ Next Game::examine_object() {
             {"The box is closed but you can just tell there are a few donuts left in there."});
         return Next::NextTurn;
       }
-      return open_object();
+      return open_object(object);
     case kManhole:
       print_lines({"It looks cold, damp, and dark down there, but there's nowhere else to go."});
       return Next::NextTurn;

@@ -70,11 +70,10 @@ Next Game::get() {
     print_lines({"Sorry, you can't carry any more."});
     return Next::NextTurn;
   }
-  return get_object();
+  return get_object(state_.command.object);
 }
 
-Next Game::get_object() {
-  const int object = state_.command.object;
+Next Game::get_object(int object) {
   if (is_fixture(object)) {
     print_lines({"Don't bother. It's just fine where it is."});
     return Next::NextTurn;

@@ -14,15 +14,15 @@ Next Game::give() {
     print_lines({"You're not carrying that."});
     return Next::NextTurn;
   }
-  return give_object();
+  return give_object(state_.command.object);
 }
 
-Next Game::give_object() {
+Next Game::give_object(int object) {
   const bool rat = is_here(kRat);
   const bool hobo = is_here(kHobo);
   const bool workmen = is_here(kWorkmen);
 
-  switch (state_.command.object) {
+  switch (object) {
     case kSandwich:
       if (rat) {
         print_lines({

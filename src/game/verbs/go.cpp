@@ -54,11 +54,11 @@ Next Game::go() {
 
 Next Game::go_to_named_object() {
   if (!find_object()) return Next::NextTurn;
-  return go_to_object();
+  return go_to_object(state_.command.object);
 }
 
-Next Game::go_to_object() {
-  switch (state_.command.object) {
+Next Game::go_to_object(int object) {
+  switch (object) {
     case obj::kPit:
     case obj::kPartialBridge:
       print_lines({"You have tumbled head-first into the pit and dashed your brains out on the",

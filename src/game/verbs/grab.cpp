@@ -13,7 +13,7 @@ Next Game::grab() {
     case kStalactite:
     case kHandle:
     case kRope:
-      return pull_object();
+      return pull_object(state_.command.object);
     default:
       return get();
   }

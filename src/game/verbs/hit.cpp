@@ -11,11 +11,11 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::hit() {
   if (!find_object()) return Next::NextTurn;
-  return hit_object();
+  return hit_object(state_.command.object);
 }
 
-Next Game::hit_object() {
-  switch (state_.command.object) {
+Next Game::hit_object(int object) {
+  switch (object) {
     case kRat:
       print_lines({
           "The rat is momentarily stunned by your vicious attack. But then he remembers",
@@ -27,13 +27,13 @@ Next Game::hit_object() {
       return Next::NextTurn;
     case kHobo:
     case kWorkmen:
-      return kill_object();
+      return kill_object(object);
     case kStalactite:
     case kHandle:
     case kRock:
-      return pull_object();
+      return pull_object(object);
     case kRope:
-      return move_object();
+      return move_object(object);
     case kPlayer:
       print_lines({
           "We are not here to indulge your masochistic fantasies. There are special",

@@ -26,11 +26,11 @@ bool is_bare_hands(const std::string& word) {
 
 Next Game::kill() {
   if (!find_object()) return Next::NextTurn;
-  return kill_object();
+  return kill_object(state_.command.object);
 }
 
-Next Game::kill_object() {
-  switch (state_.command.object) {
+Next Game::kill_object(int object) {
+  switch (object) {
     case kHobo:
       print_lines({
           "The hobo looks up at you with immeasurable sadness in his eyes, prepared to",
@@ -68,7 +68,7 @@ Next Game::kill_object() {
   platform_.print("? ");
   const std::string answer = platform_.read_line();
   platform_.newline();
-  return kill_with(state_.command.object, answer);
+  return kill_with(object, answer);
 }
 
 Next Game::kill_with(int target, const std::string& weapon_words) {
@@ -83,8 +83,7 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
 
   const int weapon = state_.command.object;
   if (target == kRat && weapon == kPlayer) {
-    state_.command.object = kRat;
-    return hit_object();
+    return hit_object(kRat);
   }
   if (weapon == kPlayer) {
     print_lines({"You are useless, particularly as a weapon."});
@@ -125,12 +124,11 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
       break;
     case kWhiskey:
     case kDonuts:
-      if (target == kRat) return give_object();
+      if (target == kRat) return give_object(weapon);
       break;
     case kRaid:
       if (target == kFlies) {
-        state_.command.object = kRaid;
-        return spray_object();
+        return spray_object(kRaid);
       }
       if (target == kRat) {
         print_lines({

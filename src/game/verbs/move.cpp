@@ -14,11 +14,11 @@ Next Game::move() {
     print_lines({"You're carrying it. Walk somewhere and it will move with you."});
     return Next::NextTurn;
   }
-  return move_object();
+  return move_object(state_.command.object);
 }
 
-Next Game::move_object() {
-  switch (state_.command.object) {
+Next Game::move_object(int object) {
+  switch (object) {
     case kRat:
       print_lines({
           "At first, the rat thinks that's a really nice offer, since he just got a lease",
@@ -30,20 +30,20 @@ Next Game::move_object() {
 
     case kHobo:
     case kWorkmen:
-      return kill_object();
+      return kill_object(object);
 
     case kCrap:
-      if (is_here(kFlies)) return get_object();  // the guarding flies devour the player
+      if (is_here(kFlies)) return get_object(object);  // the guarding flies devour the player
       print_lines({"Just pick it up."});
       return Next::NextTurn;
 
     case kStalactite:
     case kHandle:
     case kRock:
-      return pull_object();
+      return pull_object(object);
 
     case kThrone:
-      if (is_here(kMice)) return get_object();  // the guarding mice devour the player
+      if (is_here(kMice)) return get_object(object);  // the guarding mice devour the player
       print_lines({"Just pick it up."});
       return Next::NextTurn;
 

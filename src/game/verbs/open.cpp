@@ -12,17 +12,17 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::open() {
   if (!find_object()) return Next::NextTurn;
-  return open_object();
+  return open_object(state_.command.object);
 }
 
-Next Game::open_object() {
-  switch (state_.command.object) {
+Next Game::open_object(int object) {
+  switch (object) {
     case kMagazine:
     case kCoffee:
     case kCheese:
     case kThrone:
     case kJar:
-      return use_object();
+      return use_object(object);
 
     case kBottle:
       if (!is_carried(kBottle)) {
@@ -55,8 +55,7 @@ Next Game::open_object() {
         return Next::NextTurn;
       }
       if (is_here(kRat)) {
-        state_.command.object = kWhiskey;
-        return drink_object();
+        return drink_object(kWhiskey);
       }
       print_lines({
           "You twist off the cap. The whiskey smells like stale sourdough bread soaked in",
@@ -67,7 +66,7 @@ Next Game::open_object() {
     case kSandwich:
     case kBag:
     case kShoebox:
-      return examine_object();
+      return examine_object(object);
 
     case kVault:
       if (state_.object_location[kTicket] != kNowhere) {
@@ -103,12 +102,10 @@ Next Game::open_object() {
       return Next::CommandPrompt;
 
     case kCar:
-      state_.command.object = kCar;
-      return drive_object();
+      return drive_object(kCar);
 
     case kRaid:
-      state_.command.object = kRaid;
-      return spray_object();
+      return spray_object(kRaid);
 
     case kLockedDoor:
       if (!is_carried(kKey)) {
@@ -128,8 +125,7 @@ Next Game::open_object() {
 
     case kDonuts:
       if (workmen_hold_break_room()) {
-        state_.command.object = kDonuts;
-        return get_object();  // the workmen's refusal
+        return get_object(kDonuts);  // the workmen's refusal
       }
       print_lines({
           "You lift the box lid. Oooh! There's a chocolate frosted, and a jelly",

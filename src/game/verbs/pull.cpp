@@ -16,11 +16,11 @@ constexpr int kStalactitePulls = 4;
 
 Next Game::pull() {
   if (!find_object()) return Next::NextTurn;
-  return pull_object();
+  return pull_object(state_.command.object);
 }
 
-Next Game::pull_object() {
-  switch (state_.command.object) {
+Next Game::pull_object(int object) {
+  switch (object) {
     case kStalactite:
       state_.stalactite_pulls += 1;
       switch (state_.stalactite_pulls) {

@@ -9,11 +9,10 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 Next Game::read() {
   if (!find_object()) return Next::NextTurn;
-  return read_object();
+  return read_object(state_.command.object);
 }
 
-Next Game::read_object() {
-  const int object = state_.command.object;
+Next Game::read_object(int object) {
   switch (object) {
     case kBottle:
     case kBriefcase:

@@ -18,7 +18,7 @@ Next Game::scare() {
   if (object == kRat) return boo();
   if (object == kWorkmen) {
     if (state_.current_room == room::kBreakRoom) return boo();
-    return examine_object();  // the workmen are too busy to notice
+    return examine_object(object);  // the workmen are too busy to notice
   }
   if (object == kPlayer) {
     print_lines({

@@ -24,8 +24,8 @@ Next Game::shoot() {
     return Next::NextTurn;
   }
   const int target = state_.command.object;
-  if (target == kGun || target == kBullets) return use_object();
-  if (is_person(target)) return kill_object();
+  if (target == kGun || target == kBullets) return use_object(target);
+  if (is_person(target)) return kill_object(target);
   return kill_with(target, "gun");
 }
 
@@ -36,7 +36,7 @@ Next Game::stab() {
     return Next::NextTurn;
   }
   const int target = state_.command.object;
-  if (is_person(target)) return kill_object();
+  if (is_person(target)) return kill_object(target);
   return kill_with(target, "knife");
 }
 

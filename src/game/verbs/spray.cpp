@@ -14,23 +14,21 @@ Next Game::spray() {
     print_lines({"You're not carrying anything to spray with."});
     return Next::NextTurn;
   }
-  return spray_object();
+  return spray_object(state_.command.object);
 }
 
-Next Game::spray_object() {
-  const int object = state_.command.object;
+Next Game::spray_object(int object) {
   switch (object) {
     case kBottle:
       if (!is_carried(kBottle)) {
         print_lines({"You don't have it!"});
         return Next::NextTurn;
       }
-      return open_object();
+      return open_object(object);
     case kRat:
       // With both sprayers carried the rat gets the bottle.
       if (!is_carried(kBottle)) return kill_with(kRat, "raid");
-      state_.command.object = kBottle;
-      return open_object();
+      return open_object(kBottle);
     case kFlies:
     case kRaid:
       if (is_here(kFlies) && is_carried(kRaid)) {
@@ -56,11 +54,10 @@ Next Game::spray_object() {
     case kWorkmen:
       if (is_carried(kRaid)) {
         print_lines({"You whip out the can of Raid and aim it, making your best angry face."});
-        return kill_object();
+        return kill_object(object);
       }
       print_lines({"You whip out the plastic bottle and aim it, making your best angry face."});
-      state_.command.object = kBottle;
-      return open_object();
+      return open_object(kBottle);
     default:
       print_lines({"Okay. Nothing happens."});
       return Next::NextTurn;

@@ -30,10 +30,10 @@ std::optional<Next> Game::use_noun_pairs() {
 
 Next Game::use() {
   if (!find_object()) return Next::NextTurn;
-  return use_object();
+  return use_object(state_.command.object);
 }
 
-Next Game::use_object() {
+Next Game::use_object(int object) {
   // The magazine with the jar, reached from USE MAGAZI and USE JAR.
   const auto magazine_and_jar = [this]() {
     if (is_carried(kMagazine) && is_carried(kJar)) {
@@ -55,8 +55,6 @@ Next Game::use_object() {
     });
     return Next::NextTurn;
   };
-
-  const int object = state_.command.object;
   switch (object) {
     case kGun:
     case kKnife:
@@ -69,12 +67,10 @@ Next Game::use_object() {
       }
       if (is_here(kRat)) return kill_with(kRat, state_.object_noun[object]);
       if (is_here(kHobo)) {
-        state_.command.object = kHobo;
-        return kill_object();
+        return kill_object(kHobo);
       }
       if (is_here(kWorkmen)) {
-        state_.command.object = kWorkmen;
-        return kill_object();
+        return kill_object(kWorkmen);
       }
       if (is_here(kMice) || is_here(kFlies)) return brandish_weapon();
       print_lines({
@@ -100,8 +96,7 @@ Next Game::use_object() {
 
     case kMagazine:
       if (is_carried(kMagazine) && is_here(kRat)) {
-        state_.command.object = kMagazine;
-        return give_object();
+        return give_object(kMagazine);
       }
       return magazine_and_jar();
 
@@ -111,7 +106,7 @@ Next Game::use_object() {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      return spray_object();
+      return spray_object(object);
 
     case kCheese:
       if (!is_carried(kCheese)) {
@@ -137,10 +132,10 @@ Next Game::use_object() {
     case kOpenDoor:
     case kHole:
     case kManhole:
-      return go_to_object();
+      return go_to_object(object);
 
     case kWhiskey:
-      return drink_object();
+      return drink_object(object);
 
     case kCup:
       if (!is_carried(kCup)) {
@@ -148,8 +143,7 @@ Next Game::use_object() {
         return Next::NextTurn;
       }
       if (is_here(kCoffee) || is_carried(kCoffee)) {
-        state_.command.object = kCoffee;
-        return drink_object();
+        return drink_object(kCoffee);
       }
       print_lines({
           "Since there's no coffee here, you hold the styrofoam cup over your nose and",
@@ -167,7 +161,7 @@ Next Game::use_object() {
 
     case kHandle:
     case kRope:
-      return pull_object();
+      return pull_object(object);
 
     case kClipping:
       if (is_here(kHobo)) {
@@ -182,8 +176,7 @@ Next Game::use_object() {
 
     case kCard:
       if (is_here(kVault)) {
-        state_.command.object = kVault;
-        return open_object();
+        return open_object(kVault);
       }
       print_lines({"There's no appropriate use for the card here."});
       return Next::NextTurn;
@@ -194,12 +187,10 @@ Next Game::use_object() {
         return Next::NextTurn;
       }
       if (is_here(kLockedDoor)) {
-        state_.command.object = kLockedDoor;
-        return open_object();
+        return open_object(kLockedDoor);
       }
       if (is_here(kOpenDoor)) {
-        state_.command.object = kOpenDoor;
-        return open_object();
+        return open_object(kOpenDoor);
       }
       if (is_here(kCar) || is_carried(kCar)) {
         print_lines({"It's not a car key. Sorry."});
@@ -215,16 +206,14 @@ Next Game::use_object() {
         return Next::NextTurn;
       }
       if (is_here(kRat)) {
-        state_.command.object = kDonuts;
-        return give_object();
+        return give_object(kDonuts);
       }
       print_lines({"As wonderful as donuts are, there's no use for them here."});
       return Next::NextTurn;
 
     case kPlayer:
       if (is_here(kRat)) {
-        state_.command.object = kRat;
-        return hit_object();
+        return hit_object(kRat);
       }
       print_lines({"For what? You're useless."});
       return Next::NextTurn;
