@@ -49,7 +49,7 @@ void BM_SessionOf100Commands(benchmark::State& state) {
     } catch (const grimewell::platform::ProgramExit&) {
       // the keys ran out at the 101st prompt
     }
-    benchmark::DoNotOptimize(game.state().CURRM);
+    benchmark::DoNotOptimize(game.state().current_room);
   }
   state.SetItemsProcessed(state.iterations() * 100);
   std::filesystem::remove_all(folder);

@@ -20,7 +20,7 @@ void BM_WinningPlaythrough(benchmark::State& state) {
   for (auto _ : state) {
     grimewell::game::testing::WinningPlaythrough game(1, folder);
     game.play();
-    benchmark::DoNotOptimize(game.s().BONUS);
+    benchmark::DoNotOptimize(game.s().bonus_total);
   }
   fs::remove_all(folder);
 }

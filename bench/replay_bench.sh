@@ -53,14 +53,14 @@ if ! command -v valgrind >/dev/null; then
   exit 0
 fi
 
-# Instructions inside Game::COMMANDPROMPT() (the prompt, the typed line and
+# Instructions inside Game::command_prompt() (the prompt, the typed line and
 # the command's handler) per call, from a callgrind profile.
 per_command() {
   awk '/^fn=/ { fn = $0 }
        /^cfn=/ { cfn = $0 }
        /^calls=/ {
          count = $1; sub("calls=", "", count); getline
-         if (cfn ~ /Game::COMMANDPROMPT\(\)/ && fn !~ /COMMANDPROMPT/) { calls += count; ir += $2 }
+         if (cfn ~ /Game::command_prompt\(\)/ && fn !~ /command_prompt/) { calls += count; ir += $2 }
        }
        END { if (calls > 0) printf "%.1f k instructions per command (%d commands)\n", ir / calls / 1000, calls }' "$1"
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-using grimewell::bonus::BONUSPTS;
+using grimewell::bonus::award_bonus;
 using grimewell::bonus::LedgerState;
 using grimewell::platform::HeadlessPlatform;
 using grimewell::platform::ToneCall;
@@ -22,9 +22,9 @@ constexpr int kRed = 4;
 // An 80 by 50 screen in the ordinary colours of the chosen background, one
 // line of the caller's text already printed.
 struct Ledger {
-  explicit Ledger(int background = kBlue, const std::string& sound = "N") {
-    s.SCRNCOLOR = static_cast<float>(background);
-    s.SOUND = sound;
+  explicit Ledger(int background = kBlue, bool sound_on = false) {
+    s.background_color = background;
+    s.sound_on = sound_on;
     p.set_screen_size(80, 50);
     p.set_colors(background == kRed ? 15 : 7, background);
     p.print("You did something clever.");
@@ -53,7 +53,7 @@ TEST(BonusNotice, BannerAndReasonEndInColumn78BelowABlankLine) {
   };
   for (const Case& c : cases) {
     Ledger l;
-    BONUSPTS(l.s, l.p, c.amount, 0, "suicide attempt");
+    award_bonus(l.s, l.p, c.amount, 0, "suicide attempt");
     // Row 1 holds the caller's text, row 2 stays blank.
     EXPECT_EQ(l.p.row_text(2), "");
     EXPECT_EQ(l.p.row_text(3),
@@ -64,7 +64,7 @@ TEST(BonusNotice, BannerAndReasonEndInColumn78BelowABlankLine) {
     // The cursor waits at the start of the next line.
     EXPECT_EQ(l.p.cursor_row(), 5);
     EXPECT_EQ(l.p.cursor_col(), 1);
-    EXPECT_EQ(l.s.BONUS, c.amount);
+    EXPECT_EQ(l.s.bonus_total, c.amount);
   }
 }
 
@@ -76,7 +76,7 @@ TEST(BonusNotice, ColoursFollowTheBackground) {
   };
   for (const Case& c : {Case{kBlue, 2, 7}, Case{kRed, 14, 15}}) {
     Ledger l(c.background);
-    BONUSPTS(l.s, l.p, 10, 0, "hey rocky");
+    award_bonus(l.s, l.p, 10, 0, "hey rocky");
     for (int col = 63; col <= 78; ++col) {
       EXPECT_EQ(l.p.cell(3, col).fg, c.notice_fg) << col;
       EXPECT_EQ(l.p.cell(3, col).bg, c.background) << col;
@@ -89,32 +89,32 @@ TEST(BonusNotice, ColoursFollowTheBackground) {
 }
 
 TEST(BonusNotice, ChirpRisesForAnAwardAndFallsForAPenaltyOnlyWithSound) {
-  Ledger award(kBlue, "Y");
-  BONUSPTS(award.s, award.p, 5, 0, "chow time");
+  Ledger award(kBlue, true);
+  award_bonus(award.s, award.p, 5, 0, "chow time");
   EXPECT_EQ(award.p.tones(), (std::vector<ToneCall>{{554, 2}, {1109, 2}}));
 
-  Ledger penalty(kBlue, "Y");
-  BONUSPTS(penalty.s, penalty.p, -5, 0, "death penalty");
+  Ledger penalty(kBlue, true);
+  award_bonus(penalty.s, penalty.p, -5, 0, "death penalty");
   EXPECT_EQ(penalty.p.tones(), (std::vector<ToneCall>{{1109, 2}, {554, 2}}));
 
-  Ledger silent(kBlue, "y");  // only exactly "Y" means sound on
-  BONUSPTS(silent.s, silent.p, 5, 0, "chow time");
+  Ledger silent(kBlue, false);
+  award_bonus(silent.s, silent.p, 5, 0, "chow time");
   EXPECT_TRUE(silent.p.tones().empty());
 }
 
 TEST(BonusNotice, TakesSixTenthsOfASecondPlusTwoHundredthsPerCharacter) {
   Ledger l;
   const double before_s = l.p.virtual_seconds();
-  BONUSPTS(l.s, l.p, 5, 0, "keymaster");
+  award_bonus(l.s, l.p, 5, 0, "keymaster");
   EXPECT_NEAR(l.p.virtual_seconds() - before_s, 0.6 + 0.02 * 9, 1e-9);
 }
 
 // The chirp plays beside the notice: with sound on or off the notice takes
 // the same time and shows the same text.
 TEST(BonusNotice, SoundChangesNeitherTheTextNorTheTiming) {
-  Ledger quiet(kBlue, "N");
-  Ledger loud(kBlue, "Y");
-  for (Ledger* l : {&quiet, &loud}) BONUSPTS(l->s, l->p, -5, 0, "death penalty");
+  Ledger quiet(kBlue, false);
+  Ledger loud(kBlue, true);
+  for (Ledger* l : {&quiet, &loud}) award_bonus(l->s, l->p, -5, 0, "death penalty");
   EXPECT_EQ(loud.p.screen_text(), quiet.p.screen_text());
   EXPECT_DOUBLE_EQ(loud.p.virtual_seconds(), quiet.p.virtual_seconds());
   EXPECT_FALSE(loud.p.tones().empty());
@@ -127,7 +127,7 @@ TEST(BonusNotice, NearTheBottomItScrollsLikeOtherText) {
   l.p.move_cursor(49, 1);
   l.p.print("The last line of the caller.");
   l.p.newline();
-  BONUSPTS(l.s, l.p, 5, 0, "chow time");
+  award_bonus(l.s, l.p, 5, 0, "chow time");
   EXPECT_EQ(l.p.row_text(46), "The last line of the caller.");
   EXPECT_EQ(l.p.row_text(47), "");
   EXPECT_EQ(l.p.row_text(48), std::string(63, ' ') + "** Bonus + 5 **");
@@ -138,37 +138,37 @@ TEST(BonusNotice, NearTheBottomItScrollsLikeOtherText) {
 
 TEST(BonusLedger, NumberedAwardsCountOnceAndNumberZeroEveryTime) {
   Ledger l;
-  BONUSPTS(l.s, l.p, 10, 5, "no fear here");
-  EXPECT_EQ(l.s.BONUS, 10);
-  EXPECT_EQ(l.s.FLAG[5], -1);
+  award_bonus(l.s, l.p, 10, 5, "no fear here");
+  EXPECT_EQ(l.s.bonus_total, 10);
+  EXPECT_TRUE(l.s.flags[5]);
 
   // Already given: nothing shown, nothing heard, no time, no points.
-  l.s.SOUND = "Y";
+  l.s.sound_on = true;
   const std::string screen = l.p.screen_text();
   const double before_s = l.p.virtual_seconds();
-  BONUSPTS(l.s, l.p, 10, 5, "no fear here");
-  EXPECT_EQ(l.s.BONUS, 10);
+  award_bonus(l.s, l.p, 10, 5, "no fear here");
+  EXPECT_EQ(l.s.bonus_total, 10);
   EXPECT_EQ(l.p.screen_text(), screen);
   EXPECT_EQ(l.p.virtual_seconds(), before_s);
   EXPECT_TRUE(l.p.tones().empty());
 
   // Number 0 is never recorded: four sips, four awards.
-  for (int sip = 0; sip < 4; ++sip) BONUSPTS(l.s, l.p, 5, 0, "coffee achiever");
-  EXPECT_EQ(l.s.BONUS, 30);
-  EXPECT_EQ(l.s.FLAG[0], 0);
+  for (int sip = 0; sip < 4; ++sip) award_bonus(l.s, l.p, 5, 0, "coffee achiever");
+  EXPECT_EQ(l.s.bonus_total, 30);
+  EXPECT_FALSE(l.s.flags[0]);
 }
 
 TEST(BonusLedger, PenaltiesAreNeverRefused) {
   Ledger l;
-  BONUSPTS(l.s, l.p, -5, 0, "get a clue");
-  BONUSPTS(l.s, l.p, -5, 0, "death penalty");
-  EXPECT_EQ(l.s.BONUS, -10);
+  award_bonus(l.s, l.p, -5, 0, "get a clue");
+  award_bonus(l.s, l.p, -5, 0, "death penalty");
+  EXPECT_EQ(l.s.bonus_total, -10);
 }
 
 TEST(BonusNotice, TwoNoticesInOneCommandFollowEachOther) {
   Ledger l;
-  BONUSPTS(l.s, l.p, 5, 32, "wanderlust");
-  BONUSPTS(l.s, l.p, 20, 30, "the artful rat dodger");
+  award_bonus(l.s, l.p, 5, 32, "wanderlust");
+  award_bonus(l.s, l.p, 20, 30, "the artful rat dodger");
   EXPECT_EQ(l.p.row_text(3), std::string(63, ' ') + "** Bonus + 5 **");
   EXPECT_EQ(l.p.row_text(4), std::string(68, ' ') + "wanderlust");
   EXPECT_EQ(l.p.row_text(5), "");

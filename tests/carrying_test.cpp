@@ -16,9 +16,9 @@ class CarryingTest : public ::testing::Test, public GameHarness {
  protected:
   // Runs a handler with its noun as the parser would hand it over.
   Next run(Next (Game::*handler)(), const std::string& noun) {
-    s.cmd.V1 = noun;
-    s.cmd.A = "x " + noun;
-    s.cmd.M = 2;
+    s.command.noun = noun;
+    s.command.typed_line = "x " + noun;
+    s.command.noun_start = 2;
     clear_screen();
     return (game.*handler)();
   }
@@ -53,33 +53,33 @@ TEST_F(CarryingTest, GoByDirectionAndThroughObjects) {
   for (const Case& c : cases) {
     GameHarness h;
     h.place_player(c.room);
-    h.s.cmd.V1 = c.noun;
-    h.s.cmd.A = "go " + c.noun;
-    h.s.cmd.M = 3;
-    const Next next = h.game.GO();
+    h.s.command.noun = c.noun;
+    h.s.command.typed_line = "go " + c.noun;
+    h.s.command.noun_start = 3;
+    const Next next = h.game.go();
     EXPECT_EQ(next, c.next) << c.noun;
-    EXPECT_EQ(h.s.CURRM, c.room_after) << c.noun;
+    EXPECT_EQ(h.s.current_room, c.room_after) << c.noun;
     EXPECT_TRUE(h.screen_has(c.shown)) << c.noun << "\n" << h.platform.screen_text();
   }
 }
 
 TEST_F(CarryingTest, GoVaultSaysLockedUntilTheTicketIsOut) {
   place_player(13);
-  EXPECT_EQ(run(&Game::GO, "VAULT"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::go, "VAULT"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You wouldn't fit. Besides, it's locked."));
-  s.OBJLOC[obj::kTicket] = 13;
-  EXPECT_EQ(run(&Game::GO, "VAULT"), Next::NextTurn);
+  s.object_location[obj::kTicket] = 13;
+  EXPECT_EQ(run(&Game::go, "VAULT"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You wouldn't fit.\n"));
 }
 
 TEST_F(CarryingTest, FinishedBridgeOpensTheWayToTheKnoll) {
   place_player(5);
-  s.OBJLOC[obj::kPartialBridge] = kNowhere;
-  s.OBJLOC[obj::kFinishedBridge] = 5;
-  game.SHOWROOM();
+  s.object_location[obj::kPartialBridge] = kNowhere;
+  s.object_location[obj::kFinishedBridge] = 5;
+  game.show_location();
   EXPECT_TRUE(screen_has("You may go: South  West"));
-  EXPECT_EQ(run(&Game::GO, "SOUTH"), Next::NextTurn);
-  EXPECT_EQ(s.CURRM, 9);
+  EXPECT_EQ(run(&Game::go, "SOUTH"), Next::NextTurn);
+  EXPECT_EQ(s.current_room, 9);
 }
 
 TEST_F(CarryingTest, GetRefusals) {
@@ -103,34 +103,34 @@ TEST_F(CarryingTest, GetRefusals) {
   for (const Case& c : cases) {
     GameHarness h;
     h.place_player(c.room);
-    h.s.CARRIEDOBJS = c.carried;
-    h.s.cmd.V1 = h.s.OBJ[c.object];
-    EXPECT_EQ(h.game.GET(), Next::NextTurn) << c.name;
+    h.s.carried_count = c.carried;
+    h.s.command.noun = h.s.object_noun[c.object];
+    EXPECT_EQ(h.game.get(), Next::NextTurn) << c.name;
     EXPECT_TRUE(h.screen_has(c.reply)) << c.name << "\n" << h.platform.screen_text();
-    EXPECT_NE(h.s.OBJLOC[c.object], kCarried) << c.name;
+    EXPECT_NE(h.s.object_location[c.object], kCarried) << c.name;
   }
 }
 
 TEST_F(CarryingTest, AlreadyCarryingWinsOverTheLimit) {
   carry({3, 4, 5, 6, 7});
-  EXPECT_EQ(run(&Game::GET, "KNIFE"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::get, "KNIFE"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You're already carrying it."));
 }
 
 TEST_F(CarryingTest, GuardsAbsentMeansAnOrdinaryPickUp) {
-  s.OBJLOC[obj::kWorkmen] = 5;  // the workmen left the break room
+  s.object_location[obj::kWorkmen] = 5;  // the workmen left the break room
   place_player(7);
-  EXPECT_EQ(run(&Game::GET, "COFFEE"), Next::NextTurn);
-  EXPECT_EQ(s.OBJLOC[obj::kCoffee], kCarried);
-  EXPECT_EQ(run(&Game::GET, "DONUTS"), Next::NextTurn);
-  EXPECT_EQ(s.OBJLOC[obj::kDonuts], kCarried);
-  EXPECT_EQ(s.CARRIEDOBJS, 2);
+  EXPECT_EQ(run(&Game::get, "COFFEE"), Next::NextTurn);
+  EXPECT_EQ(s.object_location[obj::kCoffee], kCarried);
+  EXPECT_EQ(run(&Game::get, "DONUTS"), Next::NextTurn);
+  EXPECT_EQ(s.object_location[obj::kDonuts], kCarried);
+  EXPECT_EQ(s.carried_count, 2);
 }
 
 TEST_F(CarryingTest, CarDropsEverythingAndIsCarriedAlone) {
   place_player(16);
   carry({3, 7, 12, 41});
-  EXPECT_EQ(run(&Game::GET, "VOLKSW"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::get, "VOLKSW"), Next::NextTurn);
   const std::string text = platform.screen_text();
   const size_t gun = text.find("You have dropped a machine gun.");
   const size_t jar = text.find("You have dropped a small plastic jar.");
@@ -139,65 +139,65 @@ TEST_F(CarryingTest, CarDropsEverythingAndIsCarriedAlone) {
   EXPECT_LT(gun, jar);  // index order
   EXPECT_TRUE(screen_has("You are now carrying a lemon yellow 1964 Volkswagen."));
   EXPECT_TRUE(screen_has("The Volkswagen is kind of heavy so it's the only thing you can carry."));
-  EXPECT_EQ(s.CARRIEDOBJS, 1);
-  EXPECT_EQ(s.OBJLOC[3], 16);
-  EXPECT_EQ(run(&Game::GET, "GUN"), Next::NextTurn);
+  EXPECT_EQ(s.carried_count, 1);
+  EXPECT_EQ(s.object_location[3], 16);
+  EXPECT_EQ(run(&Game::get, "GUN"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Sorry, you can't carry any more."));
 }
 
 TEST_F(CarryingTest, CarCannotBeTakenWithFullHands) {
   place_player(16);
   carry({3, 4, 5, 6, 7});
-  EXPECT_EQ(run(&Game::GET, "VOLKSW"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::get, "VOLKSW"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Sorry, you can't carry any more."));
-  EXPECT_EQ(s.OBJLOC[obj::kCar], 16);
+  EXPECT_EQ(s.object_location[obj::kCar], 16);
 }
 
 TEST_F(CarryingTest, FirstRockFreesTheClippingWithoutATurn) {
   place_player(8);
-  EXPECT_EQ(run(&Game::GET, "ROCK"), Next::CommandPrompt);
+  EXPECT_EQ(run(&Game::get, "ROCK"), Next::CommandPrompt);
   EXPECT_TRUE(screen_has("You can see an old, yellowed newspaper clipping."));
   EXPECT_FALSE(screen_has("You can see a rock in the wall."));
   EXPECT_TRUE(screen_has("You are now carrying a rock from the wall."));
   EXPECT_TRUE(screen_has("A scrap of old newsprint fell out of the wall!"));
-  EXPECT_EQ(s.OBJLOC[obj::kRock], kCarried);
-  EXPECT_EQ(s.OBJLOC[obj::kClipping], 8);
-  EXPECT_EQ(s.FLAG[1], -1);
-  EXPECT_EQ(s.BONUS, 5);
-  EXPECT_EQ(s.CARRIEDOBJS, 1);
+  EXPECT_EQ(s.object_location[obj::kRock], kCarried);
+  EXPECT_EQ(s.object_location[obj::kClipping], 8);
+  EXPECT_TRUE(s.flags[1]);
+  EXPECT_EQ(s.bonus_total, 5);
+  EXPECT_EQ(s.carried_count, 1);
   // Dropped and taken again: an ordinary pick-up.
-  EXPECT_EQ(run(&Game::DROP, "ROCK"), Next::NextTurn);
-  EXPECT_EQ(run(&Game::GET, "ROCK"), Next::NextTurn);
-  EXPECT_EQ(s.BONUS, 5);
+  EXPECT_EQ(run(&Game::drop, "ROCK"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::get, "ROCK"), Next::NextTurn);
+  EXPECT_EQ(s.bonus_total, 5);
 }
 
 TEST_F(CarryingTest, ScoreReportedInRoom30OnlyForValuables) {
-  s.PTS[obj::kKnife] = 25;
-  s.PTS[obj::kKey] = 0;
+  s.object_points[obj::kKnife] = 25;
+  s.object_points[obj::kKey] = 0;
   carry({obj::kKnife, obj::kKey});
-  EXPECT_EQ(run(&Game::DROP, "KEY"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::drop, "KEY"), Next::NextTurn);
   EXPECT_FALSE(screen_has("You currently have"));
-  EXPECT_EQ(run(&Game::DROP, "KNIFE"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::drop, "KNIFE"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You have dropped a Ginsu knife that slices, dices, and kills rats."));
   EXPECT_TRUE(screen_has("You currently have 25 out of 300 points."));
-  EXPECT_EQ(run(&Game::GET, "KNIFE"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::get, "KNIFE"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You currently have 0 out of 300 points."));
   // DROP ALL in room 30 always reports.
-  s.PTS[obj::kKnife] = 0;
-  EXPECT_EQ(run(&Game::DROP, "ALL"), Next::NextTurn);
+  s.object_points[obj::kKnife] = 0;
+  EXPECT_EQ(run(&Game::drop, "ALL"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You currently have 0 out of 300 points."));
-  EXPECT_EQ(s.CARRIEDOBJS, 0);
+  EXPECT_EQ(s.carried_count, 0);
 }
 
 TEST_F(CarryingTest, DropReplies) {
-  EXPECT_EQ(run(&Game::DROP, "ME "), Next::NextTurn);
+  EXPECT_EQ(run(&Game::drop, "ME "), Next::NextTurn);
   EXPECT_TRUE(screen_has("We're not dating."));
-  EXPECT_EQ(run(&Game::DROP, "KNIFE"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::drop, "KNIFE"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You're not carrying anything."));
-  EXPECT_EQ(run(&Game::DROP, "ALL"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::drop, "ALL"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You're not carrying anything."));
   carry({obj::kKey});
-  EXPECT_EQ(run(&Game::DROP, "KNIFE"), Next::NextTurn);
+  EXPECT_EQ(run(&Game::drop, "KNIFE"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You're not carrying it."));
 }
 
@@ -205,21 +205,21 @@ TEST_F(CarryingTest, CheeseToTheMice) {
   place_player(12);
   carry({obj::kCheese});
   platform.add_keys(" ");  // the pause after the scene
-  EXPECT_EQ(run(&Game::DROP, "CHEESE"), Next::NextTurn);
-  EXPECT_EQ(s.OBJLOC[obj::kMice], kNowhere);
-  EXPECT_EQ(s.OBJLOC[obj::kCheese], kNowhere);
-  EXPECT_EQ(s.BONUS, 10);
+  EXPECT_EQ(run(&Game::drop, "CHEESE"), Next::NextTurn);
+  EXPECT_EQ(s.object_location[obj::kMice], kNowhere);
+  EXPECT_EQ(s.object_location[obj::kCheese], kNowhere);
+  EXPECT_EQ(s.bonus_total, 10);
   EXPECT_FALSE(screen_has("several cute little white mice"));  // the location again
   EXPECT_TRUE(screen_has("in an interior chamber with white ceramic-tiled walls"));
 }
 
 TEST_F(CarryingTest, InventoryPicturesAndEmptyWords) {
-  s.PTS[obj::kKnife] = 25;
-  s.PTS[obj::kKey] = 5;
-  s.PTS[obj::kGun] = 125;
-  s.PTS[obj::kRock] = 0;
+  s.object_points[obj::kKnife] = 25;
+  s.object_points[obj::kKey] = 5;
+  s.object_points[obj::kGun] = 125;
+  s.object_points[obj::kRock] = 0;
   carry({obj::kGun, obj::kKnife, obj::kRock, obj::kKey});
-  EXPECT_EQ(game.INVENT(), Next::CommandPrompt);
+  EXPECT_EQ(game.inventory(), Next::CommandPrompt);
   EXPECT_TRUE(
       screen_has("You are currently carrying the following:\n"
                  "  a machine gun  (%125 points)\n"
@@ -234,82 +234,83 @@ TEST_F(CarryingTest, InventoryPicturesAndEmptyWords) {
   for (const auto& [r, word] : words) {
     GameHarness h;
     h.platform.random_script = {r};
-    EXPECT_EQ(h.game.INVENT(), Next::CommandPrompt);
+    EXPECT_EQ(h.game.inventory(), Next::CommandPrompt);
     EXPECT_TRUE(h.screen_has("You are currently carrying the following:\n" + word + "\n")) << word;
   }
 }
 
 TEST_F(CarryingTest, ValueOfObjectsAndOfThePlayer) {
   place_player(8);
-  s.PTS[obj::kRock] = 0;
-  EXPECT_EQ(run(&Game::VALUE, "ROCK"), Next::NextTurn);
+  s.object_points[obj::kRock] = 0;
+  EXPECT_EQ(run(&Game::value, "ROCK"), Next::NextTurn);
   EXPECT_TRUE(screen_has("A rock in the wall has no point value."));
-  s.OBJLOC[obj::kCrown] = 8;
-  s.PTS[obj::kCrown] = 25;
-  EXPECT_EQ(run(&Game::VALUE, "CROWN"), Next::NextTurn);
+  s.object_location[obj::kCrown] = 8;
+  s.object_points[obj::kCrown] = 25;
+  EXPECT_EQ(run(&Game::value, "CROWN"), Next::NextTurn);
   EXPECT_TRUE(screen_has("A shiny gold crown is worth 25 points."));
-  EXPECT_EQ(run(&Game::VALUE, "ME "), Next::NextTurn);
+  EXPECT_EQ(run(&Game::value, "ME "), Next::NextTurn);
   EXPECT_TRUE(screen_has("You're worthless."));
-  EXPECT_EQ(run(&Game::VALUE, "ME "), Next::NextTurn);
-  EXPECT_EQ(s.BONUS, 5);  // award 38 once
+  EXPECT_EQ(run(&Game::value, "ME "), Next::NextTurn);
+  EXPECT_EQ(s.bonus_total, 5);  // award 38 once
 }
 
 TEST_F(CarryingTest, MuggerTakesOnlyValuables) {
-  s.PTS[obj::kKnife] = 10;
-  s.PTS[obj::kKey] = 15;
-  s.PTS[obj::kRock] = 0;
+  s.object_points[obj::kKnife] = 10;
+  s.object_points[obj::kKey] = 15;
+  s.object_points[obj::kRock] = 0;
   carry({obj::kKnife, obj::kKey, obj::kRock});
-  s.RAT = 1;
-  s.NXTRM = 1;
-  game.SHOWROOM();
-  EXPECT_EQ(s.OBJLOC[obj::kKnife], 16);
-  EXPECT_EQ(s.OBJLOC[obj::kKey], 16);
-  EXPECT_EQ(s.OBJLOC[obj::kRock], kCarried);
-  EXPECT_EQ(s.CARRIEDOBJS, 1);
-  EXPECT_EQ(s.RAT, 2);
+  s.rat_countdown = 1;
+  s.next_room = 1;
+  game.show_location();
+  EXPECT_EQ(s.object_location[obj::kKnife], 16);
+  EXPECT_EQ(s.object_location[obj::kKey], 16);
+  EXPECT_EQ(s.object_location[obj::kRock], kCarried);
+  EXPECT_EQ(s.carried_count, 1);
+  EXPECT_EQ(s.rat_countdown, 2);
   EXPECT_EQ(platform.row_text(2), "This looks like a great place to get mugged.");
   EXPECT_TRUE(screen_has("────\n\nA man in a stocking mask tackles you"));
   // Nothing of value left: the warning, no mugging, the countdown alone.
   clear_screen();
-  game.SHOWROOM();
+  game.show_location();
   EXPECT_FALSE(screen_has("stocking mask"));
-  EXPECT_EQ(s.RAT, 2);
+  EXPECT_EQ(s.rat_countdown, 2);
 }
 
 // A redraw in place moves nobody but still recounts what is carried and, in
 // the alley, robs whatever valuable the player now holds.
 TEST_F(CarryingTest, RedrawInTheAlleyRecountsAndRobsAgain) {
   place_player(1);
-  s.PTS[obj::kKnife] = 10;
-  s.PTS[obj::kRock] = 0;
+  s.object_points[obj::kKnife] = 10;
+  s.object_points[obj::kRock] = 0;
   carry({obj::kRock, obj::kKnife});
-  s.CARRIEDOBJS = 4;  // out of step: the redraw counts again
-  s.RAT = 12;
-  ASSERT_EQ(s.NXTRM, s.CURRM);
-  game.SHOWROOM();
-  EXPECT_EQ(s.CURRM, 1);
-  EXPECT_EQ(s.OBJLOC[obj::kKnife], 16);
-  EXPECT_EQ(s.OBJLOC[obj::kRock], kCarried);
-  EXPECT_EQ(s.CARRIEDOBJS, 1);
-  EXPECT_EQ(s.RAT, 12);  // only a countdown of 1 is lengthened
+  s.carried_count = 4;  // out of step: the redraw counts again
+  s.rat_countdown = 12;
+  ASSERT_EQ(s.next_room, s.current_room);
+  game.show_location();
+  EXPECT_EQ(s.current_room, 1);
+  EXPECT_EQ(s.object_location[obj::kKnife], 16);
+  EXPECT_EQ(s.object_location[obj::kRock], kCarried);
+  EXPECT_EQ(s.carried_count, 1);
+  EXPECT_EQ(s.rat_countdown, 12);  // only a countdown of 1 is lengthened
   EXPECT_TRUE(screen_has("A man in a stocking mask tackles you"));
 }
 
 TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
   place_player(3);
-  game.SHOWROOM();
+  s.command.object = obj::kCrown;
+  game.show_location();
   EXPECT_EQ(platform.row_text(1), "MARY, you are in a muddy central corridor.");
   EXPECT_EQ(platform.row_text(4), "You may go: North  South  East  West");
   EXPECT_EQ(scroll_band_top(), 6);
-  EXPECT_EQ(s.cmd.R, 52);
+  EXPECT_EQ(s.command.object, obj::kCrown);  // its object loop has a counter of its own
   // Walking into room 4 with the rat: it follows and is listed before the
   // cheese; the crown stays behind in room 3.
-  s.OBJLOC[obj::kRat] = 3;
-  s.OBJLOC[obj::kCrown] = 3;
-  s.SCRNCOLOR = 4;
-  s.NXTRM = 4;
-  game.SHOWROOM();
-  EXPECT_EQ(s.OBJLOC[obj::kRat], 4);  // it followed
+  s.object_location[obj::kRat] = 3;
+  s.object_location[obj::kCrown] = 3;
+  s.background_color = 4;
+  s.next_room = 4;
+  game.show_location();
+  EXPECT_EQ(s.object_location[obj::kRat], 4);  // it followed
   EXPECT_EQ(platform.row_text(3), "You can see an enormous, snarling, ferocious sewer rat.");
   EXPECT_EQ(platform.row_text(4), "You can see a slab of government-issue surplus cheese.");
   EXPECT_EQ(platform.cell(3, 1).fg, 15);  // white on red
@@ -317,36 +318,36 @@ TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
 }
 
 TEST_F(CarryingTest, ScoreReportAndBonusLine) {
-  s.PTS.fill(0);
-  s.PTS[obj::kCrown] = 45;
-  s.OBJLOC[obj::kCrown] = 30;
-  s.BONUS = 20;
-  game.SCORECHECK();
+  s.object_points.fill(0);
+  s.object_points[obj::kCrown] = 45;
+  s.object_location[obj::kCrown] = 30;
+  s.bonus_total = 20;
+  game.report_score();
   EXPECT_TRUE(
       screen_has("You currently have 45 out of 300 points.\n"
                  "You have also accumulated 20 out of a possible 435 bonus points."));
   clear_screen();
-  s.BONUS = 0;
-  game.SCORECHECK();
+  s.bonus_total = 0;
+  game.report_score();
   EXPECT_FALSE(screen_has("accumulated"));
 }
 
 TEST_F(CarryingTest, ThreeHundredInRoom30Wins) {
-  s.PTS.fill(0);
-  s.PTS[obj::kCrown] = 295;
-  s.PTS[obj::kKey] = 5;
-  s.OBJLOC[obj::kCrown] = 30;
-  s.OBJLOC[obj::kKey] = kCarried;
-  game.SCORECHECK();
+  s.object_points.fill(0);
+  s.object_points[obj::kCrown] = 295;
+  s.object_points[obj::kKey] = 5;
+  s.object_location[obj::kCrown] = 30;
+  s.object_location[obj::kKey] = kCarried;
+  game.report_score();
   EXPECT_TRUE(screen_has("You currently have 295 out of 300 points."));
-  s.OBJLOC[obj::kKey] = 30;
-  s.BONUS = 20;
-  s.OBJECT[obj::kFlower] = "a pretty plastic flower";
+  s.object_location[obj::kKey] = 30;
+  s.bonus_total = 20;
+  s.object_description[obj::kFlower] = "a pretty plastic flower";
   // The sale draw passes over object 4 (not always valuable), then takes the
   // flower (27) with its current description.
   platform.random_script = {3.5f / 52, 26.5f / 52};
   platform.add_keys(" ");  // the end message's key
-  EXPECT_THROW(game.SCORECHECK(), platform::ProgramExit);
+  EXPECT_THROW(game.report_score(), platform::ProgramExit);
   EXPECT_TRUE(platform.program_ended());
   EXPECT_TRUE(
       screen_has("Congratulations, MARY! You have 300 points!\n"
@@ -368,9 +369,9 @@ TEST_F(CarryingTest, GreenSignBreaksBetweenWords) {
   };
   for (const Case& c : cases) {
     GameHarness h;
-    h.s.PLAYERNAME = c.name;
+    h.s.player_name = c.name;
     h.platform.move_cursor(10, 1);
-    h.game.READSIGN(obj::kGreenSign);
+    h.game.read_sign(obj::kGreenSign);
     EXPECT_EQ(h.platform.row_text(11), c.second_line) << c.name;
   }
 }
@@ -399,15 +400,15 @@ TEST(CarryingThroughTheLoop, GuardsThatKillAndTheirAbsence) {
     if (c.object != 0) g.put_here({c.object, c.guard});
     g.type(c.typed + "\n ");  // the key wait of the death
     EXPECT_TRUE(g.shown(c.line)) << c.typed;
-    EXPECT_EQ(g.s.DEAD, 1) << c.typed;
+    EXPECT_EQ(g.s.death_count, 1) << c.typed;
     EXPECT_EQ(g.shown("They attack! Hundreds of them!"), c.object != 0) << c.typed;
     if (c.object == 0) continue;
     PuzzleGame calm(c.room);
     calm.put_here({c.object});
     calm.remove({c.guard});
     calm.command(c.typed);
-    EXPECT_EQ(calm.s.OBJLOC[c.object], kCarried) << c.typed;
-    EXPECT_EQ(calm.s.DEAD, 0) << c.typed;
+    EXPECT_EQ(calm.s.object_location[c.object], kCarried) << c.typed;
+    EXPECT_EQ(calm.s.death_count, 0) << c.typed;
   }
 }
 
@@ -427,10 +428,10 @@ TEST(CarryingThroughTheLoop, CheeseDrivesTheRatOffAndStaysCarried) {
     }
     g.rat_arrives();
     g.command(c.typed);
-    EXPECT_EQ(g.s.OBJLOC[obj::kCheese], kCarried) << c.typed;
-    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere) << c.typed;
-    EXPECT_EQ(g.s.CARRIEDOBJS, g.s.OBJLOC[obj::kKnife] == kCarried ? 2 : 1) << c.typed;
-    EXPECT_EQ(g.s.SCRNCOLOR, 1) << c.typed;
+    EXPECT_EQ(g.s.object_location[obj::kCheese], kCarried) << c.typed;
+    EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere) << c.typed;
+    EXPECT_EQ(g.s.carried_count, g.s.object_location[obj::kKnife] == kCarried ? 2 : 1) << c.typed;
+    EXPECT_EQ(g.s.background_color, 1) << c.typed;
   }
 }
 

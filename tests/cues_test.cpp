@@ -107,7 +107,7 @@ class SoundOnlyPlatform : public platform::Platform {
   SoundSystem sound_system{output, [this](double seconds) { now_s += seconds; }};
 };
 
-using Cue = void (*)(platform::Platform&, const std::string&);
+using Cue = void (*)(platform::Platform&, bool);
 
 struct NamedCue {
   const char* name;
@@ -115,9 +115,14 @@ struct NamedCue {
 };
 
 const std::vector<NamedCue> kAllCues = {
-    {"RATSOUND", RATSOUND},     {"RATWARNSOUND", RATWARNSOUND}, {"DEADSOUND", DEADSOUND},
-    {"FALLSOUND", FALLSOUND},   {"RUNAWAYSOUND", RUNAWAYSOUND}, {"FANFARE", FANFARE},
-    {"THIEFSOUND", THIEFSOUND}, {"WINSOUND", WINSOUND},
+    {"play_rat_arrival", play_rat_arrival},
+    {"play_rat_warning", play_rat_warning},
+    {"play_death", play_death},
+    {"play_fall", play_fall},
+    {"play_run_away", play_run_away},
+    {"play_fanfare", play_fanfare},
+    {"play_thief", play_thief},
+    {"play_win", play_win},
 };
 
 const char* const kFanfare = "T250 MB O2 L8 C# F# A# L4 O3 C# L8 O2 A# L2 O3 C#";
@@ -127,16 +132,16 @@ const char* const kWin = "T250 MB O0 L8 A O1 D F# L4 A L8 F# L3 A O2 L8 A O3 D F
 
 std::vector<Tone> expected_tones(const std::string& name) {
   std::vector<Tone> tones;
-  if (name == "RATSOUND") {
+  if (name == "play_rat_arrival") {
     for (int i = 0; i < 3; ++i) tones.insert(tones.end(), {{37, 6}, {50, 6}});
-  } else if (name == "RATWARNSOUND") {
+  } else if (name == "play_rat_warning") {
     for (int i = 0; i < 9; ++i) tones.insert(tones.end(), {{38, 1}, {0, 1}});
-  } else if (name == "DEADSOUND") {
+  } else if (name == "play_death") {
     for (int f = 700; f >= 200; f -= 10) tones.push_back({double(f), f / 1000.0});
     tones.push_back({38, 6});
-  } else if (name == "FALLSOUND") {
+  } else if (name == "play_fall") {
     for (int f = 1200; f >= 400; f -= 20) tones.push_back({double(f), f / 1000.0});
-  } else if (name == "RUNAWAYSOUND") {
+  } else if (name == "play_run_away") {
     for (int f = 40; f <= 3000; f += 20) tones.push_back({double(f), 0.08});
     for (int f = 3000; f <= 4000; f += 20) tones.push_back({double(f), 0.04});
   }
@@ -151,12 +156,13 @@ TEST(Cues, ToneRuns) {
     double nominal_ticks;
   };
   for (const Case& c :
-       {Case{"RATSOUND", RATSOUND, 6, 36}, Case{"RATWARNSOUND", RATWARNSOUND, 18, 18},
-        Case{"DEADSOUND", DEADSOUND, 52, 28.95}, Case{"FALLSOUND", FALLSOUND, 41, 32.8},
-        Case{"RUNAWAYSOUND", RUNAWAYSOUND, 200, 13.96}}) {
+       {Case{"play_rat_arrival", play_rat_arrival, 6, 36},
+        Case{"play_rat_warning", play_rat_warning, 18, 18},
+        Case{"play_death", play_death, 52, 28.95}, Case{"play_fall", play_fall, 41, 32.8},
+        Case{"play_run_away", play_run_away, 200, 13.96}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
-    c.cue(p, "Y");
+    c.cue(p, true);
     EXPECT_EQ(p.tones, expected_tones(c.name));
     EXPECT_EQ(p.tones.size(), c.count);
     double ticks = 0;
@@ -172,7 +178,7 @@ TEST(Cues, ToneRuns) {
 
 TEST(Cues, DeadSoundRunsDownToTwoHundredThenTheLowTone) {
   SoundOnlyPlatform p;
-  DEADSOUND(p, "Y");
+  play_death(p, true);
   ASSERT_EQ(p.tones.size(), 52u);
   EXPECT_EQ(p.tones[0], (Tone{700, 0.7}));
   EXPECT_EQ(p.tones[50], (Tone{200, 0.2}));
@@ -181,7 +187,7 @@ TEST(Cues, DeadSoundRunsDownToTwoHundredThenTheLowTone) {
 
 TEST(Cues, RunAwayPlaysThreeThousandTwice) {
   SoundOnlyPlatform p;
-  RUNAWAYSOUND(p, "Y");
+  play_run_away(p, true);
   ASSERT_EQ(p.tones.size(), 200u);
   EXPECT_EQ(p.tones[148], (Tone{3000, 0.08}));
   EXPECT_EQ(p.tones[149], (Tone{3000, 0.04}));
@@ -194,11 +200,11 @@ TEST(Cues, Strings) {
     Cue cue;
     const char* macro;
   };
-  for (const Case& c : {Case{"FANFARE", FANFARE, kFanfare}, Case{"THIEFSOUND", THIEFSOUND, kThief},
-                        Case{"WINSOUND", WINSOUND, kWin}}) {
+  for (const Case& c : {Case{"play_fanfare", play_fanfare, kFanfare},
+                        Case{"play_thief", play_thief, kThief}, Case{"play_win", play_win, kWin}}) {
     SCOPED_TRACE(c.name);
     SoundOnlyPlatform p;
-    c.cue(p, "Y");
+    c.cue(p, true);
     EXPECT_EQ(p.strings, std::vector<std::string>{c.macro});
     EXPECT_TRUE(p.tones.empty());
   }
@@ -206,56 +212,54 @@ TEST(Cues, Strings) {
 
 TEST(Cues, FanfareWaitsAQuarterSecondThenPlaysInTheBackground) {
   SoundOnlyPlatform p;
-  FANFARE(p, "Y");
+  play_fanfare(p, true);
   EXPECT_EQ(p.delays_s, std::vector<double>{0.25});
   EXPECT_DOUBLE_EQ(p.now_s, 0.25);  // no wait for the music itself
   EXPECT_NEAR(p.output.queued_seconds(), 1.2, 0.01);
   // Two in a row: two whole fanfares, one after the other.
-  FANFARE(p, "Y");
+  play_fanfare(p, true);
   EXPECT_DOUBLE_EQ(p.now_s, 0.5);
   EXPECT_NEAR(p.output.queued_seconds(), 2.4 - 0.25, 0.02);
 }
 
 TEST(Cues, ThiefSoundHoldsTheGameUntilABackgroundStringHasPlayed) {
   SoundOnlyPlatform p;
-  THIEFSOUND(p, "Y");
+  play_thief(p, true);
   // 2.90 s nominal, a little less once each note is cut to whole cycles.
   EXPECT_NEAR(p.now_s, 0.95 * 2.90 - 0.25, 0.1);
   EXPECT_NEAR(p.now_s, 0.95 * p.output.end_s - 0.25, 0.001);
 
-  for (Cue background : {FANFARE, WINSOUND}) {
+  for (Cue background : {play_fanfare, play_win}) {
     SoundOnlyPlatform q;
-    background(q, "Y");
+    background(q, true);
     const double before_s = q.now_s;
-    THIEFSOUND(q, "Y");
+    play_thief(q, true);
     EXPECT_DOUBLE_EQ(q.now_s, before_s);
   }
 }
 
 TEST(Cues, ToneAfterBackgroundMusicWaitsForIt) {
-  for (Cue music : {WINSOUND, FANFARE}) {
+  for (Cue music : {play_win, play_fanfare}) {
     SoundOnlyPlatform p;
-    music(p, "Y");
+    music(p, true);
     // The rat's tones start only after the tune (2.24 s, or the fanfare).
     const double tune_s = p.output.end_s;
     ASSERT_GT(tune_s, 1.0);
-    RATSOUND(p, "Y");
+    play_rat_arrival(p, true);
     EXPECT_NEAR(p.output.end_s - tune_s, 36 / 18.2, 0.1);
     EXPECT_NEAR(p.now_s, p.output.end_s - 0.25 - 0.05 * p.output.last_queued_s, 0.001);
   }
 }
 
-TEST(Cues, SilentAndImmediateUnlessTheSwitchIsExactlyY) {
-  for (const char* off : {"N", "y", "", "YES"}) {
-    for (const NamedCue& c : kAllCues) {
-      SCOPED_TRACE(std::string(c.name) + " with \"" + off + "\"");
-      SoundOnlyPlatform p;
-      c.cue(p, off);
-      EXPECT_TRUE(p.tones.empty());
-      EXPECT_TRUE(p.strings.empty());
-      EXPECT_TRUE(p.delays_s.empty());
-      EXPECT_EQ(p.now_s, 0);
-    }
+TEST(Cues, SilentAndImmediateWhileSoundIsOff) {
+  for (const NamedCue& c : kAllCues) {
+    SCOPED_TRACE(c.name);
+    SoundOnlyPlatform p;
+    c.cue(p, false);
+    EXPECT_TRUE(p.tones.empty());
+    EXPECT_TRUE(p.strings.empty());
+    EXPECT_TRUE(p.delays_s.empty());
+    EXPECT_EQ(p.now_s, 0);
   }
 }
 

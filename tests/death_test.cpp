@@ -39,34 +39,34 @@ TEST(Death, DropsEverythingAndRespawnsElsewhereEmptyHanded) {
   EXPECT_TRUE(g.shown(kFirstDeath));
   EXPECT_TRUE(g.shown("Would you like to respawn?"));
   EXPECT_TRUE(g.shown("Okay, here goes. But there's no telling where you'll end up..."));
-  EXPECT_EQ(g.s.DEAD, 1);
-  EXPECT_EQ(g.s.OBJLOC[obj::kKnife], 30);
-  EXPECT_EQ(g.s.OBJLOC[obj::kJar], 30);
-  EXPECT_EQ(g.s.CARRIEDOBJS, 0);
-  EXPECT_NE(g.s.CURRM, 30);
-  EXPECT_FALSE(excluded(g.s.CURRM));
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
-  EXPECT_EQ(g.s.SCRNCOLOR, 1);
+  EXPECT_EQ(g.s.death_count, 1);
+  EXPECT_EQ(g.s.object_location[obj::kKnife], 30);
+  EXPECT_EQ(g.s.object_location[obj::kJar], 30);
+  EXPECT_EQ(g.s.carried_count, 0);
+  EXPECT_NE(g.s.current_room, 30);
+  EXPECT_FALSE(excluded(g.s.current_room));
+  EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
+  EXPECT_EQ(g.s.background_color, 1);
   // A fresh countdown of 26..55 that has already lost the respawn's turn head.
-  EXPECT_GE(g.s.RAT, 25);
-  EXPECT_LE(g.s.RAT, 54);
+  EXPECT_GE(g.s.rat_countdown, 25);
+  EXPECT_LE(g.s.rat_countdown, 54);
 }
 
 TEST(Death, ARespawnDealsNoPointsAgain) {
   PuzzleGame g(30);
-  const auto points = g.s.PTS;
+  const auto points = g.s.object_points;
   die_by_the_rat(g, "y");
-  ASSERT_EQ(g.s.DEAD, 1);
-  EXPECT_EQ(g.s.PTS, points);
+  ASSERT_EQ(g.s.death_count, 1);
+  EXPECT_EQ(g.s.object_points, points);
 }
 
 // The valuables dropped by the dead player complete the 300 points in room
 // 30: the score report of the death ends the game before any question.
 TEST(Death, ValuablesDroppedInRoom30CanWinBeforeTheQuestions) {
   PuzzleGame g(30);
-  g.s.PTS.fill(0);
-  g.s.PTS[obj::kCrown] = 280;
-  g.s.PTS[obj::kKnife] = 20;
+  g.s.object_points.fill(0);
+  g.s.object_points[obj::kCrown] = 280;
+  g.s.object_points[obj::kKnife] = 20;
   g.put_here({obj::kCrown});
   g.carry({obj::kKnife});
   die_by_the_rat(g, " y");  // Space for the win's end message; y would respawn
@@ -79,17 +79,17 @@ TEST(Death, ValuablesDroppedInRoom30CanWinBeforeTheQuestions) {
 TEST(Death, TheSecondDeathHasItsOwnLineAndNoSecondRatBonus) {
   PuzzleGame g(30);
   die_by_the_rat(g, "y");
-  EXPECT_EQ(g.s.BONUS, 15 - 5);
+  EXPECT_EQ(g.s.bonus_total, 15 - 5);
   EXPECT_FALSE(g.shown(kLaterDeath));
   die_by_the_rat(g, "y");
   EXPECT_TRUE(g.shown(kLaterDeath));
-  EXPECT_EQ(g.s.DEAD, 2);
-  EXPECT_EQ(g.s.BONUS, 15 - 5 - 5);
+  EXPECT_EQ(g.s.death_count, 2);
+  EXPECT_EQ(g.s.bonus_total, 15 - 5 - 5);
 }
 
 TEST(DeathReport, WithoutASavedGameNoGoesStraightToTheQuitQuestion) {
   PuzzleGame g(30);
-  g.s.GAMESAVED = 0;
+  g.s.game_saved = false;
   // N to respawn, N to quit: the whole report again, no second death; then
   // stray keys are ignored and a lower-case y respawns.
   die_by_the_rat(g, "nnx \ry");
@@ -97,9 +97,9 @@ TEST(DeathReport, WithoutASavedGameNoGoesStraightToTheQuitQuestion) {
   EXPECT_TRUE(g.shown("Do you want to quit?"));
   EXPECT_TRUE(g.shown_after("Do you want to quit?", kFirstDeath));
   EXPECT_FALSE(g.shown(kLaterDeath));
-  EXPECT_EQ(g.s.DEAD, 1);
-  EXPECT_EQ(g.s.BONUS, 15 - 5);
-  EXPECT_NE(g.s.CURRM, 30);
+  EXPECT_EQ(g.s.death_count, 1);
+  EXPECT_EQ(g.s.bonus_total, 15 - 5);
+  EXPECT_NE(g.s.current_room, 30);
 }
 
 TEST(DeathReport, QuittingEndsTheProgram) {
@@ -110,24 +110,24 @@ TEST(DeathReport, QuittingEndsTheProgram) {
 
 TEST(DeathReport, TheRestoreAndQuitQuestionsBeepOnlyWithSound) {
   struct Case {
-    std::string sound;
-    float gamesaved;
+    bool sound_on;
+    bool game_saved;
     std::string keys;
     std::size_t beeps;
   };
   const Case cases[] = {
-      {"Y", -1, "nny", 2},  // restore and quit questions
-      {"Y", 0, "ny", 1},    // only the quit question
-      {"N", -1, "nny", 0},
+      {true, true, "nny", 2},  // restore and quit questions
+      {true, false, "ny", 1},  // only the quit question
+      {false, true, "nny", 0},
   };
   for (const Case& c : cases) {
     PuzzleGame g(30);
-    g.s.SOUND = c.sound;
-    g.s.GAMESAVED = c.gamesaved;
-    g.s.DEAD = 1;
+    g.s.sound_on = c.sound_on;
+    g.s.game_saved = c.game_saved;
+    g.s.death_count = 1;
     g.platform.add_keys(c.keys);
     try {
-      g.game.DEATHREPORT();
+      g.game.death_report();
     } catch (const platform::ProgramExit&) {
     }
     EXPECT_TRUE(g.shown("Thank you for playing Grimewell. Come back soon."));
@@ -135,7 +135,7 @@ TEST(DeathReport, TheRestoreAndQuitQuestionsBeepOnlyWithSound) {
     EXPECT_EQ(static_cast<std::size_t>(
                   std::count(tones.begin(), tones.end(), platform::ToneCall{900, 5})),
               c.beeps)
-        << c.sound << c.gamesaved;
+        << c.sound_on << c.game_saved;
     EXPECT_EQ(tones.size(), c.beeps);
   }
 }
@@ -148,9 +148,9 @@ TEST(RandomRoom, NeverLandsInTheExcludedRoomsOrWhereThePlayerStands) {
   h.platform.random_script.push_back(draw_for(12));
   for (int room : kNoLandingRooms) h.platform.random_script.push_back(draw_for(room));
   h.platform.random_script.push_back(draw_for(3));
-  EXPECT_EQ(h.game.RANDOMROOM(), Next::NextTurn);
-  EXPECT_EQ(h.s.CURRM, 3);
-  EXPECT_EQ(h.s.NXTRM, 3);
+  EXPECT_EQ(h.game.move_to_random_room(), Next::NextTurn);
+  EXPECT_EQ(h.s.current_room, 3);
+  EXPECT_EQ(h.s.next_room, 3);
 }
 
 TEST(RandomRoom, TheLargestDrawLandsInRoomThirty) {
@@ -158,19 +158,19 @@ TEST(RandomRoom, TheLargestDrawLandsInRoomThirty) {
   GameHarness h;
   h.place_player(12);
   h.platform.random_script = {std::nextafter(1.0F, 0.0F), 2.5F / 30.0F};
-  h.game.RANDOMROOM();
-  EXPECT_EQ(h.s.CURRM, 30);
+  h.game.move_to_random_room();
+  EXPECT_EQ(h.s.current_room, 30);
 }
 
 TEST(RandomRoom, EveryDrawLandsInAnAllowedRoom) {
   PuzzleGame g(30);
   for (int i = 0; i < 300; ++i) {
-    const float before = g.s.CURRM;
-    g.game.RANDOMROOM();
-    ASSERT_NE(g.s.CURRM, before);
-    ASSERT_FALSE(excluded(g.s.CURRM)) << g.s.CURRM;
-    ASSERT_GE(g.s.CURRM, 1);
-    ASSERT_LE(g.s.CURRM, 30);
+    const int before = g.s.current_room;
+    g.game.move_to_random_room();
+    ASSERT_NE(g.s.current_room, before);
+    ASSERT_FALSE(excluded(g.s.current_room)) << g.s.current_room;
+    ASSERT_GE(g.s.current_room, 1);
+    ASSERT_LE(g.s.current_room, 30);
   }
 }
 

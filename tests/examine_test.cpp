@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "The box is closed but you can just tell there are a few donuts left in there.",
                  "", 1},
         TextCase{"DonutsAfterWorkmenLeftAreOpened", 7,
-                 [](PuzzleGame& g) { g.s.OBJLOC[kWorkmen] = 5; }, "EXAMINE DONUTS",
+                 [](PuzzleGame& g) { g.s.object_location[kWorkmen] = 5; }, "EXAMINE DONUTS",
                  "You lift the box lid.", "The box is closed", 1},
         TextCase{"WorkmenInBreakRoom", 7, nothing, "EXAMINE WORKMEN",
                  "their annoyed expressions and the occasional upturned middle finger.", "", 1},
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "The workmen are very busy and are completely ignoring you.", "motley", 1},
         TextCase{"CoffeeWithServingsLeft", 7, nothing, "EXAMINE COFFEE",
                  "You can see that it contains a small amount of coffee.", "empty", 1},
-        TextCase{"CoffeeAfterFourthServing", 7, [](PuzzleGame& g) { g.s.COFFEECTR = 4; },
+        TextCase{"CoffeeAfterFourthServing", 7, [](PuzzleGame& g) { g.s.coffee_servings = 4; },
                  "EXAMINE POT", "Unfortunately, it's empty.", "small amount", 1},
         TextCase{"VaultHasNothingRemarkable", 13, nothing, "EXAMINE VAULT",
                  "There's nothing remarkable about a steel safety vault.", "", 1},
@@ -93,13 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "EXAMINE BRIEFC", "cared for over the years. The briefcase is empty.", "", 1},
         TextCase{"ReadCar", 16, nothing, "READ CAR", "There is nothing to read there.", "", 1},
         TextCase{"ReadRope", 11, nothing, "READ ROPE", "There is nothing to read there.", "", 1},
-        TextCase{
-            "CrapNamesItsPoints", 19, [](PuzzleGame& g) { g.s.PTS[kCrap] = 25; }, "EXAMINE CRAP",
-            "expect it to be worth 25 points. Anyway, it's breathtaking, in both odor and", "", 1},
+        TextCase{"CrapNamesItsPoints", 19, [](PuzzleGame& g) { g.s.object_points[kCrap] = 25; },
+                 "EXAMINE CRAP",
+                 "expect it to be worth 25 points. Anyway, it's breathtaking, in both odor and", "",
+                 1},
         TextCase{"TicketNamesItsPoints", 13,
                  [](PuzzleGame& g) {
                    g.put_here({kTicket});
-                   g.s.PTS[kTicket] = 15;
+                   g.s.object_points[kTicket] = 15;
                  },
                  "EXAMINE TICKET", "But I'll give you 15 points for it.", "", 1},
         TextCase{"ObjectNotHere", 30, nothing, "EXAMINE KNIFE", "Sorry, but I don't see any",
@@ -111,7 +112,7 @@ TEST(ExamineText, LongDescriptionStartsItsOwnLine) {
   // the opening words, it moves to the next line whole, with its full stop.
   PuzzleGame g(13);
   const std::string description(50, 'x');
-  g.s.OBJECT[kVault] = description;
+  g.s.object_description[kVault] = description;
   g.command("EXAMINE VAULT");
   const std::vector<std::string> screen = g.screen_lines();
   const auto opening = std::find(screen.begin(), screen.end(), "There's nothing remarkable about");
@@ -125,12 +126,12 @@ TEST(ExamineRenames, ParrotDiesOnceForTheBonusButEveryTimeInText) {
   g.command("EXAMINE PARROT");
   EXPECT_TRUE(g.shown("It's dead."));
   EXPECT_TRUE(g.shown("pining for the fjords"));
-  EXPECT_EQ(g.s.OBJECT[kParrot], "a dead parrot");
-  EXPECT_EQ(g.s.FLAG[2], -1);
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.object_description[kParrot], "a dead parrot");
+  EXPECT_TRUE(g.s.flags[2]);
+  EXPECT_EQ(g.s.bonus_total, 5);
 
   g.command("EXAMINE BIRD");
-  EXPECT_EQ(g.s.BONUS, 5);  // the award counts only once
+  EXPECT_EQ(g.s.bonus_total, 5);  // the award counts only once
   EXPECT_EQ(g.turns_passed(), 2);
   g.command("LOOK");
   EXPECT_TRUE(g.shown("You can see a dead parrot."));
@@ -140,9 +141,9 @@ TEST(ExamineRenames, FlowerTurnsPlasticWithoutBonus) {
   PuzzleGame g(9);
   g.command("EXAMINE FLOWER");
   EXPECT_TRUE(g.shown("It's plastic."));
-  EXPECT_EQ(g.s.OBJECT[kFlower], "a pretty plastic flower");
-  EXPECT_EQ(g.s.FLAG[3], -1);
-  EXPECT_EQ(g.s.BONUS, 0);
+  EXPECT_EQ(g.s.object_description[kFlower], "a pretty plastic flower");
+  EXPECT_TRUE(g.s.flags[3]);
+  EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_FALSE(g.shown("** Bonus"));
 }
 
@@ -150,7 +151,7 @@ TEST(ExamineReveals, BagGivesUpSandwichOnceWithoutTakingATurn) {
   PuzzleGame g(24);
   g.carry({kBag});
   g.command("EXAMINE BAG");
-  EXPECT_EQ(g.s.OBJLOC[kSandwich], 24);
+  EXPECT_EQ(g.s.object_location[kSandwich], 24);
   EXPECT_TRUE(g.shown("You can see a tuna fish sandwich."));
   EXPECT_TRUE(g.shown("The hobo seems to have left his lunch behind for you."));
   EXPECT_TRUE(g.shown("chow time"));
@@ -159,15 +160,15 @@ TEST(ExamineReveals, BagGivesUpSandwichOnceWithoutTakingATurn) {
 
   g.command("EXAMINE GROCERY");
   EXPECT_TRUE(g.shown("There's nothing else in the bag."));
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
 TEST(ExamineReveals, SandwichRevealedInScoringRoomCanWinTheGame) {
   PuzzleGame g(30);
-  g.s.PTS.fill(0);
-  g.s.PTS[kSandwich] = 20;
-  g.s.PTS[kCrown] = 280;
+  g.s.object_points.fill(0);
+  g.s.object_points[kSandwich] = 20;
+  g.s.object_points[kCrown] = 280;
   g.put_here({kCrown, kBag});
   g.command("EXAMINE BAG");
   EXPECT_TRUE(g.shown_after("chow time", "Congratulations, MARY! You have 300 points!"))
@@ -178,7 +179,7 @@ TEST(ExamineReveals, ShoeboxGivesUpRaidWithNoScoreEvenInScoringRoom) {
   PuzzleGame g(30);
   g.put_here({kShoebox});
   g.command("EXAMINE SHOEBOX");
-  EXPECT_EQ(g.s.OBJLOC[kRaid], 30);
+  EXPECT_EQ(g.s.object_location[kRaid], 30);
   EXPECT_TRUE(g.shown("Apparently there was something inside the shoebox."));
   EXPECT_TRUE(g.shown("pest control"));
   EXPECT_FALSE(g.shown("You currently have"));
@@ -191,18 +192,18 @@ TEST(ExamineReveals, ShoeboxGivesUpRaidWithNoScoreEvenInScoringRoom) {
 
 TEST(ReadMe, BedtimeStoryBringsTheRatWithinOneTurn) {
   PuzzleGame g(30);
-  g.s.RAT = 10;
+  g.s.rat_countdown = 10;
   g.command("READ ME");
   EXPECT_TRUE(g.shown("a great big rat and died. The End."));
-  EXPECT_EQ(g.s.RAT, 1);  // set to 2, then one turn head
+  EXPECT_EQ(g.s.rat_countdown, 1);  // set to 2, then one turn head
 }
 
 TEST(ReadMe, ShortCountdownIsNotLengthened) {
   PuzzleGame g(30);
-  g.s.RAT = 1;
+  g.s.rat_countdown = 1;
   g.command("READ ME");
-  EXPECT_EQ(g.s.RAT, 0);  // the rat arrives at this very turn's end
-  EXPECT_EQ(g.s.OBJLOC[kRat], 30);
+  EXPECT_EQ(g.s.rat_countdown, 0);  // the rat arrives at this very turn's end
+  EXPECT_EQ(g.s.object_location[kRat], 30);
 }
 
 }  // namespace

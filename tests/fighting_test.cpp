@@ -20,10 +20,10 @@ class Fight : public ::testing::TestWithParam<KeysCase> {};
 TEST_P(Fight, Outcome) { play(GetParam()); }
 
 const auto rat_driven_off = [](const PuzzleGame& g) {
-  EXPECT_EQ(g.s.OBJLOC[kRat], kNowhere);
-  EXPECT_GE(g.s.RAT, 25);
+  EXPECT_EQ(g.s.object_location[kRat], kNowhere);
+  EXPECT_GE(g.s.rat_countdown, 25);
 };
-const auto no_time = [](const PuzzleGame& g) { EXPECT_EQ(g.s.RAT, 0); };
+const auto no_time = [](const PuzzleGame& g) { EXPECT_EQ(g.s.rat_countdown, 0); };
 constexpr const char* kViolence =
     "Violence accomplishes nothing. At least not the way you're doing it.";
 constexpr const char* kBrandish = "appropriateness for this task. The mice pay you no heed.";
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"BareHandsOnRatIsAPunch", 12, rat_here, "KILL RAT\nhands\n",
                  "little computer game-playing goof.",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.FLAG[17], -1);
+                   EXPECT_TRUE(g.s.flags[17]);
                    EXPECT_TRUE(g.shown(kRatAttacks));
                  }},
         KeysCase{"OwnNameIsBareHands", 12, rat_here, "KILL RAT\nMary\n", "pugilist", nullptr},
@@ -61,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                  rat_attacks},
         KeysCase{"RaidKillsFlies", 19, carrying({kRaid}), "KILL FLIES\nRAID\n ",
                  "The flies are engulfed in a toxic fog!",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.OBJLOC[kFlies], kNowhere); }},
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.object_location[kFlies], kNowhere); }},
         KeysCase{"RaidOnRatReadsTheLabel", 12, rat_and({kRaid}), "KILL RAT\nCAN\n",
                  "Unfortunately, it is not.", rat_attacks},
         KeysCase{"CheeseFeedsTheMice", 12, carrying({kCheese}), "KILL MICE\nCHEESE\n ",
                  "The ravenous mice devour the cheese.",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.OBJLOC[kMice], kNowhere);
-                   EXPECT_EQ(g.s.OBJLOC[kCheese], kNowhere);
+                   EXPECT_EQ(g.s.object_location[kMice], kNowhere);
+                   EXPECT_EQ(g.s.object_location[kCheese], kNowhere);
                  }},
         KeysCase{"CheeseAgainstFlies", 19, carrying({kCheese}), "KILL FLIES\nCHEESE\n", kViolence,
                  one_turn},
@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"AnswerQuotedAsTyped", 12, rat_and({kKnife}), "KILL RAT\nthe knife\n",
                  "Sorry, but I don't see any 'the knife' here.",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.cmd.A, "KILL RAT");          // the command line is put back
-                   EXPECT_TRUE(g.shown("The rat rears up"));  // the turn ended
+                   EXPECT_EQ(g.s.command.typed_line, "KILL RAT");  // the command line is put back
+                   EXPECT_TRUE(g.shown("The rat rears up"));       // the turn ended
                  }}),
     case_name);
 
@@ -136,16 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "You seem to have anger issues. Perhaps you should seek help for that.", one_turn},
         KeysCase{"HitRockPullsIt", 8, nullptr, "HIT ROCK\n", "fetch the paper",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.OBJLOC[kClipping], 8);
-                   EXPECT_EQ(g.s.OBJLOC[kRock], 8);  // pulled, not taken
+                   EXPECT_EQ(g.s.object_location[kClipping], 8);
+                   EXPECT_EQ(g.s.object_location[kRock], 8);  // pulled, not taken
                  }},
         KeysCase{"GrabRockTakesIt", 8, nullptr, "GRAB ROCK\n", "You are now carrying",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.OBJLOC[kRock], kCarried); }},
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.object_location[kRock], kCarried); }},
         KeysCase{"GrabRopePullsIt", 11, nullptr, "GRAB ROPE\n ", "just dropped in",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.CURRM, 10); }},
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.current_room, 10); }},
         KeysCase{"HitRopeMovesIt", 11, nullptr, "HIT ROPE\n",
                  "The rope swings gently back and forth.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.CURRM, 11); }},
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.current_room, 11); }},
         KeysCase{"TakeCrapWhereThereIsNone", 30, nullptr, "TAKE CRAP\n",
                  "Please don't. It smells bad enough here already.", one_turn},
         KeysCase{"TakePee", 30, nullptr, "TAKE PEE\n",
@@ -162,14 +162,14 @@ TEST(TakeCrap, JokeOnceAfterTheFliesAreDeadThenPickedUp) {
   EXPECT_TRUE(
       g.shown("I bet you've been waiting your whole life to use that as a valid command in"));
   EXPECT_TRUE(g.shown("potty humor"));
-  EXPECT_EQ(g.s.OBJLOC[kCrap], kCarried);
+  EXPECT_EQ(g.s.object_location[kCrap], kCarried);
 
   g.command("DROP CRAP");
   g.platform.clear_screen();
   g.command("TAKE CRAP");
   EXPECT_FALSE(g.platform.screen_text().find("I bet you've") != std::string::npos);
-  EXPECT_EQ(g.s.OBJLOC[kCrap], kCarried);
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.object_location[kCrap], kCarried);
+  EXPECT_EQ(g.s.bonus_total, 5);
 }
 
 TEST(WeaponQuestion, AskedOnItsOwnLineWithBlankLinesAround) {
@@ -192,7 +192,7 @@ TEST(KillAwards, OnceOnlyButTextEveryTime) {
   PuzzleGame g(30);
   g.command("KILL ME");
   g.command("KILL ME");
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 

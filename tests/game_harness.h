@@ -18,7 +18,7 @@
 
 namespace grimewell::game::testing {
 
-inline constexpr float kFarAwayRat = 30;  // countdown far from an arrival
+inline constexpr int kFarAwayRat = 30;  // countdown far from an arrival
 
 // A fresh empty folder per platform, so saved games never land in the
 // working directory or meet another test's files.
@@ -72,33 +72,33 @@ class GameHarness {
   GameHarness& operator=(const GameHarness&) = delete;
 
   void place_player(int room) {
-    s.CURRM = static_cast<float>(room);
-    s.NXTRM = static_cast<int16_t>(room);
-    s.OBJLOC[kPlayer] = s.CURRM;
+    s.current_room = room;
+    s.next_room = room;
+    s.object_location[kPlayer] = s.current_room;
   }
   void carry(std::initializer_list<int> objects) {
     for (int object : objects) {
-      s.OBJLOC[object] = kCarried;
-      s.CARRIEDOBJS += 1;
+      s.object_location[object] = kCarried;
+      s.carried_count += 1;
     }
   }
   void put_here(std::initializer_list<int> objects) {
-    for (int object : objects) s.OBJLOC[object] = s.CURRM;
+    for (int object : objects) s.object_location[object] = s.current_room;
   }
   void remove(std::initializer_list<int> objects) {
-    for (int object : objects) s.OBJLOC[object] = kNowhere;
+    for (int object : objects) s.object_location[object] = kNowhere;
   }
   // The rat has just arrived in the player's room.
   void rat_arrives() {
-    s.RAT = 0;
-    s.OBJLOC[obj::kRat] = s.CURRM;
-    s.SCRNCOLOR = 4;
+    s.rat_countdown = 0;
+    s.object_location[obj::kRat] = s.current_room;
+    s.background_color = 4;
   }
 
   // Types one line at the prompt and runs the command up to its handler.
   Next command(const std::string& line) {
     platform.add_keys(line + "\n");
-    return game.COMMANDPROMPT();
+    return game.command_prompt();
   }
   void clear_screen() { platform.clear_screen(); }
   bool screen_has(const std::string& text) const {
@@ -112,13 +112,13 @@ class GameHarness {
       : platform(fresh_test_folder(),
                  with_transcript(std::move(options), record_transcript ? &transcript : nullptr)) {
     platform.set_screen_size(80, 50);
-    game.READWORLD();
-    game.DEALPOINTS();
-    s.PLAYERNAME = "MARY";
-    s.OBJECT[kPlayer] = s.PLAYERNAME;
-    s.OBJ[kPlayer] = "ME ";
-    s.SCRNCOLOR = 1;
-    s.RAT = kFarAwayRat;
+    game.read_world();
+    game.deal_points();
+    s.player_name = "MARY";
+    s.object_description[kPlayer] = s.player_name;
+    s.object_noun[kPlayer] = "ME ";
+    s.background_color = 1;
+    s.rat_countdown = kFarAwayRat;
     place_player(room);
   }
 

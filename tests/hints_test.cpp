@@ -32,11 +32,11 @@ struct HintGame : PuzzleGame {
     remove({obj::kBriefcase, obj::kBag, obj::kShoebox, obj::kVault, obj::kLockedDoor, obj::kCup,
             obj::kWhiteSign, obj::kGreenSign, obj::kRedSign, obj::kOrangeSign});
   }
-  void lay(int object, int room) { s.OBJLOC[object] = static_cast<float>(room); }
+  void lay(int object, int room) { s.object_location[object] = room; }
   // Runs HINT on its own, answering the question (if one comes) with `answer`.
   Next hint(const std::string& answer) {
     platform.add_keys(answer);
-    return game.HINT();
+    return game.hint();
   }
   int count_on_screen(const std::string& text) const {
     const std::string screen = platform.screen_text();
@@ -182,7 +182,7 @@ TEST(Hint, FirstSituationThatHoldsDecides) {
     EXPECT_EQ(Lines(rows.end() - static_cast<std::ptrdiff_t>(expected.size()), rows.end()),
               expected)
         << g.platform.screen_text();
-    EXPECT_EQ(g.s.BONUS, c.paid ? -5 : 0);
+    EXPECT_EQ(g.s.bonus_total, c.paid ? -5 : 0);
     // A free reply asks nothing, so the answer key is still waiting.
     EXPECT_EQ(g.platform.keys_left(), c.paid ? 0u : 1u);
   }
@@ -205,9 +205,9 @@ TEST(Hint, RatHintComesFirstAndEndsTheTurnWhateverTheAnswer) {
 
 TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
   HintGame g(12);
-  g.s.SOUND = "Y";
+  g.s.sound_on = true;
   EXPECT_EQ(g.hint("xQ \rn"), Next::CommandPrompt);  // other keys are ignored
-  EXPECT_EQ(g.s.BONUS, 0);
+  EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_TRUE(g.platform.tones().empty());  // no beep, no chirp
   EXPECT_TRUE(g.shown("All righty then."));
   EXPECT_FALSE(g.shown("mice"));
@@ -221,7 +221,7 @@ TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
 
 TEST(Hint, BoughtHintFollowsTheNoticeAndOnlyTheChargeSounds) {
   HintGame g(5);
-  g.s.SOUND = "Y";
+  g.s.sound_on = true;
   EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
   const Lines rows = g.platform.screen_rows_text();
   const Lines expected = {
@@ -251,7 +251,7 @@ TEST(Hint, BuyingTwiceCostsTwiceAndShowsTheHintTwice) {
   HintGame g(26);
   EXPECT_EQ(g.hint("Y"), Next::CommandPrompt);
   EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
-  EXPECT_EQ(g.s.BONUS, -10);
+  EXPECT_EQ(g.s.bonus_total, -10);
   EXPECT_EQ(g.count_on_screen("Sometimes a little vandalism is called for."), 2);
 }
 
@@ -260,7 +260,7 @@ TEST(Hint, ThroughTheTurnLoopNoTimePasses) {
   g.type("hint\ny");
   g.command("clue");
   EXPECT_EQ(g.turns_passed(), 0);
-  EXPECT_EQ(g.s.BONUS, -5);  // the second offer is still waiting for its answer
+  EXPECT_EQ(g.s.bonus_total, -5);  // the second offer is still waiting for its answer
   EXPECT_TRUE(g.shown("Look for something that will take out those flies."));
 }
 

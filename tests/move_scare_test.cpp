@@ -16,12 +16,12 @@ constexpr char kDevoured[] =
 TEST(Move, CarriedThingsMoveWithThePlayer) {
   for (const int object : {obj::kRock, obj::kKnife}) {
     PuzzleGame g(8);
-    g.s.OBJLOC[obj::kRock] = kNowhere;
+    g.s.object_location[obj::kRock] = kNowhere;
     g.carry({object});
-    g.command("MOVE " + g.s.OBJ[object]);
+    g.command("MOVE " + g.s.object_noun[object]);
     EXPECT_TRUE(g.shown("You're carrying it. Walk somewhere and it will move with you."));
-    EXPECT_EQ(g.s.OBJLOC[object], kCarried);
-    EXPECT_EQ(g.s.OBJLOC[obj::kClipping], kNowhere);  // a carried rock is not pulled
+    EXPECT_EQ(g.s.object_location[object], kCarried);
+    EXPECT_EQ(g.s.object_location[obj::kClipping], kNowhere);  // a carried rock is not pulled
     EXPECT_EQ(g.turns_passed(), 1);
   }
 }
@@ -29,14 +29,14 @@ TEST(Move, CarriedThingsMoveWithThePlayer) {
 TEST(Move, PushingWhatShouldBePulledPullsIt) {
   PuzzleGame rock(8);
   rock.command("MOVE ROCK");
-  EXPECT_EQ(rock.s.OBJLOC[obj::kClipping], 8);
-  EXPECT_EQ(rock.s.FLAG[1], -1);
+  EXPECT_EQ(rock.s.object_location[obj::kClipping], 8);
+  EXPECT_TRUE(rock.s.flags[1]);
 
   PuzzleGame stalactite(26);
   for (int push = 1; push <= 3; ++push) stalactite.command("MOVE STALAC");
   stalactite.type("MOVE STALAC\n ");  // the space answers the key wait after the fanfare
-  EXPECT_EQ(stalactite.s.STALCTR, 4);
-  EXPECT_EQ(stalactite.s.OBJLOC[obj::kStalactite], kNowhere);
+  EXPECT_EQ(stalactite.s.stalactite_pulls, 4);
+  EXPECT_EQ(stalactite.s.object_location[obj::kStalactite], kNowhere);
 }
 
 TEST(Move, TheGuardedTreasuresAreJustPickedUpOnceTheGuardsAreDead) {
@@ -50,9 +50,9 @@ TEST(Move, TheGuardedTreasuresAreJustPickedUpOnceTheGuardsAreDead) {
     SCOPED_TRACE(c.room);
     PuzzleGame g(c.room);
     g.remove({c.guard});
-    g.command("MOVE " + g.s.OBJ[c.object]);
+    g.command("MOVE " + g.s.object_noun[c.object]);
     EXPECT_TRUE(g.shown("Just pick it up."));
-    EXPECT_EQ(g.s.OBJLOC[c.object], c.room);
+    EXPECT_EQ(g.s.object_location[c.object], c.room);
     EXPECT_EQ(g.turns_passed(), 1);
   }
 }
@@ -66,7 +66,7 @@ TEST(Move, TheGuardsDevourWhoeverPushesTheirTreasureEvenWithFullHands) {
     SCOPED_TRACE(c.room);
     PuzzleGame g(c.room);
     g.carry({obj::kGun, obj::kKnife, obj::kBullets, obj::kChainsaw, obj::kCard});
-    g.command("MOVE " + g.s.OBJ[c.object]);
+    g.command("MOVE " + g.s.object_noun[c.object]);
     EXPECT_FALSE(g.shown("Sorry, you can't carry any more."));
     EXPECT_TRUE(g.shown(kDevoured));
   }
@@ -81,7 +81,7 @@ TEST(Move, MovingTheRatIsAnOfferHeMisunderstands) {
   EXPECT_TRUE(
       g.shown_after("then he realizes that's not what you meant, so he decides to kill you.",
                     "relocation coordinator"));
-  EXPECT_EQ(g.s.FLAG[18], -1);
+  EXPECT_TRUE(g.s.flags[18]);
   EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
 
@@ -103,10 +103,10 @@ TEST(Move, FixedReplies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     PuzzleGame g(c.room);
-    if (c.room == 5) g.s.OBJLOC[obj::kWorkmen] = 5;
+    if (c.room == 5) g.s.object_location[obj::kWorkmen] = 5;
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
-    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.s.bonus_total, 0);
     EXPECT_EQ(g.turns_passed(), 1);
   }
 }
@@ -114,7 +114,7 @@ TEST(Move, FixedReplies) {
 TEST(Move, MovingTheHoboIsAnAttack) {
   PuzzleGame g(24);
   g.command("MOVE HOBO");
-  EXPECT_EQ(g.s.FLAG[22], -1);
+  EXPECT_TRUE(g.s.flags[22]);
 }
 
 TEST(Scare, TheHoboNeedsABoo) {
@@ -122,7 +122,7 @@ TEST(Scare, TheHoboNeedsABoo) {
   g.command("SCARE HOBO");
   EXPECT_TRUE(g.shown("Hmmm. How might one do that?"));
   EXPECT_FALSE(g.shown(kClaws));
-  EXPECT_EQ(g.s.OBJLOC[obj::kHobo], 24);
+  EXPECT_EQ(g.s.object_location[obj::kHobo], 24);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
@@ -141,7 +141,7 @@ TEST(Scare, ClawsThenWhatever) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     PuzzleGame g(c.room);
-    if (c.room == 5) g.s.OBJLOC[obj::kWorkmen] = 5;
+    if (c.room == 5) g.s.object_location[obj::kWorkmen] = 5;
     g.command(c.line);
     EXPECT_TRUE(g.shown_after(kClaws, c.reply));
     EXPECT_EQ(g.turns_passed(), 1);
@@ -153,7 +153,7 @@ TEST(Scare, ScaringTheRatIsBooingIt) {
   g.rat_arrives();
   g.command("SCARE RAT");
   EXPECT_TRUE(g.shown_after(kClaws, "He is clearly thinking, 'Seriously?'"));
-  EXPECT_EQ(g.s.FLAG[5], -1);
+  EXPECT_TRUE(g.s.flags[5]);
 }
 
 TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
@@ -162,8 +162,8 @@ TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
   g.command("SCARE ME");
   EXPECT_TRUE(g.shown_after(
       kClaws, "It works. You run frantically in circles until you pass out. You regain"));
-  EXPECT_EQ(g.s.FLAG[19], -1);
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_TRUE(g.s.flags[19]);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 

@@ -29,11 +29,11 @@ TEST(WorkmenAndBridge, OpeningTheBottleDrivesTheWorkmenOutAndFinishesTheBridge) 
   EXPECT_TRUE(g.shown("The workmen choke and gag as the overpowering scent of lavender and lilac"));
   EXPECT_TRUE(g.shown_after("fills the break room. They scramble out the door, leaving",
                             "break time is over"));
-  EXPECT_EQ(g.s.OBJLOC[obj::kWorkmen], 5);
-  EXPECT_EQ(g.s.OBJLOC[obj::kFinishedBridge], 5);
-  EXPECT_EQ(g.s.OBJLOC[obj::kPartialBridge], kNowhere);
-  EXPECT_EQ(g.s.OBJLOC[obj::kCup], 7);
-  EXPECT_EQ(g.s.BONUS, 20);
+  EXPECT_EQ(g.s.object_location[obj::kWorkmen], 5);
+  EXPECT_EQ(g.s.object_location[obj::kFinishedBridge], 5);
+  EXPECT_EQ(g.s.object_location[obj::kPartialBridge], kNowhere);
+  EXPECT_EQ(g.s.object_location[obj::kCup], 7);
+  EXPECT_EQ(g.s.bonus_total, 20);
   EXPECT_EQ(g.turns_passed(), 0);
   // The break room is drawn again, the cup left behind.
   EXPECT_NE(g.platform.screen_text().find("a stained styrofoam cup"), std::string::npos);
@@ -53,8 +53,8 @@ TEST(WorkmenAndBridge, SprayingTheWorkmenWithTheBottleWorksLikeOpeningIt) {
   PuzzleGame g(7);
   g.carry({obj::kBottle});
   g.type("SPRAY WORKME\n ");
-  EXPECT_EQ(g.s.OBJLOC[obj::kWorkmen], 5);
-  EXPECT_EQ(g.s.OBJLOC[obj::kCup], 7);
+  EXPECT_EQ(g.s.object_location[obj::kWorkmen], 5);
+  EXPECT_EQ(g.s.object_location[obj::kCup], 7);
   EXPECT_EQ(g.turns_passed(), 0);
 }
 
@@ -74,7 +74,7 @@ TEST(WorkmenAndBridge, TheBottleOnlyPerfumesTheAirElsewhere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PuzzleGame g(c.room);
-    g.s.OBJLOC[obj::kWorkmen] = c.workmen_room;
+    g.s.object_location[obj::kWorkmen] = c.workmen_room;
     if (c.carried) {
       g.carry({obj::kBottle});
     } else {
@@ -82,9 +82,9 @@ TEST(WorkmenAndBridge, TheBottleOnlyPerfumesTheAirElsewhere) {
     }
     g.command("OPEN BOTTLE");
     EXPECT_TRUE(g.shown(c.reply));
-    EXPECT_EQ(g.s.OBJLOC[obj::kWorkmen], c.workmen_room);
-    EXPECT_EQ(g.s.OBJLOC[obj::kCup], kNowhere);
-    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.s.object_location[obj::kWorkmen], c.workmen_room);
+    EXPECT_EQ(g.s.object_location[obj::kCup], kNowhere);
+    EXPECT_EQ(g.s.bonus_total, 0);
     EXPECT_EQ(g.turns_passed(), 1);
   }
 }
@@ -96,11 +96,11 @@ TEST(WorkmenAndBridge, TheDonutsAreGuardedWhileTheWorkmenHoldTheBreakRoom) {
       g.shown("As you reach for the donuts, the workmen get annoyed. One of them advises you"));
   EXPECT_EQ(g.turns_passed(), 1);
 
-  g.s.OBJLOC[obj::kWorkmen] = 5;
+  g.s.object_location[obj::kWorkmen] = 5;
   g.command("OPEN DONUTS");
   EXPECT_TRUE(g.shown("You lift the box lid. Oooh! There's a chocolate frosted, and a jelly"));
   EXPECT_TRUE(g.shown("bismarck, and is that a red velvet? Jackpot!"));
-  EXPECT_EQ(g.s.OBJLOC[obj::kDonuts], 7);
+  EXPECT_EQ(g.s.object_location[obj::kDonuts], 7);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
@@ -129,8 +129,8 @@ TEST(VaultBriefcaseDoor, TheVaultOpensOnlyWhileTheCardIsCarried) {
     }
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
-    EXPECT_EQ(g.s.OBJLOC[obj::kTicket], c.opens ? 13 : kNowhere);
-    EXPECT_EQ(g.s.BONUS, c.opens ? 10 : 0);
+    EXPECT_EQ(g.s.object_location[obj::kTicket], c.opens ? 13 : kNowhere);
+    EXPECT_EQ(g.s.bonus_total, c.opens ? 10 : 0);
     EXPECT_EQ(g.turns_passed(), c.opens ? 0 : 1);
     if (c.opens) {
       EXPECT_NE(g.platform.screen_text().find("a vintage lottery ticket"), std::string::npos);
@@ -142,10 +142,10 @@ TEST(VaultBriefcaseDoor, TheVaultStaysOpenWhereverTheTicketWent) {
   PuzzleGame g(13);
   g.carry({obj::kCard});
   g.command("OPEN VAULT");
-  g.s.OBJLOC[obj::kTicket] = 30;  // carried off and dropped at the sign
+  g.s.object_location[obj::kTicket] = 30;  // carried off and dropped at the sign
   g.command("OPEN VAULT");
   EXPECT_TRUE(g.shown("The vault is already open."));
-  EXPECT_EQ(g.s.BONUS, 10);
+  EXPECT_EQ(g.s.bonus_total, 10);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
@@ -153,21 +153,22 @@ TEST(VaultBriefcaseDoor, TheBriefcaseGivesUpTheBrassiereOnce) {
   PuzzleGame g(18);
   g.command("OPEN BRIEFC");
   EXPECT_TRUE(g.shown(kBriefcaseOpens));
-  EXPECT_EQ(g.s.OBJLOC[obj::kBrassiere], 18);
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.object_location[obj::kBrassiere], 18);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 0);
 
-  g.s.OBJLOC[obj::kBrassiere] = kCarried;
+  g.s.object_location[obj::kBrassiere] = kCarried;
   g.command("OPEN CASE");
   EXPECT_TRUE(g.shown("The briefcase is empty."));
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
 // Lays every valuable but the brassiere at the green sign.
 void all_but_the_brassiere_in_room_30(PuzzleGame& g) {
   for (int object = 1; object <= 51; ++object) {
-    if (g.s.PTS[object] > 0 && object != obj::kBrassiere) g.s.OBJLOC[object] = 30;
+    if (g.s.object_points[object] > 0 && object != obj::kBrassiere)
+      g.s.object_location[object] = 30;
   }
 }
 
@@ -175,7 +176,7 @@ TEST(VaultBriefcaseDoor, OpeningTheBriefcaseAtTheSignReportsTheScore) {
   PuzzleGame g(30);
   g.carry({obj::kBriefcase});
   g.command("OPEN BRIEFC");
-  EXPECT_EQ(g.s.OBJLOC[obj::kBrassiere], 30);
+  EXPECT_EQ(g.s.object_location[obj::kBrassiere], 30);
   EXPECT_TRUE(g.shown_after(kBriefcaseOpens, "You currently have"));
   EXPECT_FALSE(g.platform.program_ended());
 }
@@ -183,8 +184,8 @@ TEST(VaultBriefcaseDoor, OpeningTheBriefcaseAtTheSignReportsTheScore) {
 TEST(VaultBriefcaseDoor, OpeningTheBriefcaseAtTheSignCanWinTheGame) {
   PuzzleGame g(30);
   all_but_the_brassiere_in_room_30(g);
-  g.s.OBJLOC[obj::kBriefcase] = 30;  // it may hold points of its own
-  g.type("OPEN BRIEFC\n  ");         // keys for the waits at the end of the program
+  g.s.object_location[obj::kBriefcase] = 30;  // it may hold points of its own
+  g.type("OPEN BRIEFC\n  ");                  // keys for the waits at the end of the program
   EXPECT_TRUE(g.shown("Congratulations, MARY! You have 300 points!"));
   EXPECT_TRUE(g.platform.program_ended());
 }
@@ -198,9 +199,9 @@ TEST(VaultBriefcaseDoor, TheSteelDoorOpensWithTheKey) {
   g.carry({obj::kKey});
   g.command("OPEN DOOR");
   EXPECT_TRUE(g.shown("The door is open."));
-  EXPECT_EQ(g.s.OBJLOC[obj::kOpenDoor], 20);
-  EXPECT_EQ(g.s.OBJLOC[obj::kLockedDoor], kNowhere);
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.object_location[obj::kOpenDoor], 20);
+  EXPECT_EQ(g.s.object_location[obj::kLockedDoor], kNowhere);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 1);
   EXPECT_NE(g.platform.screen_text().find("East"), std::string::npos);
 
@@ -209,7 +210,7 @@ TEST(VaultBriefcaseDoor, TheSteelDoorOpensWithTheKey) {
     g.command(line);
     EXPECT_TRUE(g.shown("The door is already open."));
   }
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 3);
 }
 
@@ -220,8 +221,8 @@ TEST(OpenHandOvers, TheCarIsDrivenAndPaysItsAwardOnce) {
   g.command("OPEN VOLKSW");
   EXPECT_TRUE(g.shown("This is no time for a joyride. Besides, the keys aren't in it."));
   g.command("DRIVE CAR");
-  EXPECT_EQ(g.s.BONUS, 5);
-  EXPECT_EQ(g.s.FLAG[9], -1);
+  EXPECT_EQ(g.s.bonus_total, 5);
+  EXPECT_TRUE(g.s.flags[9]);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
@@ -231,20 +232,20 @@ TEST(OpenHandOvers, TheWhiskeyIsDrunkBeforeTheRatOnly) {
   g.command("OPEN WHISKE");
   EXPECT_TRUE(
       g.shown("You twist off the cap. The whiskey smells like stale sourdough bread soaked in"));
-  EXPECT_EQ(g.s.FLAG[39], 0);
+  EXPECT_FALSE(g.s.flags[39]);
 
   PuzzleGame r(22);
   r.carry({obj::kWhiskey});
   r.rat_arrives();
   r.command("OPEN WHISKE");
-  EXPECT_EQ(r.s.FLAG[39], -1);  // "mud in your eye"
+  EXPECT_TRUE(r.s.flags[39]);  // "mud in your eye"
 }
 
 TEST(OpenHandOvers, TheRaidOpenedAmongTheFliesKillsThem) {
   PuzzleGame g(19);
   g.carry({obj::kRaid});
   g.command("OPEN RAID");
-  EXPECT_EQ(g.s.OBJLOC[obj::kFlies], kNowhere);
+  EXPECT_EQ(g.s.object_location[obj::kFlies], kNowhere);
 }
 
 // OPEN of these objects is really using or examining them.
@@ -269,14 +270,14 @@ TEST(OpenHandOvers, OpeningSomeThingsIsUsingOrExaminingThem) {
   };
   for (const Case& c : cases) {
     PuzzleGame g(30);
-    SCOPED_TRACE(g.s.OBJ[c.object]);
-    g.s.OBJLOC[obj::kWorkmen] = 5;  // the coffeepot is free to take
+    SCOPED_TRACE(g.s.object_noun[c.object]);
+    g.s.object_location[obj::kWorkmen] = 5;  // the coffeepot is free to take
     if (c.carried) {
       g.carry({c.object});
     } else {
       g.put_here({c.object});
     }
-    g.command("OPEN " + g.s.OBJ[c.object]);
+    g.command("OPEN " + g.s.object_noun[c.object]);
     EXPECT_TRUE(g.shown(c.reply));
     EXPECT_EQ(g.turns_passed(), c.turns);
   }
@@ -299,9 +300,9 @@ TEST(HoboAndBag, BooFrightensTheHoboAwayFromHisBag) {
   EXPECT_TRUE(g.shown_after("feet don't fail me now",
                             "In his haste to escape, the hobo has left his meager possessions "
                             "behind."));
-  EXPECT_EQ(g.s.OBJLOC[obj::kHobo], kNowhere);
-  EXPECT_EQ(g.s.OBJLOC[obj::kBag], 24);
-  EXPECT_EQ(g.s.BONUS, 20);
+  EXPECT_EQ(g.s.object_location[obj::kHobo], kNowhere);
+  EXPECT_EQ(g.s.object_location[obj::kBag], 24);
+  EXPECT_EQ(g.s.bonus_total, 20);
   EXPECT_EQ(g.turns_passed(), 0);
   EXPECT_NE(g.platform.screen_text().find("the hobo's grocery bag"), std::string::npos);
 }
@@ -311,9 +312,9 @@ TEST(HoboAndBag, TheRatAnswersBooBeforeTheHobo) {
   g.rat_arrives();
   g.command("BOO");
   EXPECT_TRUE(g.shown("The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"));
-  EXPECT_EQ(g.s.FLAG[5], -1);
-  EXPECT_EQ(g.s.OBJLOC[obj::kHobo], 24);
-  EXPECT_EQ(g.s.OBJLOC[obj::kBag], kNowhere);
+  EXPECT_TRUE(g.s.flags[5]);
+  EXPECT_EQ(g.s.object_location[obj::kHobo], 24);
+  EXPECT_EQ(g.s.object_location[obj::kBag], kNowhere);
   // The turn ends, so the rat attacks.
   EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
@@ -332,15 +333,15 @@ TEST(Boo, TheRatsGlanceLastsTwoSecondsBeforeTheNotice) {
       std::string::npos);
   EXPECT_EQ(during_wait.find("Bonus"), std::string::npos);
   EXPECT_TRUE(g.shown_after("@@ delay 2\n", "no fear here"));
-  EXPECT_EQ(g.s.FLAG[5], -1);
+  EXPECT_TRUE(g.s.flags[5]);
 }
 
 TEST(Boo, TheNounPlaysNoPart) {
   PuzzleGame g(7);
   g.command("BOO HOBO");
   EXPECT_TRUE(g.shown("The workmen look at you with disdain. They are extremely not terrified."));
-  EXPECT_EQ(g.s.FLAG[6], -1);
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_TRUE(g.s.flags[6]);
+  EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
@@ -350,8 +351,8 @@ TEST(Boo, TheHecklerIsPaidOnce) {
   g.command("BOO");
   EXPECT_TRUE(g.shown(kHeckler));
   EXPECT_TRUE(g.shown("unnecessary."));
-  EXPECT_EQ(g.s.BONUS, 5);
-  EXPECT_EQ(g.s.FLAG[7], -1);
+  EXPECT_EQ(g.s.bonus_total, 5);
+  EXPECT_TRUE(g.s.flags[7]);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
@@ -381,7 +382,7 @@ TEST(Drive, OtherObjectsCannotBeDriven) {
   g.carry({obj::kKnife});
   g.command("DRIVE KNIFE");
   EXPECT_TRUE(g.shown("To do what? You don't seem like the influential type."));
-  EXPECT_EQ(g.s.FLAG[9], 0);
+  EXPECT_FALSE(g.s.flags[9]);
   EXPECT_EQ(g.turns_passed(), 1);
 
   g.command("DRIVE VOLKSW");  // the car is not here

@@ -70,19 +70,19 @@ TEST(ParserRandom, EveryLineEndsInAnOutcome) {
   for (int n = 0; n < 100000; ++n) {
     const std::string line = random_line(rng);
     GameState& s = harness->s;
-    s.cmd.A = line;
-    s.cmd.X = line;
-    harness->game.CLEANINPUT();
-    for (char c : s.cmd.X) ASSERT_TRUE(c == ' ' || (c >= 'A' && c <= 'Z')) << line;
-    ASSERT_EQ(s.cmd.X.find("  "), std::string::npos) << line;
-    if (s.cmd.X.empty()) continue;  // read again at the prompt
+    s.command.typed_line = line;
+    s.command.line = line;
+    harness->game.clean_line();
+    for (char c : s.command.line) ASSERT_TRUE(c == ' ' || (c >= 'A' && c <= 'Z')) << line;
+    ASSERT_EQ(s.command.line.find("  "), std::string::npos) << line;
+    if (s.command.line.empty()) continue;  // read again at the prompt
     try {
-      Next next = harness->game.PARSECOMMAND();
+      Next next = harness->game.parse_command();
       for (int restart = 0; next == Next::ParseCommand; ++restart) {
         ASSERT_LT(restart, 2) << line;  // USE JAR and HINT never lead to themselves
-        next = harness->game.PARSECOMMAND();
+        next = harness->game.parse_command();
       }
-      if (next == Next::NextTurn) next = harness->game.NEXTTURN();
+      if (next == Next::NextTurn) next = harness->game.next_turn();
       ASSERT_TRUE(next == Next::NextTurn || next == Next::CommandPrompt || next == Next::StartPlay)
           << line;
       ++outcomes;

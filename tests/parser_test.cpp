@@ -36,9 +36,9 @@ TEST_F(ParserTest, CleanInput) {
       {"     ", ""},
   };
   for (const Case& c : cases) {
-    s.cmd.X = c.in;
-    game.CLEANINPUT();
-    EXPECT_EQ(s.cmd.X, c.out) << "'" << c.in << "'";
+    s.command.line = c.in;
+    game.clean_line();
+    EXPECT_EQ(s.command.line, c.out) << "'" << c.in << "'";
   }
 }
 
@@ -59,11 +59,11 @@ TEST_F(ParserTest, Outcomes) {
   const auto in_room = [](int room) { return [room](GameHarness& h) { h.place_player(room); }; };
   const auto rat_here = [](GameHarness& h) {
     h.place_player(3);
-    h.s.OBJLOC[obj::kRat] = 3;
-    h.s.RAT = 0;  // the countdown that brought it
-    h.s.cmd.PREVOBJ = "KNIFE";
+    h.s.object_location[obj::kRat] = 3;
+    h.s.rat_countdown = 0;  // the countdown that brought it
+    h.s.command.pronoun_noun = "KNIFE";
   };
-  const auto knife_remembered = [](GameHarness& h) { h.s.cmd.PREVOBJ = "KNIFE"; };
+  const auto knife_remembered = [](GameHarness& h) { h.s.command.pronoun_noun = "KNIFE"; };
   const Outcome cases[] = {
       {"get knife", in_room(15), "get knife", Next::NextTurn,
        "You are now carrying a Ginsu knife that slices, dices, and kills rats.", "GET KNIFE",
@@ -155,8 +155,8 @@ TEST_F(ParserTest, Outcomes) {
     if (!c.shown.empty()) {
       EXPECT_TRUE(h.screen_has(c.shown)) << c.name << "\n" << h.platform.screen_text();
     }
-    EXPECT_EQ(h.s.cmd.PREVINPUT, c.previnput) << c.name;
-    EXPECT_EQ(h.s.cmd.PREVOBJ, c.prevobj) << c.name;
+    EXPECT_EQ(h.s.command.previous_line, c.previnput) << c.name;
+    EXPECT_EQ(h.s.command.pronoun_noun, c.prevobj) << c.name;
   }
 }
 
@@ -172,7 +172,7 @@ TEST(VerbTable, EachVerbKeepsItsNounRule) {
     ASSERT_NE(kVerbRecords[v - 1].handler, nullptr) << kVerbRecords[v - 1].word;
     for (const bool with_noun : {false, true}) {
       GameHarness h;
-      const std::string verb = h.s.CO[v];
+      const std::string verb = h.s.verb_words[v];
       try {
         h.command(with_noun ? verb + " UNICORN" : verb);
       } catch (const platform::ProgramExit&) {
@@ -191,7 +191,7 @@ TEST(VerbTable, EachVerbKeepsItsNounRule) {
 
 TEST_F(ParserTest, EmptyLinePromptsAgainWithoutTime) {
   platform.add_keys("123\n   \n!?\n");
-  EXPECT_THROW(game.COMMANDPROMPT(), platform::ProgramExit);  // asked for a fourth line
+  EXPECT_THROW(game.command_prompt(), platform::ProgramExit);  // asked for a fourth line
   int prompts = 0;
   const std::string text = platform.screen_text();
   for (size_t at = text.find("> What do you want to do?"); at != std::string::npos;
@@ -207,20 +207,20 @@ TEST_F(ParserTest, QuestionMarkAloneIsHelp) {
     // HELP waits for a key after the instructions; the harness has none, so
     // reaching that wait proves the dispatch.
     EXPECT_THROW(game.turn_loop(Next::CommandPrompt), platform::ProgramExit) << line;
-    EXPECT_EQ(s.cmd.A, "help");
-    EXPECT_EQ(s.cmd.CMDNUM, 21);
+    EXPECT_EQ(s.command.typed_line, "help");
+    EXPECT_EQ(s.command.verb_number, 21);
   }
 }
 
 TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
   place_player(15);
   EXPECT_EQ(command("get knife"), Next::NextTurn);
-  s.OBJLOC[obj::kKnife] = 15;  // put it back so the repeat takes it again
-  s.CARRIEDOBJS = 0;
+  s.object_location[obj::kKnife] = 15;  // put it back so the repeat takes it again
+  s.carried_count = 0;
   const int prompt_row = platform.cursor_row() + 1;  // blank line, then the prompt
   EXPECT_EQ(command("g"), Next::NextTurn);
-  EXPECT_EQ(s.cmd.PREVINPUT, "GET KNIFE");
-  EXPECT_EQ(s.OBJLOC[obj::kKnife], kCarried);
+  EXPECT_EQ(s.command.previous_line, "GET KNIFE");
+  EXPECT_EQ(s.object_location[obj::kKnife], kCarried);
   EXPECT_EQ(platform.row_text(prompt_row), "> What do you want to do? GET KNIFE");
   EXPECT_EQ(platform.row_text(prompt_row + 2),
             "You are now carrying a Ginsu knife that slices, dices, and kills rats.");
@@ -228,48 +228,48 @@ TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
 
 TEST_F(ParserTest, ProfanityAwardIsGivenOnce) {
   EXPECT_EQ(command("fuck"), Next::NextTurn);
-  EXPECT_EQ(s.BONUS, 5);
-  EXPECT_EQ(s.FLAG[36], -1);
+  EXPECT_EQ(s.bonus_total, 5);
+  EXPECT_TRUE(s.flags[36]);
   EXPECT_EQ(command("fuck"), Next::NextTurn);
-  EXPECT_EQ(s.BONUS, 5);
+  EXPECT_EQ(s.bonus_total, 5);
 }
 
 TEST_F(ParserTest, ListenBringsTheRatForward) {
-  s.RAT = 10;
+  s.rat_countdown = 10;
   clear_screen();
   EXPECT_EQ(command("listen"), Next::NextTurn);
-  EXPECT_EQ(s.RAT, 1);
+  EXPECT_EQ(s.rat_countdown, 1);
   EXPECT_FALSE(screen_has("impending doom"));
   EXPECT_EQ(command("hear"), Next::NextTurn);
-  EXPECT_EQ(s.RAT, 1);
+  EXPECT_EQ(s.rat_countdown, 1);
   EXPECT_TRUE(screen_has("Hmmm. Sounds like impending doom."));
 }
 
 TEST_F(ParserTest, JerkWithMagazineAndJarBecomesUseJar) {
-  s.OBJLOC[obj::kMagazine] = kCarried;
-  s.OBJLOC[obj::kJar] = kCarried;
+  s.object_location[obj::kMagazine] = kCarried;
+  s.object_location[obj::kJar] = kCarried;
   EXPECT_EQ(command("jerk off"), Next::ParseCommand);
-  EXPECT_EQ(s.cmd.X, "USE JAR");
-  EXPECT_EQ(s.cmd.PREVINPUT, "");
+  EXPECT_EQ(s.command.line, "USE JAR");
+  EXPECT_EQ(s.command.previous_line, "");
 }
 
 TEST_F(ParserTest, TakeDriveAwardOnlyWithTheCar) {
   place_player(3);
   EXPECT_EQ(command("take ride"), Next::NextTurn);
-  EXPECT_EQ(s.BONUS, 0);
+  EXPECT_EQ(s.bonus_total, 0);
   place_player(16);
   EXPECT_EQ(command("take drive"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Nope. Gotta get your steps in."));
-  EXPECT_EQ(s.FLAG[9], -1);
-  EXPECT_EQ(s.BONUS, 5);
+  EXPECT_TRUE(s.flags[9]);
+  EXPECT_EQ(s.bonus_total, 5);
 }
 
 TEST_F(ParserTest, PronounsFollowThePreviousObject) {
   place_player(6);  // the parrot's room
-  s.cmd.PREVOBJ = "PARROT";
-  s.cmd.V1.clear();
+  s.command.pronoun_noun = "PARROT";
+  s.command.noun.clear();
   EXPECT_EQ(command("value him"), Next::NextTurn);
-  EXPECT_EQ(s.cmd.V1, "PARROT");
+  EXPECT_EQ(s.command.noun, "PARROT");
   EXPECT_EQ(command("value her"), Next::CommandPrompt);
   place_player(15);
   EXPECT_EQ(command("get knife"), Next::NextTurn);
@@ -277,31 +277,31 @@ TEST_F(ParserTest, PronounsFollowThePreviousObject) {
   EXPECT_EQ(command("drop them"), Next::CommandPrompt);
   EXPECT_TRUE(screen_has("There's more than one?"));
   EXPECT_EQ(command("drop it"), Next::NextTurn);
-  EXPECT_EQ(s.OBJLOC[obj::kKnife], 15);
+  EXPECT_EQ(s.object_location[obj::kKnife], 15);
 }
 
 TEST_F(ParserTest, UseHandsWithTheRatMeansThePlayer) {
   place_player(3);
-  s.OBJLOC[obj::kRat] = 3;
+  s.object_location[obj::kRat] = 3;
   try {
     (void)command("use hands");
   } catch (const platform::ProgramExit&) {
     // USE on the player may wait for keys; the parse is done by then.
   }
-  EXPECT_EQ(s.cmd.V1, "ME ");
-  EXPECT_EQ(s.cmd.PREVOBJ, "ME ");
-  EXPECT_EQ(s.cmd.CMDNUM, 18);
+  EXPECT_EQ(s.command.noun, "ME ");
+  EXPECT_EQ(s.command.pronoun_noun, "ME ");
+  EXPECT_EQ(s.command.verb_number, 18);
 }
 
 TEST_F(ParserTest, ObjectNounWinsOverThePlayersName) {
-  s.PLAYERNAME = "KNIFER";  // first six letters equal no noun key...
-  s.OBJECT[kPlayer] = s.PLAYERNAME;
+  s.player_name = "KNIFER";  // first six letters equal no noun key...
+  s.object_description[kPlayer] = s.player_name;
   EXPECT_EQ(command("value knifer"), Next::NextTurn);
-  EXPECT_EQ(s.cmd.PREVOBJ, "ME ");
-  s.PLAYERNAME = "KNIFE";  // ...but KNIFE is the knife's noun
+  EXPECT_EQ(s.command.pronoun_noun, "ME ");
+  s.player_name = "KNIFE";  // ...but KNIFE is the knife's noun
   place_player(15);
   EXPECT_EQ(command("value knife"), Next::NextTurn);
-  EXPECT_EQ(s.cmd.PREVOBJ, "KNIFE");
+  EXPECT_EQ(s.command.pronoun_noun, "KNIFE");
 }
 
 }  // namespace

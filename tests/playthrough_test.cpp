@@ -43,12 +43,12 @@ TEST_P(PlaythroughTest, EveryValuableAtTheSignWinsTheGame) {
 
   const GameState& s = game.s();
   for (int object = 1; object <= 51; ++object) {
-    if (s.PTS[object] > 0) {
-      EXPECT_EQ(s.OBJLOC[object], 30) << s.OBJECT[object];
+    if (s.object_points[object] > 0) {
+      EXPECT_EQ(s.object_location[object], 30) << s.object_description[object];
     }
   }
   EXPECT_GE(game.rat_visits(), 1);
-  EXPECT_GT(s.BONUS, 0);
+  EXPECT_GT(s.bonus_total, 0);
 
   // The end as the last screen shows it, in order.
   const std::vector<std::string> lines = lines_of(transcript.str());
@@ -56,7 +56,7 @@ TEST_P(PlaythroughTest, EveryValuableAtTheSignWinsTheGame) {
       std::find(lines.rbegin(), lines.rend(), "Congratulations, MARY! You have 300 points!");
   ASSERT_NE(congratulations, lines.rend()) << transcript.str();
   auto at = congratulations.base() - 1;
-  const int bonus = static_cast<int>(s.BONUS);
+  const int bonus = static_cast<int>(s.bonus_total);
   const std::vector<std::string> ending = {
       "Congratulations, MARY! You have 300 points!",
       "You also earned " + std::to_string(bonus) + " bonus points for a total score of " +
@@ -79,7 +79,7 @@ TEST_P(PlaythroughTest, EveryValuableAtTheSignWinsTheGame) {
   ASSERT_NE(at, lines.end());
   std::vector<std::string> sale_items;
   for (int object = 1; object <= 51; ++object) {
-    if (s.VALUESTAT[object] == 1) sale_items.push_back(s.OBJECT[object] + "!");
+    if (s.value_class[object] == 1) sale_items.push_back(s.object_description[object] + "!");
   }
   EXPECT_NE(std::find(sale_items.begin(), sale_items.end(), *at), sale_items.end()) << *at;
 

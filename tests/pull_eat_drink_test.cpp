@@ -23,7 +23,7 @@ constexpr const char* kSnap = "The stalactite snaps off and crashes violently in
 
 TEST(Stalactite, ThreeWobblesThenTheFourthPullOpensTheWayNorth) {
   PuzzleGame g(26);
-  ASSERT_EQ(g.s.LO[26][1], 0);
+  ASSERT_EQ(g.s.exits[26][1], 0);
   const char* wobbles[] = {kWobble1, kWobble2, kWobble3};
   for (int pull = 1; pull <= 3; ++pull) {
     g.command("PULL STALACTITE");
@@ -35,11 +35,11 @@ TEST(Stalactite, ThreeWobblesThenTheFourthPullOpensTheWayNorth) {
   g.type("PULL STALAC\n ");  // the key wait after the fanfare
   EXPECT_TRUE(g.shown(kSnap));
   EXPECT_TRUE(g.shown("fixer upper"));
-  EXPECT_EQ(g.s.OBJLOC[kStalactite], kNowhere);
-  EXPECT_EQ(g.s.LO[26][1], 22);
+  EXPECT_EQ(g.s.object_location[kStalactite], kNowhere);
+  EXPECT_EQ(g.s.exits[26][1], 22);
   EXPECT_TRUE(g.platform.screen_text().find("North") != std::string::npos);
   EXPECT_EQ(g.turns_passed(), 3);  // the breaking pull takes no time
-  EXPECT_EQ(g.s.BONUS, 15);
+  EXPECT_EQ(g.s.bonus_total, 15);
 }
 
 TEST(Stalactite, EveryVerbThatPullsCountsAlike) {
@@ -47,13 +47,13 @@ TEST(Stalactite, EveryVerbThatPullsCountsAlike) {
   g.command("GRAB STALAC");
   g.command("HIT STALAC");
   g.command("MOVE STALAC");
-  EXPECT_EQ(g.s.STALCTR, 3);
+  EXPECT_EQ(g.s.stalactite_pulls, 3);
   EXPECT_TRUE(g.shown(kWobble3));
 }
 
 TEST(Stalactite, CountFromARestoredGameIsKept) {
   PuzzleGame g(26);
-  g.s.STALCTR = 2;
+  g.s.stalactite_pulls = 2;
   g.command("PULL STALAC");
   EXPECT_TRUE(g.shown(kWobble3));
   g.type("PULL STALAC\n ");
@@ -69,15 +69,15 @@ TEST(Handle, EveryPullMovesThePlayerButTheAwardComesOnce) {
   EXPECT_TRUE(g.waited_between("2", "Nothing happens.", "No, wait. Something does happen."));
   EXPECT_TRUE(g.shown("wanderlust"));
   EXPECT_TRUE(g.shown("the artful rat dodger"));
-  EXPECT_EQ(g.s.OBJLOC[kRat], kNowhere);
-  EXPECT_EQ(g.s.RAT, 4);  // dodged to 5, then the turn head
-  EXPECT_NE(g.s.CURRM, 23);
-  EXPECT_EQ(g.s.BONUS, 25);
+  EXPECT_EQ(g.s.object_location[kRat], kNowhere);
+  EXPECT_EQ(g.s.rat_countdown, 4);  // dodged to 5, then the turn head
+  EXPECT_NE(g.s.current_room, 23);
+  EXPECT_EQ(g.s.bonus_total, 25);
 
   g.place_player(23);
   g.type("PULL HANDLE\n ");
-  EXPECT_NE(g.s.CURRM, 23);
-  EXPECT_EQ(g.s.BONUS, 25);
+  EXPECT_NE(g.s.current_room, 23);
+  EXPECT_EQ(g.s.bonus_total, 25);
 }
 
 TEST(Rope, DropsThePlayerIntoTheSewageAndLeavesTheRatBehind) {
@@ -86,9 +86,9 @@ TEST(Rope, DropsThePlayerIntoTheSewageAndLeavesTheRatBehind) {
   g.type("PULL ROPE\n ");
   EXPECT_TRUE(g.shown("form you'd been holding on to for your retirement."));
   EXPECT_TRUE(g.shown("just dropped in"));
-  EXPECT_EQ(g.s.CURRM, 10);
-  EXPECT_EQ(g.s.OBJLOC[kRat], kNowhere);
-  EXPECT_EQ(g.s.RAT, 4);  // the turn ended
+  EXPECT_EQ(g.s.current_room, 10);
+  EXPECT_EQ(g.s.object_location[kRat], kNowhere);
+  EXPECT_EQ(g.s.rat_countdown, 4);  // the turn ended
 }
 
 TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
@@ -97,16 +97,16 @@ TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
   EXPECT_TRUE(
       g.shown("The rock tumbles to the ground and a scrap of old newsprint falls out of the"));
   EXPECT_TRUE(g.shown("fetch the paper"));
-  EXPECT_EQ(g.s.OBJLOC[kClipping], 8);
-  EXPECT_EQ(g.s.OBJLOC[kRock], 8);
-  EXPECT_EQ(g.s.OBJECT[kRock], "a rock from the wall");
-  EXPECT_EQ(g.s.FLAG[1], -1);
+  EXPECT_EQ(g.s.object_location[kClipping], 8);
+  EXPECT_EQ(g.s.object_location[kRock], 8);
+  EXPECT_EQ(g.s.object_description[kRock], "a rock from the wall");
+  EXPECT_TRUE(g.s.flags[1]);
   EXPECT_EQ(g.turns_passed(), 1);
 
   g.platform.clear_screen();
   g.command("PULL ROCK");
   EXPECT_TRUE(g.platform.screen_text().find("Nothing happens.") != std::string::npos);
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.bonus_total, 5);
 }
 
 // ---- Keys typed in a prepared situation -----------------------------------------
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"RaidKillsFliesInTheirRoom", 19, carrying({kRaid}), "SPRAY FLIES\n ",
                  "drop to the ground!",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.OBJLOC[kFlies], kNowhere);
+                   EXPECT_EQ(g.s.object_location[kFlies], kNowhere);
                    EXPECT_TRUE(g.shown("the exterminator"));
                    EXPECT_EQ(g.turns_passed(), 1);
                  }},
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "SPRAY RAID\n", "You don't have it!", one_turn},
         KeysCase{"FliesWithOnlyTheBottle", 19, carrying({kBottle}), "SPRAY FLIES\n",
                  "Okay. Nothing happens.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.OBJLOC[kFlies], 19); }},
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.object_location[kFlies], 19); }},
         KeysCase{"NothingToSprayWith", 19, nullptr, "SPRAY FLIES\n",
                  "You're not carrying anything to spray with.", one_turn},
         KeysCase{"RatWithOnlyRaidIsKillWithRaid", 12, rat_and({kRaid}), "SPRAY RAT\n",
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "You whip out the plastic bottle and aim it",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.shown("break time is over"));
-                   EXPECT_EQ(g.s.OBJLOC[kWorkmen], 5);
+                   EXPECT_EQ(g.s.object_location[kWorkmen], 5);
                  }},
         KeysCase{"WorkmenWithTheRaidAreAttacked", 7, carrying({kRaid}), "SPRAY MEN\n",
                  "You whip out the can of Raid and aim it",
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeysCase{"GunIsKillMe", 30, carrying({kGun}), "EAT GUN\n",
                  "No taking the easy way out. Be a sport and let something else kill you.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.FLAG[4], -1); }},
+                 [](const PuzzleGame& g) { EXPECT_TRUE(g.s.flags[4]); }},
         KeysCase{"BulletsAreKillMe", 30, carrying({kBullets}), "BITE BULLET\n", "suicide attempt",
                  nullptr},
         KeysCase{"SandwichCarriedKills", 30, carrying({kSandwich}), "EAT SANDWICH\n",
@@ -207,18 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "EAT DONUT\n", "You don't have them.", one_turn},
         KeysCase{"DonutsCarriedSendThePlayerOff", 5,
                  [](PuzzleGame& g) {
-                   g.s.OBJLOC[kWorkmen] = 5;
+                   g.s.object_location[kWorkmen] = 5;
                    g.carry({kDonuts, kKnife});
                    g.rat_arrives();
                  },
                  "EAT DONUTS\n ", "pre-diabetic? Momentarily dazed and disoriented",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.OBJLOC[kDonuts], kNowhere);
-                   EXPECT_EQ(g.s.CARRIEDOBJS, 1);
+                   EXPECT_EQ(g.s.object_location[kDonuts], kNowhere);
+                   EXPECT_EQ(g.s.carried_count, 1);
                    EXPECT_TRUE(g.shown("sugar high"));
                    EXPECT_TRUE(g.shown("the artful rat dodger"));
-                   EXPECT_NE(g.s.CURRM, 5);
-                   EXPECT_EQ(g.s.RAT, 4);
+                   EXPECT_NE(g.s.current_room, 5);
+                   EXPECT_EQ(g.s.rat_countdown, 4);
                  }}),
     case_name);
 
@@ -227,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeysCase{"CoffeeGuardedByWorkmen", 7, carrying({kCup}), "DRINK COFFEE\n",
                  "leave the coffee alone if I were you.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.COFFEECTR, 0); }},
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.coffee_servings, 0); }},
         KeysCase{"CoffeepotEmpty", 7,
                  [](PuzzleGame& g) {
-                   g.s.OBJLOC[kWorkmen] = 5;
-                   g.s.COFFEECTR = 4;
+                   g.s.object_location[kWorkmen] = 5;
+                   g.s.coffee_servings = 4;
                  },
                  "SIP JAVA\n", "The coffeepot is empty.", one_turn},
         KeysCase{"WhiskeyWithTheRat", 12, rat_and({kWhiskey}), "DRINK WHISKEY\n",
@@ -246,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_TRUE(
                        g.waited_between("2", "It burns all the way down.", "Your vision blurs"));
                    EXPECT_TRUE(g.shown("bender"));
-                   EXPECT_NE(g.s.CURRM, 12);
-                   EXPECT_EQ(g.s.OBJLOC[kWhiskey], kCarried);
+                   EXPECT_NE(g.s.current_room, 12);
+                   EXPECT_EQ(g.s.object_location[kWhiskey], kCarried);
                  }},
         KeysCase{"WhiskeyNotCarried", 22, nullptr, "DRINK WHISKEY\n", "You don't have it!",
                  one_turn},
@@ -266,47 +266,47 @@ constexpr const char* kPalm = "You don't have a cup, so you pour the hot coffee 
 
 TEST(Coffee, PalmPoursLeaveOneServingForTheCup) {
   PuzzleGame g(7);
-  g.s.OBJLOC[kWorkmen] = 5;
+  g.s.object_location[kWorkmen] = 5;
   const float expected_servings[] = {1, 2, 3, 3};
   for (float servings : expected_servings) {
     g.command("DRINK COFFEE");
-    EXPECT_EQ(g.s.COFFEECTR, servings);
+    EXPECT_EQ(g.s.coffee_servings, servings);
   }
   EXPECT_TRUE(g.shown(kPalm));
-  EXPECT_EQ(g.s.BONUS, 0);
+  EXPECT_EQ(g.s.bonus_total, 0);
 
   g.carry({kCup});
   g.type("DRINK COFFEE\n ");
-  EXPECT_EQ(g.s.OBJLOC[kCrown], 7);
-  EXPECT_EQ(g.s.COFFEECTR, 4);
-  EXPECT_EQ(g.s.BONUS, 15);
+  EXPECT_EQ(g.s.object_location[kCrown], 7);
+  EXPECT_EQ(g.s.coffee_servings, 4);
+  EXPECT_EQ(g.s.bonus_total, 15);
 }
 
 TEST(Coffee, FourSipsFromTheCupThenEmpty) {
   PuzzleGame g(7);
-  g.s.OBJLOC[kWorkmen] = 5;
+  g.s.object_location[kWorkmen] = 5;
   g.carry({kCup, kCoffee});
   g.type("DRINK COFFEE\n ");  // the crown comes out: a key wait
   EXPECT_TRUE(g.shown("object with your tongue. Reflexively, you spit it out."));
   EXPECT_TRUE(g.shown_after("Looks like you finally found some treasure!", "crowning glory"));
-  EXPECT_EQ(g.s.OBJLOC[kCrown], 7);
+  EXPECT_EQ(g.s.object_location[kCrown], 7);
   for (int sip = 2; sip <= 4; ++sip) g.command("DRINK COFFEE");
-  EXPECT_EQ(g.s.COFFEECTR, 4);
-  EXPECT_EQ(g.s.BONUS, 4 * 5 + 10);
+  EXPECT_EQ(g.s.coffee_servings, 4);
+  EXPECT_EQ(g.s.bonus_total, 4 * 5 + 10);
 
   g.command("DRINK COFFEE");
   EXPECT_TRUE(g.shown("The coffeepot is empty."));
-  EXPECT_EQ(g.s.BONUS, 30);
+  EXPECT_EQ(g.s.bonus_total, 30);
   EXPECT_EQ(g.turns_passed(), 5);
 }
 
 TEST(Coffee, PalmPourAfterTheCrownEmptiesThePot) {
   PuzzleGame g(7);
-  g.s.OBJLOC[kWorkmen] = 5;
-  g.s.OBJLOC[kCrown] = 30;
-  g.s.COFFEECTR = 3;
+  g.s.object_location[kWorkmen] = 5;
+  g.s.object_location[kCrown] = 30;
+  g.s.coffee_servings = 3;
   g.command("DRINK COFFEE");
-  EXPECT_EQ(g.s.COFFEECTR, 4);
+  EXPECT_EQ(g.s.coffee_servings, 4);
 }
 
 // ---- Sound cues ------------------------------------------------------------------
@@ -327,7 +327,7 @@ class Cue : public ::testing::TestWithParam<CueCase> {};
 TEST_P(Cue, PlaysWhereThePuzzleIsSolved) {
   const CueCase& c = GetParam();
   PuzzleGame g(c.room);
-  g.s.SOUND = "Y";
+  g.s.sound_on = true;
   if (c.setup) c.setup(g);
   g.type(c.keys);
   const auto& tones = g.platform.tones();
@@ -348,8 +348,9 @@ TEST_P(Cue, PlaysWhereThePuzzleIsSolved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, Cue,
-    ::testing::Values(CueCase{"StalactiteBreaks", 26, [](PuzzleGame& g) { g.s.STALCTR = 3; },
-                              "PULL STALAC\n ", 1200, true},
+    ::testing::Values(CueCase{"StalactiteBreaks", 26,
+                              [](PuzzleGame& g) { g.s.stalactite_pulls = 3; }, "PULL STALAC\n ",
+                              1200, true},
                       CueCase{"HandlePulled", 23, nullptr, "PULL HANDLE\n ", 1200, false},
                       CueCase{"RopePulled", 11, nullptr, "PULL ROPE\n ", 1200, false},
                       CueCase{"FliesKilled", 19, [](PuzzleGame& g) { g.carry({kRaid}); },

@@ -72,7 +72,7 @@ class PuzzleGame : public GameHarness {
     return lines;
   }
   // Turns that passed since the countdown was kFarAwayRat.
-  int turns_passed() const { return static_cast<int>(kFarAwayRat - s.RAT); }
+  int turns_passed() const { return kFarAwayRat - s.rat_countdown; }
   std::string output() const { return transcript.str(); }
 
  private:

@@ -19,18 +19,18 @@ constexpr const char* kFarewell = "Thank you for playing Grimewell. Come back so
 const ToneCall kBeep{900, 5};
 
 TEST(Quit, AnsweredNoPromptsAgainWithNothingChanged) {
-  for (const char* sound : {"Y", "N"}) {
-    SCOPED_TRACE(sound);
+  for (const bool sound_on : {true, false}) {
+    SCOPED_TRACE(sound_on ? "sound on" : "sound off");
     PuzzleGame g(2);
-    g.s.SOUND = sound;
+    g.s.sound_on = sound_on;
     g.platform.add_keys("q \r?n");  // other keys are ignored
-    const float rat_before = g.s.RAT;
-    EXPECT_EQ(g.game.QUIT(), Next::CommandPrompt);
-    EXPECT_EQ(g.s.RAT, rat_before);
+    const int rat_before = g.s.rat_countdown;
+    EXPECT_EQ(g.game.quit(), Next::CommandPrompt);
+    EXPECT_EQ(g.s.rat_countdown, rat_before);
     EXPECT_FALSE(g.shown(kFarewell));
     // The beep before the question follows the switch.
     EXPECT_EQ(g.platform.tones(),
-              std::string(sound) == "Y" ? std::vector<ToneCall>{kBeep} : std::vector<ToneCall>{});
+              sound_on ? std::vector<ToneCall>{kBeep} : std::vector<ToneCall>{});
     const std::vector<std::string> rows = g.platform.screen_rows_text();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], "You currently have 0 out of 300 points.");
@@ -42,7 +42,7 @@ TEST(Quit, AnsweredNoPromptsAgainWithNothingChanged) {
 TEST(Quit, AnsweredYesSaysFarewellAndEndsTheProgram) {
   PuzzleGame g(2);
   g.platform.add_keys("y ");
-  EXPECT_THROW(g.game.QUIT(), ProgramExit);
+  EXPECT_THROW(g.game.quit(), ProgramExit);
   EXPECT_TRUE(g.platform.program_ended());
   const std::vector<std::string> rows = g.platform.screen_rows_text();
   ASSERT_EQ(rows.size(), 7u);
@@ -57,7 +57,7 @@ TEST(Quit, WithTheRatInTheRoomPraisesValourFirst) {
   PuzzleGame g(2);
   g.rat_arrives();
   g.platform.add_keys("n");
-  EXPECT_EQ(g.game.QUIT(), Next::CommandPrompt);
+  EXPECT_EQ(g.game.quit(), Next::CommandPrompt);
   const std::vector<std::string> rows = g.platform.screen_rows_text();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[0], "Such valor. Future generations will tell tales of your legendary bravery.");
@@ -69,10 +69,10 @@ TEST(Quit, WithTheRatInTheRoomPraisesValourFirst) {
 TEST(Quit, AllPointsInRoom30WinInsteadOfAsking) {
   PuzzleGame g(30);
   for (int o = 1; o <= 51; ++o) {
-    if (g.s.PTS[o] > 0) g.s.OBJLOC[o] = 30;
+    if (g.s.object_points[o] > 0) g.s.object_location[o] = 30;
   }
   g.platform.add_keys(" ");
-  EXPECT_THROW(g.game.QUIT(), ProgramExit);
+  EXPECT_THROW(g.game.quit(), ProgramExit);
   EXPECT_FALSE(g.shown(kQuestion));
   EXPECT_FALSE(g.shown(kFarewell));
 }
@@ -86,20 +86,20 @@ TEST(Quit, ThroughTheTurnLoopNoTurnPasses) {
 
 TEST(SoundCommand, SwitchesAndReports) {
   struct Case {
-    const char* before;
+    bool before;
     const char* noun;
-    const char* after;
+    bool after;
   };
-  for (const Case& c :
-       {Case{"N", "ON", "Y"}, Case{"Y", "OFF", "N"}, Case{"Y", "FOO", "Y"}, Case{"N", "OF", "N"},
-        Case{"N", "", "N"}, Case{"Y", "", "Y"}, Case{"N", "ONWARD", "N"}}) {
-    SCOPED_TRACE(std::string(c.before) + " " + c.noun);
+  for (const Case& c : {Case{false, "ON", true}, Case{true, "OFF", false}, Case{true, "FOO", true},
+                        Case{false, "OF", false}, Case{false, "", false}, Case{true, "", true},
+                        Case{false, "ONWARD", false}}) {
+    SCOPED_TRACE(std::string(c.before ? "on " : "off ") + c.noun);
     PuzzleGame g(2);
-    g.s.SOUND = c.before;
-    g.s.cmd.V1 = c.noun;
-    EXPECT_EQ(g.game.SOUND_CMD(), Next::CommandPrompt);
-    EXPECT_EQ(g.s.SOUND, c.after);
-    const bool on = std::string(c.after) == "Y";
+    g.s.sound_on = c.before;
+    g.s.command.noun = c.noun;
+    EXPECT_EQ(g.game.sound(), Next::CommandPrompt);
+    EXPECT_EQ(g.s.sound_on, c.after);
+    const bool on = c.after;
     EXPECT_EQ(g.platform.row_text(1), on ? "Sounds are on." : "Sounds are off.");
     EXPECT_EQ(g.platform.tones(), on ? std::vector<ToneCall>{kBeep} : std::vector<ToneCall>{});
   }
@@ -108,10 +108,10 @@ TEST(SoundCommand, SwitchesAndReports) {
 TEST(SoundCommand, BeepIsASynonymAndTakesNoTurn) {
   PuzzleGame g(2);
   g.type("beep on\nsound\n");
-  EXPECT_EQ(g.s.SOUND, "Y");
+  EXPECT_TRUE(g.s.sound_on);
   EXPECT_EQ(g.platform.tones(), (std::vector<ToneCall>{kBeep, kBeep}));
   g.command("sound off");
-  EXPECT_EQ(g.s.SOUND, "N");
+  EXPECT_FALSE(g.s.sound_on);
   EXPECT_EQ(g.turns_passed(), 0);
 }
 
@@ -134,14 +134,14 @@ const char* const kThief =
 
 TEST(SoundPlayer, KeysPlayTheirCuesUntilNine) {
   PuzzleGame g(2);
-  g.s.SOUND = "N";  // the player switches sound on itself
+  g.s.sound_on = false;  // the player switches sound on itself
   g.platform.print("left over from before");
   // Letters, Enter and a zero byte only redraw; 3 twice gives two fanfares,
   // and after them the thief's tune plays in the background too.
   g.platform.add_keys(std::string("aZ\r") + '\0' + "337" + "5" + "9" + " ");
-  EXPECT_THROW(g.game.SOUNDPLAYER(), ProgramExit);
+  EXPECT_THROW(g.game.run_sound_player(), ProgramExit);
   EXPECT_TRUE(g.platform.program_ended());
-  EXPECT_EQ(g.s.SOUND, "Y");
+  EXPECT_TRUE(g.s.sound_on);
   EXPECT_EQ(g.platform.macros(), (std::vector<std::string>{kFanfare, kFanfare, kThief}));
   EXPECT_EQ(g.platform.tones().size(), 18u);  // the rat's warning: nine buzzes, nine rests
 
@@ -164,7 +164,7 @@ TEST(SoundPlayer, EachToneCueOnItsKey) {
     SCOPED_TRACE(c.key);
     PuzzleGame g(2);
     g.platform.add_keys(std::string(1, c.key) + "9 ");
-    EXPECT_THROW(g.game.SOUNDPLAYER(), ProgramExit);
+    EXPECT_THROW(g.game.run_sound_player(), ProgramExit);
     ASSERT_EQ(g.platform.tones().size(), c.tones);
     EXPECT_EQ(g.platform.tones()[0], c.first);
     EXPECT_TRUE(g.platform.macros().empty());
@@ -173,7 +173,7 @@ TEST(SoundPlayer, EachToneCueOnItsKey) {
   // before the 2.24 s tune is over.
   PuzzleGame g(2);
   g.platform.add_keys("89 ");
-  EXPECT_THROW(g.game.SOUNDPLAYER(), ProgramExit);
+  EXPECT_THROW(g.game.run_sound_player(), ProgramExit);
   EXPECT_LT(g.platform.virtual_seconds(), 1.0);
   EXPECT_GT(g.platform.audio().queued_seconds(), 1.0);
   EXPECT_EQ(g.platform.macros(),

@@ -29,18 +29,18 @@ void pass_turn(PuzzleGame& g) { g.command("get gun"); }
 TEST(RatArrival, ComesAtTheTurnHeadThatReachesZero) {
   PuzzleGame g(30);
   g.remove({obj::kGun});
-  g.s.RAT = 3;
+  g.s.rat_countdown = 3;
   pass_turn(g);
   pass_turn(g);
-  EXPECT_EQ(g.s.RAT, 1);
+  EXPECT_EQ(g.s.rat_countdown, 1);
   EXPECT_FALSE(g.shown(kFaceToFace));
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+  EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
 
   pass_turn(g);
-  EXPECT_EQ(g.s.RAT, 0);
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], g.s.CURRM);
-  EXPECT_EQ(g.s.SCRNCOLOR, 4);
-  EXPECT_TRUE(g.shown(std::string(kFaceToFace) + g.s.OBJECT[obj::kRat] + "!"));
+  EXPECT_EQ(g.s.rat_countdown, 0);
+  EXPECT_EQ(g.s.object_location[obj::kRat], g.s.current_room);
+  EXPECT_EQ(g.s.background_color, 4);
+  EXPECT_TRUE(g.shown(std::string(kFaceToFace) + g.s.object_description[obj::kRat] + "!"));
   // One of the four warnings came first, then the red location.
   const std::vector<std::string> warnings = {
       "What was that noise?", "Did you hear something strange?", "Uh-oh. That's a peculiar noise.",
@@ -58,7 +58,7 @@ TEST(RatArrival, CommandsThatTakeNoTimeLeaveTheRatWaiting) {
   g.rat_arrives();
   g.command("score");
   g.command("inventory");
-  EXPECT_EQ(g.s.RAT, 0);
+  EXPECT_EQ(g.s.rat_countdown, 0);
   EXPECT_FALSE(g.shown(kRatAttacks));
   pass_turn(g);
   EXPECT_TRUE(g.shown(kRatAttacks));
@@ -85,7 +85,7 @@ TEST(RatArrival, WitnessesInTheRoomReact) {
     PuzzleGame g(c.room);
     g.remove({obj::kGun, obj::kWorkmen, obj::kHobo, obj::kMice});
     for (int object : c.present) g.put_here({object});
-    g.s.RAT = 1;
+    g.s.rat_countdown = 1;
     pass_turn(g);
     ASSERT_TRUE(g.shown(kFaceToFace)) << c.room;
     for (const std::string& text : c.expected) EXPECT_TRUE(g.shown(text)) << c.room << text;
@@ -106,13 +106,13 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
     EXPECT_TRUE(
         g.shown("Despite your desperate struggle, the rat overpowers you and tears you to bits!"));
     EXPECT_TRUE(g.shown("rat bastard"));
-    EXPECT_EQ(g.s.DEAD, 1);
-    EXPECT_EQ(g.s.BONUS, 15 - 5);
-    EXPECT_EQ(g.s.FLAG[21], -1);
-    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
-    EXPECT_EQ(g.s.SCRNCOLOR, 1);
+    EXPECT_EQ(g.s.death_count, 1);
+    EXPECT_EQ(g.s.bonus_total, 15 - 5);
+    EXPECT_TRUE(g.s.flags[21]);
+    EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
+    EXPECT_EQ(g.s.background_color, 1);
     if (carrying) {
-      EXPECT_EQ(g.s.OBJLOC[obj::kKnife], 30);
+      EXPECT_EQ(g.s.object_location[obj::kKnife], 30);
     }
     EXPECT_TRUE(g.shown("Would you like to respawn?"));
     // The paragraphs come one second apart: two pauses, or three when there
@@ -135,14 +135,14 @@ TEST(RatAttack, WalkingAwayDoesNotEscapeIt) {
   g.type("n\n ");
   EXPECT_TRUE(g.shown_after("MARY, you are in a rocky central corridor.", kRatAttacks))
       << g.output();
-  EXPECT_EQ(g.s.DEAD, 1);
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+  EXPECT_EQ(g.s.death_count, 1);
+  EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
 }
 
 TEST(RatAttack, AnEditedCountdownThatSkipsZeroAttacksAtOnce) {
   PuzzleGame g(30);
   g.remove({obj::kGun});
-  g.s.RAT = 0.5F;
+  g.s.rat_countdown = 0.5F;
   g.type("get gun\n ");
   EXPECT_FALSE(g.shown(kFaceToFace));
   EXPECT_TRUE(g.shown(kRatAttacks));
@@ -167,56 +167,56 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
   for (const Case& c : cases) {
     PuzzleGame g(30);
     g.rat_arrives();
-    g.s.cmd.PREVOBJ = "RAT";
-    g.s.cmd.V1 = c.noun;
-    EXPECT_EQ(g.game.RATDEFEATED(), Next::NextTurn);
+    g.s.command.pronoun_noun = "RAT";
+    g.s.command.noun = c.noun;
+    EXPECT_EQ(g.game.drive_rat_off(), Next::NextTurn);
     EXPECT_TRUE(g.shown(c.text)) << c.noun;
-    EXPECT_EQ(g.s.BONUS, c.points) << c.noun;
-    EXPECT_EQ(g.s.FLAG[c.award], -1) << c.noun;
-    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
-    EXPECT_GE(g.s.RAT, 26);
-    EXPECT_LE(g.s.RAT, 55);
-    EXPECT_EQ(g.s.SCRNCOLOR, 1);
-    EXPECT_EQ(g.s.RATDODGE, 0);
-    EXPECT_EQ(g.s.cmd.PREVOBJ, "");
+    EXPECT_EQ(g.s.bonus_total, c.points) << c.noun;
+    EXPECT_TRUE(g.s.flags[c.award]) << c.noun;
+    EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
+    EXPECT_GE(g.s.rat_countdown, 26);
+    EXPECT_LE(g.s.rat_countdown, 55);
+    EXPECT_EQ(g.s.background_color, 1);
+    EXPECT_FALSE(g.s.rat_panting);
+    EXPECT_EQ(g.s.command.pronoun_noun, "");
     EXPECT_EQ(g.platform.cell(1, 1).bg, 1);
 
     // A second victory with the same object: the text and the fanfare, no bonus.
     g.rat_arrives();
     g.platform.clear_screen();
-    g.game.RATDEFEATED();
+    g.game.drive_rat_off();
     EXPECT_TRUE(g.shown(c.text));
-    EXPECT_EQ(g.s.BONUS, c.points) << c.noun;
+    EXPECT_EQ(g.s.bonus_total, c.points) << c.noun;
   }
 }
 
 TEST(RatDefeated, TheJarsCuesAndWaitsOnlyWithSound) {
   // Time a victory takes, apart from its notice.
-  const auto time_taken_s = [](const char* sound, const char* noun, const std::string& reason) {
+  const auto time_taken_s = [](bool sound_on, const char* noun, const std::string& reason) {
     PuzzleGame g(30);
-    g.s.SOUND = sound;
+    g.s.sound_on = sound_on;
     g.rat_arrives();
-    g.s.cmd.V1 = noun;
+    g.s.command.noun = noun;
     const double before_s = g.platform.virtual_seconds();
-    g.game.RATDEFEATED();
+    g.game.drive_rat_off();
     return g.platform.virtual_seconds() - before_s - 0.02 * static_cast<double>(reason.size());
   };
-  const double cheese_s = time_taken_s("N", "CHEESE", "cheese it");
-  EXPECT_NEAR(time_taken_s("N", "JAR", "lube job"), cheese_s, 1e-6);
-  EXPECT_GE(time_taken_s("Y", "JAR", "lube job"), time_taken_s("Y", "CHEESE", "cheese it") + 1.5);
+  const double cheese_s = time_taken_s(false, "CHEESE", "cheese it");
+  EXPECT_NEAR(time_taken_s(false, "JAR", "lube job"), cheese_s, 1e-6);
+  EXPECT_GE(time_taken_s(true, "JAR", "lube job"), time_taken_s(true, "CHEESE", "cheese it") + 1.5);
 }
 
 TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
   PuzzleGame g(30);
   g.remove({obj::kGun});
   g.rat_arrives();
-  g.game.RATDODGED();
-  EXPECT_EQ(g.s.FLAG[30], -1);
-  EXPECT_EQ(g.s.BONUS, 20);
-  EXPECT_EQ(g.s.RAT, 5);
-  EXPECT_EQ(g.s.RATDODGE, -1);
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
-  EXPECT_EQ(g.s.SCRNCOLOR, 1);
+  g.game.dodge_rat();
+  EXPECT_TRUE(g.s.flags[30]);
+  EXPECT_EQ(g.s.bonus_total, 20);
+  EXPECT_EQ(g.s.rat_countdown, 5);
+  EXPECT_TRUE(g.s.rat_panting);
+  EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
+  EXPECT_EQ(g.s.background_color, 1);
 
   for (int turn = 0; turn < 4; ++turn) pass_turn(g);
   EXPECT_FALSE(g.shown(kPanting));
@@ -228,35 +228,35 @@ TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
 
 TEST(RatDodged, DoesNothingWhileTheRatIsAway) {
   PuzzleGame g(30);
-  g.s.RAT = 12;
-  g.game.RATDODGED();
-  EXPECT_EQ(g.s.RAT, 12);
-  EXPECT_EQ(g.s.BONUS, 0);
-  EXPECT_EQ(g.s.RATDODGE, 0);
-  EXPECT_EQ(g.s.FLAG[30], 0);
+  g.s.rat_countdown = 12;
+  g.game.dodge_rat();
+  EXPECT_EQ(g.s.rat_countdown, 12);
+  EXPECT_EQ(g.s.bonus_total, 0);
+  EXPECT_FALSE(g.s.rat_panting);
+  EXPECT_FALSE(g.s.flags[30]);
 }
 
 TEST(RatCountdown, ListenBringsTheRatAtTheEndOfTheSameTurn) {
   PuzzleGame g(30);
-  g.s.RAT = 10;
+  g.s.rat_countdown = 10;
   g.command("listen");
   EXPECT_FALSE(g.shown("Hmmm. Sounds like impending doom."));
   EXPECT_TRUE(g.shown(kFaceToFace));
-  EXPECT_EQ(g.s.RAT, 0);
+  EXPECT_EQ(g.s.rat_countdown, 0);
 }
 
 TEST(RatReset, DrawsACountdownOf26To55) {
   PuzzleGame g(30);
   for (int i = 0; i < 200; ++i) {
     g.rat_arrives();
-    g.s.RATDODGE = -1;
-    g.game.RATRESET();
-    ASSERT_GE(g.s.RAT, 26);
-    ASSERT_LE(g.s.RAT, 55);
-    ASSERT_EQ(g.s.RAT, std::floor(g.s.RAT));
-    ASSERT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
-    ASSERT_EQ(g.s.RATDODGE, 0);
-    ASSERT_EQ(g.s.SCRNCOLOR, 1);
+    g.s.rat_panting = true;
+    g.game.reset_rat();
+    ASSERT_GE(g.s.rat_countdown, 26);
+    ASSERT_LE(g.s.rat_countdown, 55);
+    ASSERT_EQ(g.s.rat_countdown, std::floor(g.s.rat_countdown));
+    ASSERT_EQ(g.s.object_location[obj::kRat], kNowhere);
+    ASSERT_FALSE(g.s.rat_panting);
+    ASSERT_EQ(g.s.background_color, 1);
   }
 }
 
@@ -265,8 +265,8 @@ TEST(RatReset, TheExtremeDrawsGive26And55) {
   for (const auto& [draw, countdown] : cases) {
     testing::GameHarness h;
     h.platform.random_script = {draw};
-    h.game.RATRESET();
-    EXPECT_EQ(h.s.RAT, countdown) << draw;
+    h.game.reset_rat();
+    EXPECT_EQ(h.s.rat_countdown, countdown) << draw;
   }
 }
 
@@ -281,7 +281,7 @@ TEST(Pests, BrandishingAWeaponImpressesNobody) {
     PuzzleGame g(12);
     g.remove({obj::kMice, obj::kFlies});
     g.put_here({c.pest});
-    EXPECT_EQ(g.game.BRANDISH(), Next::NextTurn);
+    EXPECT_EQ(g.game.brandish_weapon(), Next::NextTurn);
     EXPECT_TRUE(g.shown("You brandish your weapon menacingly, despite its complete lack of"));
     EXPECT_TRUE(g.shown(c.line));
   }
@@ -291,12 +291,12 @@ TEST(Pests, TheAttackDevoursThePlayer) {
   PuzzleGame g(12);
   g.platform.add_keys(" y");
   try {
-    g.game.PESTATTACK();
+    g.game.pests_attack();
   } catch (const platform::ProgramExit&) {
   }
   EXPECT_TRUE(g.shown("They attack! Hundreds of them! They overwhelm you and devour you alive!"));
-  EXPECT_EQ(g.s.DEAD, 1);
-  EXPECT_EQ(g.s.BONUS, -5);
+  EXPECT_EQ(g.s.death_count, 1);
+  EXPECT_EQ(g.s.bonus_total, -5);
 }
 
 }  // namespace

@@ -33,16 +33,16 @@ class SavedGame {
  public:
   SavedGame() : folder_(make_folder()), platform(options(folder_, transcript)) {
     platform.set_screen_size(80, 50);
-    game.READWORLD();
-    game.DEALPOINTS();
-    s.PLAYERNAME = "MARY";
-    s.SAVEFILE = "MARY.GRW";
-    s.OBJECT[kPlayer] = s.PLAYERNAME;
-    s.SOUND = "N";
-    s.SCRNCOLOR = 1;
-    s.RAT = 30;
-    s.CURRM = 30;
-    s.NXTRM = 30;
+    game.read_world();
+    game.deal_points();
+    s.player_name = "MARY";
+    s.save_file_name = "MARY.GRW";
+    s.object_description[kPlayer] = s.player_name;
+    s.sound_on = false;
+    s.background_color = 1;
+    s.rat_countdown = 30;
+    s.current_room = 30;
+    s.next_room = 30;
   }
   ~SavedGame() {
     std::error_code ignored;
@@ -112,21 +112,21 @@ class SavedGame {
 
 // A mid-game state with something in every saved field.
 void play_a_while(GameState& s) {
-  s.CURRM = 12;
-  s.NXTRM = 12;
-  s.CARRIEDOBJS = 2;
-  s.RAT = 17;
-  s.DEAD = 3;
-  s.RATDODGE = -1;
-  s.STALCTR = 2;
-  s.COFFEECTR = 3;
-  s.BONUS = -35;
-  for (int flag : {1, 5, 21, 41, 48}) s.FLAG[flag] = -1;
-  s.OBJLOC[obj::kKnife] = kCarried;
-  s.OBJLOC[obj::kJar] = kCarried;
-  s.OBJLOC[obj::kCrown] = 30;
-  s.OBJLOC[obj::kRock] = 0;
-  s.PTS[obj::kCrown] = 25;
+  s.current_room = 12;
+  s.next_room = 12;
+  s.carried_count = 2;
+  s.rat_countdown = 17;
+  s.death_count = 3;
+  s.rat_panting = true;
+  s.stalactite_pulls = 2;
+  s.coffee_servings = 3;
+  s.bonus_total = -35;
+  for (int flag : {1, 5, 21, 41, 48}) s.flags[flag] = true;
+  s.object_location[obj::kKnife] = kCarried;
+  s.object_location[obj::kJar] = kCarried;
+  s.object_location[obj::kCrown] = 30;
+  s.object_location[obj::kRock] = 0;
+  s.object_points[obj::kCrown] = 25;
 }
 
 std::string lines(const std::vector<std::string>& fields_by_line) {
@@ -153,10 +153,10 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
   SavedGame g;
   play_a_while(g.s);
   const GameState saved = g.s;
-  ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.SAVE(), Next::CommandPrompt); }));
+  ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.save(), Next::CommandPrompt); }));
   EXPECT_TRUE(g.shown("Saving game..."));
   EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
-  EXPECT_EQ(g.s.GAMESAVED, -1);
+  EXPECT_TRUE(g.s.game_saved);
   EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});  // no temporary left behind
 
   const std::string file = g.read_file("MARY.GRW");
@@ -178,47 +178,47 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
   EXPECT_EQ(rows[9 + obj::kKnife - 1].substr(0, 3), "-1,");
 
   // Scramble what the file holds, then read it back.
-  g.s.CURRM = 3;
-  g.s.NXTRM = 3;
-  g.s.CARRIEDOBJS = 0;
-  g.s.RAT = 1;
-  g.s.DEAD = 0;
-  g.s.RATDODGE = 0;
-  g.s.STALCTR = 0;
-  g.s.COFFEECTR = 0;
-  g.s.BONUS = 99;
-  g.s.FLAG.fill(0);
-  g.s.OBJLOC.fill(5);
-  g.s.PTS.fill(1);
-  g.s.LO[5][2] = 6;  // the bridge was built after the save
-  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
+  g.s.current_room = 3;
+  g.s.next_room = 3;
+  g.s.carried_count = 0;
+  g.s.rat_countdown = 1;
+  g.s.death_count = 0;
+  g.s.rat_panting = false;
+  g.s.stalactite_pulls = 0;
+  g.s.coffee_servings = 0;
+  g.s.bonus_total = 99;
+  g.s.flags.fill(false);
+  g.s.object_location.fill(5);
+  g.s.object_points.fill(1);
+  g.s.exits[5][2] = 6;  // the bridge was built after the save
+  ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
   EXPECT_TRUE(g.shown("Restoring game..."));
-  EXPECT_EQ(g.s.CURRM, saved.CURRM);
-  EXPECT_EQ(g.s.NXTRM, saved.NXTRM);
-  EXPECT_EQ(g.s.CARRIEDOBJS, saved.CARRIEDOBJS);
-  EXPECT_EQ(g.s.RAT, saved.RAT);
-  EXPECT_EQ(g.s.DEAD, saved.DEAD);
-  EXPECT_EQ(g.s.RATDODGE, saved.RATDODGE);
-  EXPECT_EQ(g.s.STALCTR, saved.STALCTR);
-  EXPECT_EQ(g.s.COFFEECTR, saved.COFFEECTR);
-  EXPECT_EQ(g.s.BONUS, saved.BONUS);
-  for (int i = 1; i <= kFlags; ++i) EXPECT_EQ(g.s.FLAG[i], saved.FLAG[i]) << i;
+  EXPECT_EQ(g.s.current_room, saved.current_room);
+  EXPECT_EQ(g.s.next_room, saved.next_room);
+  EXPECT_EQ(g.s.carried_count, saved.carried_count);
+  EXPECT_EQ(g.s.rat_countdown, saved.rat_countdown);
+  EXPECT_EQ(g.s.death_count, saved.death_count);
+  EXPECT_EQ(g.s.rat_panting, saved.rat_panting);
+  EXPECT_EQ(g.s.stalactite_pulls, saved.stalactite_pulls);
+  EXPECT_EQ(g.s.coffee_servings, saved.coffee_servings);
+  EXPECT_EQ(g.s.bonus_total, saved.bonus_total);
+  for (int i = 1; i <= kFlags; ++i) EXPECT_EQ(g.s.flags[i], saved.flags[i]) << i;
   for (int i = 1; i <= 51; ++i) {
-    EXPECT_EQ(g.s.OBJLOC[i], saved.OBJLOC[i]) << i;
-    EXPECT_EQ(g.s.PTS[i], saved.PTS[i]) << i;
+    EXPECT_EQ(g.s.object_location[i], saved.object_location[i]) << i;
+    EXPECT_EQ(g.s.object_points[i], saved.object_points[i]) << i;
   }
-  EXPECT_EQ(g.s.LO[5][2], 0);
-  EXPECT_EQ(g.s.OBJECT[obj::kRock], "a rock from the wall");  // flag 1
+  EXPECT_EQ(g.s.exits[5][2], 0);
+  EXPECT_EQ(g.s.object_description[obj::kRock], "a rock from the wall");  // flag 1
 }
 
 TEST(Save, IsRefusedWhileTheRatIsHere) {
   SavedGame g;
-  g.s.OBJLOC[obj::kRat] = g.s.CURRM;
-  EXPECT_EQ(g.game.SAVE(), Next::CommandPrompt);
+  g.s.object_location[obj::kRat] = g.s.current_room;
+  EXPECT_EQ(g.game.save(), Next::CommandPrompt);
   EXPECT_TRUE(g.shown("Oh, dear. The rat seems to be standing in front of the floppy drive slot."));
   EXPECT_TRUE(g.shown("I'm afraid I can't save your game just now. Sorry."));
   EXPECT_TRUE(g.files().empty());
-  EXPECT_EQ(g.s.GAMESAVED, 0);
+  EXPECT_FALSE(g.s.game_saved);
 }
 
 TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
@@ -238,18 +238,18 @@ TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
   };
   for (const Case& c : cases) {
     SavedGame g;
-    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    ASSERT_TRUE(g.runs([&] { g.game.save(); }));
     const std::string old_game = g.read_file("MARY.GRW");
 
     play_a_while(g.s);
-    g.s.GAMESAVED = 0;  // as if the file had been found by nobody
+    g.s.game_saved = false;  // as if the file had been found by nobody
     g.platform.set_file_faults(c.faults);
     g.platform.clear_screen();
-    ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.SAVE(), Next::CommandPrompt); }));
+    ASSERT_TRUE(g.runs([&] { EXPECT_EQ(g.game.save(), Next::CommandPrompt); }));
     EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.error) + " - the game was not saved."))
         << g.platform.screen_text();
     EXPECT_FALSE(g.shown("Your game has been saved"));
-    EXPECT_EQ(g.s.GAMESAVED, 0);
+    EXPECT_FALSE(g.s.game_saved);
     EXPECT_EQ(g.read_file("MARY.GRW"), old_game) << c.error;
     EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"}) << c.error;
   }
@@ -257,32 +257,33 @@ TEST(Save, AFailedSaveKeepsTheOldGameAndPlayGoesOn) {
 
 TEST(Save, AStrangeTypedNameCanOnlyNameAFileInTheGamesFolder) {
   SavedGame g;
-  ASSERT_TRUE(g.runs([&] { g.game.ASKNAME(); }, "../../etc/Jo.Ann/\\x\n"));
-  EXPECT_TRUE(std::regex_match(g.s.SAVEFILE, std::regex("[A-Z ]{1,8}\\.GRW"))) << g.s.SAVEFILE;
-  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
-  EXPECT_EQ(g.files(), std::vector<std::string>{g.s.SAVEFILE});
+  ASSERT_TRUE(g.runs([&] { g.game.ask_name(); }, "../../etc/Jo.Ann/\\x\n"));
+  EXPECT_TRUE(std::regex_match(g.s.save_file_name, std::regex("[A-Z ]{1,8}\\.GRW")))
+      << g.s.save_file_name;
+  ASSERT_TRUE(g.runs([&] { g.game.save(); }));
+  EXPECT_EQ(g.files(), std::vector<std::string>{g.s.save_file_name});
 }
 
 TEST(Save, AFailedFolderFlushIsReportedThoughTheNewFileIsInPlace) {
   SavedGame g;
   play_a_while(g.s);
   g.platform.set_file_faults({.folder_flush_error = platform::file_errors::kDeviceIo});
-  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  ASSERT_TRUE(g.runs([&] { g.game.save(); }));
   EXPECT_TRUE(
       g.shown("File I/O error 57 - the game was saved, but may not survive a power failure."))
       << g.platform.screen_text();
   EXPECT_FALSE(g.shown("not saved"));
-  EXPECT_EQ(g.s.GAMESAVED, -1);  // RESTOR finds it
+  EXPECT_TRUE(g.s.game_saved);  // restore finds it
   EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
-  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));  // whole, and the new one
-  EXPECT_EQ(g.s.DEAD, 3);
+  ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));  // whole, and the new one
+  EXPECT_EQ(g.s.death_count, 3);
 }
 
 TEST(Save, SomethingAtTheTemporaryNameIsAFileErrorAndNothingIsWritten) {
   for (const bool fifo : {true, false}) {
     SCOPED_TRACE(fifo ? "FIFO" : "link");
     SavedGame g;
-    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    ASSERT_TRUE(g.runs([&] { g.game.save(); }));
     const std::string old_game = g.read_file("MARY.GRW");
     const fs::path temporary = g.folder() / "MARY.GRW.TMP.FIXED";
     if (fifo) {
@@ -291,11 +292,11 @@ TEST(Save, SomethingAtTheTemporaryNameIsAFileErrorAndNothingIsWritten) {
       fs::create_symlink(g.folder() / "ELSEWHERE", temporary);
     }
     play_a_while(g.s);
-    g.s.GAMESAVED = 0;
+    g.s.game_saved = false;
     g.platform.set_file_faults({.temporary_unique_part = "FIXED"});
-    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    ASSERT_TRUE(g.runs([&] { g.game.save(); }));
     EXPECT_TRUE(g.shown("File I/O error 58 - the game was not saved."));
-    EXPECT_EQ(g.s.GAMESAVED, 0);
+    EXPECT_FALSE(g.s.game_saved);
     EXPECT_EQ(g.read_file("MARY.GRW"), old_game);
     std::vector<std::string> files = g.files();
     std::sort(files.begin(), files.end());
@@ -308,16 +309,16 @@ TEST(Save, SomethingAtTheTemporaryNameIsAFileErrorAndNothingIsWritten) {
 TEST(Save, SavingWorksWhereTheFileSystemHasNoLocks) {
   SavedGame g;
   g.platform.set_file_faults({.lock_temporary_errno = ENOLCK, .lock_found_errno = ENOLCK});
-  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  ASSERT_TRUE(g.runs([&] { g.game.save(); }));
   play_a_while(g.s);
   g.platform.clear_screen();
-  ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+  ASSERT_TRUE(g.runs([&] { g.game.save(); }));
   EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
   EXPECT_FALSE(g.shown("File I/O error"));
   EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
-  g.s.DEAD = 0;
-  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
-  EXPECT_EQ(g.s.DEAD, 3);
+  g.s.death_count = 0;
+  ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
+  EXPECT_EQ(g.s.death_count, 3);
 }
 
 // A link that leads nowhere at the saved game's name starts a new game, and
@@ -326,21 +327,21 @@ TEST(Save, ADanglingLinkAtTheNameIsReplacedByTheFirstSave) {
   SavedGame g;
   const fs::path nowhere = g.folder().parent_path() / (g.folder().filename().string() + ".gone");
   fs::create_symlink(nowhere, g.folder() / "MARY.GRW");
-  ASSERT_TRUE(g.runs([&] { g.game.SAVEDGAMECHECK(); }, " "));  // a new game, silently
+  ASSERT_TRUE(g.runs([&] { g.game.offer_saved_game(); }, " "));  // a new game, silently
   EXPECT_FALSE(g.shown("you have a saved game on disk"));
   play_a_while(g.s);
   for (int save = 0; save < 2; ++save) {
     g.platform.clear_screen();
-    ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+    ASSERT_TRUE(g.runs([&] { g.game.save(); }));
     EXPECT_TRUE(g.shown("Your game has been saved up to this point.")) << save;
   }
   EXPECT_EQ(fs::symlink_status(g.folder() / "MARY.GRW").type(), fs::file_type::regular);
   EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
   EXPECT_EQ(g.files(), std::vector<std::string>{"MARY.GRW"});
-  g.s.DEAD = 0;
-  ASSERT_TRUE(g.runs([&] { g.game.SAVEDGAMECHECK(); }, "y "));
+  g.s.death_count = 0;
+  ASSERT_TRUE(g.runs([&] { g.game.offer_saved_game(); }, "y "));
   EXPECT_TRUE(g.shown("MARY, you have a saved game on disk."));
-  EXPECT_EQ(g.s.DEAD, 3);
+  EXPECT_EQ(g.s.death_count, 3);
 }
 
 // ---- What is no plain file ------------------------------------------------------
@@ -386,7 +387,7 @@ TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
        7, 7, 0},
       {"a file that fails to read",
        [](const fs::path&, SavedGame& g) {
-         g.runs([&] { g.game.SAVE(); });
+         g.runs([&] { g.game.save(); });
          g.platform.set_file_faults({.read_error = platform::file_errors::kDeviceIo});
        },
        0, 57, 0},
@@ -403,18 +404,18 @@ TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
       const std::string guard_name = guard;
       if (guard_name == "probe") {
         Next next = Next::CommandPrompt;
-        const bool went_on = g.runs([&] { next = g.game.SAVEDGAMECHECK(); }, "nn ");
+        const bool went_on = g.runs([&] { next = g.game.offer_saved_game(); }, "nn ");
         EXPECT_EQ(went_on, c.probe_error == 0 || c.probe_error == 53);
         EXPECT_EQ(g.shown("you have a saved game on disk"), c.probe_error == 0);
         if (c.probe_error != 0 && c.probe_error != 53) {
           EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.probe_error) + "  - aborting"));
         }
       } else if (guard_name == "restore") {
-        g.s.GAMESAVED = -1;
-        EXPECT_FALSE(g.runs([&] { g.game.RESTOR(); }, "y"));
+        g.s.game_saved = true;
+        EXPECT_FALSE(g.runs([&] { g.game.restore(); }, "y"));
         EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.restore_error) + "  - aborting"));
       } else {
-        ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+        ASSERT_TRUE(g.runs([&] { g.game.save(); }));
         if (c.save_error == 0) {
           EXPECT_TRUE(g.shown("Your game has been saved up to this point."));
           continue;
@@ -435,50 +436,50 @@ TEST(SavedGameFile, WhatIsNoPlainFileIsAFileErrorAtEachGuard) {
 
 TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   SavedGame g;
-  const std::string bonus_25 = "\"" + bonus::BONUSENCODE(g.platform, 25) + "\"";
+  const std::string bonus_25 = "\"" + bonus::encode_bonus_total(g.platform, 25) + "\"";
   std::vector<std::string> pre37_flags(32, "0");
   pre37_flags[0] = "-1";   // flag 1: the rock taken from the wall
   pre37_flags[31] = "-1";  // flag 32
   g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"V3.60\"", "\"OLDIE\",5,1,5,20,1",
                                                           "-1,2,1," + bonus_25} +
                                  pre37_flags + object_lines()));
-  g.s.FLAG.fill(-1);
-  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
-  EXPECT_EQ(g.s.PLAYERNAME, "OLDIE");
-  EXPECT_EQ(g.s.SAVEFILE, "MARY.GRW");  // a later save writes the same file
-  EXPECT_EQ(g.s.CURRM, 5);
-  EXPECT_EQ(g.s.RATDODGE, -1);
-  EXPECT_EQ(g.s.STALCTR, 2);
-  EXPECT_EQ(g.s.BONUS, 25);
-  EXPECT_EQ(g.s.FLAG[1], -1);
-  EXPECT_EQ(g.s.FLAG[32], -1);
-  for (int i = 33; i <= kFlags; ++i) EXPECT_EQ(g.s.FLAG[i], 0) << i;
-  EXPECT_EQ(g.s.OBJLOC[obj::kCrown], 30);
-  EXPECT_EQ(g.s.PTS[51], 51);
+  g.s.flags.fill(true);
+  ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
+  EXPECT_EQ(g.s.player_name, "OLDIE");
+  EXPECT_EQ(g.s.save_file_name, "MARY.GRW");  // a later save writes the same file
+  EXPECT_EQ(g.s.current_room, 5);
+  EXPECT_TRUE(g.s.rat_panting);
+  EXPECT_EQ(g.s.stalactite_pulls, 2);
+  EXPECT_EQ(g.s.bonus_total, 25);
+  EXPECT_TRUE(g.s.flags[1]);
+  EXPECT_TRUE(g.s.flags[32]);
+  for (int i = 33; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
+  EXPECT_EQ(g.s.object_location[obj::kCrown], 30);
+  EXPECT_EQ(g.s.object_points[51], 51);
 
   // No version: the oldest layout, read again from its first field.
   g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"ANCIENT\",26,0,26,27,9,3,-1,0,1"} +
                                  object_lines()));
-  g.s.FLAG.fill(-1);
-  g.s.BONUS = 40;
-  g.s.STALCTR = 3;
-  ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
-  EXPECT_EQ(g.s.PLAYERNAME, "ANCIENT");
-  EXPECT_EQ(g.s.CURRM, 26);
-  EXPECT_EQ(g.s.RAT, 9);
-  EXPECT_EQ(g.s.DEAD, 3);
-  EXPECT_EQ(g.s.LO[26][1], 0);  // the stored exit is closed again
-  EXPECT_EQ(g.s.FLAG[1], 1);    // the rock mark
-  EXPECT_EQ(g.s.FLAG[2], -1);   // the parrot mark
-  EXPECT_EQ(g.s.FLAG[3], 0);    // the flower mark
-  for (int i = 4; i <= kFlags; ++i) EXPECT_EQ(g.s.FLAG[i], 0) << i;
-  EXPECT_EQ(g.s.OBJLOC[obj::kCrown], kNowhere);
-  EXPECT_EQ(g.s.BONUS, 0);
-  EXPECT_EQ(g.s.STALCTR, 0);
-  EXPECT_EQ(g.s.RATDODGE, 0);
-  EXPECT_EQ(g.s.OBJECT[obj::kParrot], "a dead parrot");
-  EXPECT_EQ(g.s.OBJECT[obj::kFlower], "a pretty flower");
-  EXPECT_EQ(g.s.OBJECT[obj::kRock], "a rock from the wall");
+  g.s.flags.fill(true);
+  g.s.bonus_total = 40;
+  g.s.stalactite_pulls = 3;
+  ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
+  EXPECT_EQ(g.s.player_name, "ANCIENT");
+  EXPECT_EQ(g.s.current_room, 26);
+  EXPECT_EQ(g.s.rat_countdown, 9);
+  EXPECT_EQ(g.s.death_count, 3);
+  EXPECT_EQ(g.s.exits[26][1], 0);  // the stored exit is closed again
+  EXPECT_TRUE(g.s.flags[1]);       // the rock mark
+  EXPECT_TRUE(g.s.flags[2]);       // the parrot mark
+  EXPECT_FALSE(g.s.flags[3]);      // the flower mark
+  for (int i = 4; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
+  EXPECT_EQ(g.s.object_location[obj::kCrown], kNowhere);
+  EXPECT_EQ(g.s.bonus_total, 0);
+  EXPECT_EQ(g.s.stalactite_pulls, 0);
+  EXPECT_FALSE(g.s.rat_panting);
+  EXPECT_EQ(g.s.object_description[obj::kParrot], "a dead parrot");
+  EXPECT_EQ(g.s.object_description[obj::kFlower], "a pretty flower");
+  EXPECT_EQ(g.s.object_description[obj::kRock], "a rock from the wall");
 }
 
 // The stored name becomes what start-up would have made of it, so a long or
@@ -506,10 +507,10 @@ TEST(ReadSave, TheStoredNameIsCleanedAsAtStartUp) {
                  : lines(std::vector<std::string>{"\"V3.82\"", "\"" + c.stored + "\",30,0,30,20,0",
                                                   "0,0,0,\"\"", "0", "0", "0", "0", "0", "0"} +
                          object_lines()));
-      ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); }));
-      EXPECT_EQ(g.s.PLAYERNAME, c.restored);
-      EXPECT_EQ(g.s.SAVEFILE, "MARY.GRW");
-      ASSERT_TRUE(g.runs([&] { g.game.SAVE(); }));
+      ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
+      EXPECT_EQ(g.s.player_name, c.restored);
+      EXPECT_EQ(g.s.save_file_name, "MARY.GRW");
+      ASSERT_TRUE(g.runs([&] { g.game.save(); }));
       EXPECT_EQ(g.read_file("MARY.GRW").substr(9, c.restored.size() + 3),
                 "\"" + c.restored + "\",");
     }
@@ -531,9 +532,9 @@ TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {
     g.write_file("MARY.GRW", lines(std::vector<std::string>{"\"" + c.version + "\"",
                                                             "\"MARY\",30,0,30,20,0", "0,0,0,\"\""} +
                                    flags + object_lines()));
-    ASSERT_TRUE(g.runs([&] { g.game.READSAVE(); })) << c.version;
-    EXPECT_EQ(g.s.FLAG[1], -1) << c.version;
-    EXPECT_EQ(g.s.FLAG[2], c.packed ? 0 : -1) << c.version;
+    ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); })) << c.version;
+    EXPECT_TRUE(g.s.flags[1]) << c.version;
+    EXPECT_EQ(g.s.flags[2], !c.packed) << c.version;
   }
 }
 
@@ -565,7 +566,7 @@ TEST(ReadSave, DamagedFilesEndTheProgramWithTheirErrorNumber) {
   for (const Case& c : cases) {
     SavedGame g;
     g.write_file("MARY.GRW", c.bytes);
-    EXPECT_FALSE(g.runs([&] { g.game.READSAVE(); })) << c.name;
+    EXPECT_FALSE(g.runs([&] { g.game.read_saved_game(); })) << c.name;
     EXPECT_TRUE(g.shown("File I/O error " + std::to_string(c.error) + "  - aborting")) << c.name;
     EXPECT_TRUE(g.platform.script_ended() || g.platform.program_ended()) << c.name;
   }
@@ -579,80 +580,80 @@ TEST(SavedGameCheck, OffersToRestoreOrDeleteTheFile) {
     Next next;
     bool restored;
     bool file_kept;
-    float gamesaved;
+    bool game_saved;
   };
   const Case cases[] = {
-      {"y", Next::StartPlay, true, true, -1},
-      {"nn ", Next::NextTurn, false, true, -1},  // then Space for the welcome
-      {"xNY ", Next::NextTurn, false, false, 0},
+      {"y", Next::StartPlay, true, true, true},
+      {"nn ", Next::NextTurn, false, true, true},  // then Space for the welcome
+      {"xNY ", Next::NextTurn, false, false, false},
   };
   for (const Case& c : cases) {
     SavedGame g;
     play_a_while(g.s);
-    g.runs([&] { g.game.SAVE(); });
-    g.s.DEAD = 0;
-    g.s.GAMESAVED = 0;
+    g.runs([&] { g.game.save(); });
+    g.s.death_count = 0;
+    g.s.game_saved = false;
     Next next = Next::CommandPrompt;
-    ASSERT_TRUE(g.runs([&] { next = g.game.SAVEDGAMECHECK(); }, c.keys)) << c.keys;
+    ASSERT_TRUE(g.runs([&] { next = g.game.offer_saved_game(); }, c.keys)) << c.keys;
     EXPECT_TRUE(g.shown("MARY, you have a saved game on disk.")) << c.keys;
     EXPECT_TRUE(g.shown("Would you like to restore it?"));
     EXPECT_EQ(next, c.next) << c.keys;
-    EXPECT_EQ(g.s.DEAD, c.restored ? 3 : 0) << c.keys;
+    EXPECT_EQ(g.s.death_count, c.restored ? 3 : 0) << c.keys;
     EXPECT_EQ(!g.files().empty(), c.file_kept) << c.keys;
-    EXPECT_EQ(g.s.GAMESAVED, c.gamesaved) << c.keys;
+    EXPECT_EQ(g.s.game_saved, c.game_saved) << c.keys;
   }
 }
 
 TEST(SavedGameCheck, WithoutAFileStartsANewGameSilently) {
   SavedGame g;
-  g.s.SOUND = "Y";
+  g.s.sound_on = true;
   Next next = Next::CommandPrompt;
-  ASSERT_TRUE(g.runs([&] { next = g.game.SAVEDGAMECHECK(); }, " "));
+  ASSERT_TRUE(g.runs([&] { next = g.game.offer_saved_game(); }, " "));
   EXPECT_EQ(next, Next::NextTurn);
   EXPECT_FALSE(g.shown("saved game on disk"));
-  EXPECT_EQ(g.s.GAMESAVED, 0);
+  EXPECT_FALSE(g.s.game_saved);
   EXPECT_TRUE(g.platform.tones().empty());
 }
 
 TEST(Restor, AsksOnlyWhenThereIsASavedGame) {
   SavedGame g;
-  EXPECT_EQ(g.game.RESTOR(), Next::NextTurn);
+  EXPECT_EQ(g.game.restore(), Next::NextTurn);
   EXPECT_TRUE(g.shown("You have no saved game to restore."));
 
-  g.runs([&] { g.game.SAVE(); });
-  g.s.DEAD = 7;
+  g.runs([&] { g.game.save(); });
+  g.s.death_count = 7;
   Next next = Next::CommandPrompt;
-  ASSERT_TRUE(g.runs([&] { next = g.game.RESTOR(); }, "n"));
+  ASSERT_TRUE(g.runs([&] { next = g.game.restore(); }, "n"));
   EXPECT_TRUE(g.shown("Are you sure you want to restore your saved game?"));
   EXPECT_EQ(next, Next::NextTurn);
-  EXPECT_EQ(g.s.DEAD, 7);
+  EXPECT_EQ(g.s.death_count, 7);
 
   // Allowed with the rat here: the file's state replaces the rat's.
-  g.s.OBJLOC[obj::kRat] = g.s.CURRM;
-  g.s.RAT = 0;
-  ASSERT_TRUE(g.runs([&] { next = g.game.RESTOR(); }, "y"));
+  g.s.object_location[obj::kRat] = g.s.current_room;
+  g.s.rat_countdown = 0;
+  ASSERT_TRUE(g.runs([&] { next = g.game.restore(); }, "y"));
   EXPECT_EQ(next, Next::StartPlay);
-  EXPECT_EQ(g.s.DEAD, 0);
-  EXPECT_EQ(g.s.RAT, 30);
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+  EXPECT_EQ(g.s.death_count, 0);
+  EXPECT_EQ(g.s.rat_countdown, 30);
+  EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
 }
 
 TEST(Restor, AFileDeletedSinceStartUpIsError53) {
   SavedGame g;
-  g.s.GAMESAVED = -1;
-  EXPECT_FALSE(g.runs([&] { g.game.RESTOR(); }, "y"));
+  g.s.game_saved = true;
+  EXPECT_FALSE(g.runs([&] { g.game.restore(); }, "y"));
   EXPECT_TRUE(g.shown("File I/O error 53  - aborting"));
 }
 
 TEST(DeathMenu, RestoresTheSavedGameWhenAsked) {
   SavedGame g;
-  g.runs([&] { g.game.SAVE(); });
-  g.s.DEAD = 1;
+  g.runs([&] { g.game.save(); });
+  g.s.death_count = 1;
   Next next = Next::CommandPrompt;
-  ASSERT_TRUE(g.runs([&] { next = g.game.DEATHREPORT(); }, "ny"));
+  ASSERT_TRUE(g.runs([&] { next = g.game.death_report(); }, "ny"));
   EXPECT_TRUE(g.shown("Would you like to restore your saved game?"));
   EXPECT_EQ(next, Next::StartPlay);
-  EXPECT_EQ(g.s.DEAD, 0);
+  EXPECT_EQ(g.s.death_count, 0);
 }
 
 }  // namespace

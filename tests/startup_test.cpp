@@ -73,30 +73,30 @@ TEST(Startup, TagsDecideScalingAndFont) {
     // Title screen and game screen each select the font; the file is read once.
     EXPECT_EQ(platform.requested, c.requested);
     EXPECT_EQ(platform.selected_font(), c.selected);
-    EXPECT_EQ(game.state().SOUND, "Y");  // the sound player switches sound on
+    EXPECT_TRUE(game.state().sound_on);  // the sound player switches sound on
   }
 }
 
 TEST(Startup, SoundQuestionTakesOnlyYNOrTheReservedLetter) {
   struct Case {
     std::string keys;
-    std::string sound;
+    bool sound_on;
     std::string reply;
     size_t beeps;
   };
   const Case cases[] = {
-      {"ky", "Y", "Sounds are on.", 1},
-      {"\r Y", "Y", "Sounds are on.", 1},
-      {"qn", "N", "Sounds are off.", 0},
-      {"N", "N", "Sounds are off.", 0},
+      {"ky", true, "Sounds are on.", 1},
+      {"\r Y", true, "Sounds are on.", 1},
+      {"qn", false, "Sounds are off.", 0},
+      {"N", false, "Sounds are off.", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     GameHarness h;
     h.platform.clear_screen();
     h.platform.add_keys(c.keys);
-    h.game.ASKSOUND();
-    EXPECT_EQ(h.s.SOUND, c.sound);
+    h.game.ask_sound();
+    EXPECT_EQ(h.s.sound_on, c.sound_on);
     EXPECT_EQ(h.platform.tones().size(), c.beeps);
     const std::vector<std::string> rows = h.platform.screen_rows_text();
     ASSERT_EQ(rows.size(), 3u);
@@ -127,12 +127,12 @@ TEST(Startup, NameAndSavedGameFileName) {
     SCOPED_TRACE(c.typed);
     GameHarness h;
     h.platform.clear_screen();
-    h.s.GAMESAVED = -1;
+    h.s.game_saved = true;
     h.platform.add_keys(c.typed);
-    h.game.ASKNAME();
-    EXPECT_EQ(h.s.PLAYERNAME, c.name);
-    EXPECT_EQ(h.s.SAVEFILE, c.file);
-    EXPECT_EQ(h.s.GAMESAVED, 0);
+    h.game.ask_name();
+    EXPECT_EQ(h.s.player_name, c.name);
+    EXPECT_EQ(h.s.save_file_name, c.file);
+    EXPECT_FALSE(h.s.game_saved);
     const std::vector<std::string> rows = h.platform.screen_rows_text();
     ASSERT_EQ(rows.size(), static_cast<size_t>(2 * c.prompts));
     for (int i = 0; i < c.prompts; ++i) {
@@ -146,43 +146,43 @@ TEST(Startup, NameAndSavedGameFileName) {
 // with the welcome, the location and an end of turn.
 TEST(Startup, NewGameKeepsTheDealAndStartsAtTheEndOfTurn) {
   GameHarness h;
-  const auto points = h.s.PTS;
+  const auto points = h.s.object_points;
   h.place_player(7);
-  h.s.BONUS = 40;
-  h.s.DEAD = 3;
-  h.s.STALCTR = 2;
-  h.s.COFFEECTR = 1;
-  h.s.SCRNCOLOR = 4;
-  h.s.OBJLOC[obj::kRat] = 7;
-  h.s.cmd.PREVINPUT = "GET KNIFE";
-  h.s.cmd.PREVOBJ = "KNIFE";
+  h.s.bonus_total = 40;
+  h.s.death_count = 3;
+  h.s.stalactite_pulls = 2;
+  h.s.coffee_servings = 1;
+  h.s.background_color = 4;
+  h.s.object_location[obj::kRat] = 7;
+  h.s.command.previous_line = "GET KNIFE";
+  h.s.command.pronoun_noun = "KNIFE";
   h.platform.add_keys(" ");
-  EXPECT_EQ(h.game.NEWGAME(), Next::NextTurn);
-  EXPECT_EQ(h.s.CURRM, 30);
-  EXPECT_EQ(h.s.NXTRM, 30);
-  EXPECT_EQ(h.s.BONUS, 0);
-  EXPECT_EQ(h.s.DEAD, 0);
-  EXPECT_EQ(h.s.STALCTR, 0);
-  EXPECT_EQ(h.s.COFFEECTR, 0);
-  EXPECT_GE(h.s.RAT, 26);
-  EXPECT_LE(h.s.RAT, 55);
-  EXPECT_EQ(h.s.OBJLOC[obj::kRat], kNowhere);
-  EXPECT_EQ(h.s.SCRNCOLOR, 1);
-  EXPECT_EQ(h.s.PTS, points);
-  EXPECT_EQ(h.s.cmd.PREVINPUT, "");
-  EXPECT_EQ(h.s.cmd.PREVOBJ, "KNIFE");  // survives a new start of play
-  EXPECT_EQ(h.s.OBJECT[kPlayer], "MARY");
-  EXPECT_EQ(h.s.OBJ[kPlayer], "ME ");
+  EXPECT_EQ(h.game.new_game(), Next::NextTurn);
+  EXPECT_EQ(h.s.current_room, 30);
+  EXPECT_EQ(h.s.next_room, 30);
+  EXPECT_EQ(h.s.bonus_total, 0);
+  EXPECT_EQ(h.s.death_count, 0);
+  EXPECT_EQ(h.s.stalactite_pulls, 0);
+  EXPECT_EQ(h.s.coffee_servings, 0);
+  EXPECT_GE(h.s.rat_countdown, 26);
+  EXPECT_LE(h.s.rat_countdown, 55);
+  EXPECT_EQ(h.s.object_location[obj::kRat], kNowhere);
+  EXPECT_EQ(h.s.background_color, 1);
+  EXPECT_EQ(h.s.object_points, points);
+  EXPECT_EQ(h.s.command.previous_line, "");
+  EXPECT_EQ(h.s.command.pronoun_noun, "KNIFE");  // survives a new start of play
+  EXPECT_EQ(h.s.object_description[kPlayer], "MARY");
+  EXPECT_EQ(h.s.object_noun[kPlayer], "ME ");
   EXPECT_EQ(h.platform.row_text(1),
             "MARY, you are at the southern edge of a vast, flat field of brown dirt.");
 }
 
 TEST(Startup, WelcomeFillsFortyThreeRows) {
   GameHarness h;
-  h.s.SCRNCOLOR = 4;
-  h.platform.set_scroll_band(10, 50);           // left over from a location display
-  EXPECT_THROW(h.game.WELCOME(), ProgramExit);  // waits for Space or Enter
-  EXPECT_EQ(h.s.SCRNCOLOR, 1);
+  h.s.background_color = 4;
+  h.platform.set_scroll_band(10, 50);                // left over from a location display
+  EXPECT_THROW(h.game.show_welcome(), ProgramExit);  // waits for Space or Enter
+  EXPECT_EQ(h.s.background_color, 1);
   const std::vector<std::string> rows = h.platform.screen_rows_text();
   ASSERT_EQ(rows.size(), 43u);
   EXPECT_EQ(rows[0], "Welcome to Grimewell, MARY!");
@@ -201,9 +201,9 @@ TEST(Startup, WelcomeFillsFortyThreeRows) {
 
 TEST(Startup, HelpKeepsTheColoursInForceAndCostsNoTurn) {
   GameHarness h;
-  h.s.SCRNCOLOR = 4;
+  h.s.background_color = 4;
   h.platform.set_colors(15, 4);  // the rat's red screen
-  EXPECT_THROW(h.game.HELP(), ProgramExit);
+  EXPECT_THROW(h.game.help(), ProgramExit);
   std::vector<std::string> rows = h.platform.screen_rows_text();
   ASSERT_EQ(rows.size(), 40u);
   EXPECT_EQ(rows[0], "");
@@ -215,7 +215,7 @@ TEST(Startup, HelpKeepsTheColoursInForceAndCostsNoTurn) {
 
   GameHarness after;
   after.platform.add_keys("\r");
-  EXPECT_EQ(after.game.HELP(), Next::CommandPrompt);
+  EXPECT_EQ(after.game.help(), Next::CommandPrompt);
   EXPECT_EQ(after.platform.row_text(1),
             "MARY, you are at the southern edge of a vast, flat field of brown dirt.");
 }

@@ -23,7 +23,7 @@ TEST(MagazineAndJar, TheMagazineLyingHereIsNoGiftEvenForTheRat) {
   g.command("USE MAGAZI");
   EXPECT_TRUE(g.shown(kPervert));
   EXPECT_TRUE(g.shown("some 'me time' later on."));
-  EXPECT_EQ(g.s.FLAG[10], 0);
+  EXPECT_FALSE(g.s.flags[10]);
 }
 
 TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
@@ -33,7 +33,7 @@ TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
   g.command("USE MAG");
   EXPECT_TRUE(
       g.shown("The rat grabs the magazine and quickly leafs through the pages, searching for"));
-  EXPECT_EQ(g.s.FLAG[10], -1);
+  EXPECT_TRUE(g.s.flags[10]);
 }
 
 TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
@@ -46,10 +46,10 @@ TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
     g.command("USE LUBE");
     EXPECT_TRUE(
         g.shown("You open the jar of lubricant and smear it on the rat's fur. The rat loses"));
-    EXPECT_EQ(g.s.FLAG[29], -1);
-    EXPECT_EQ(g.s.FLAG[37], 0);
-    EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
-    EXPECT_EQ(g.s.OBJLOC[obj::kJar], kCarried);
+    EXPECT_TRUE(g.s.flags[29]);
+    EXPECT_FALSE(g.s.flags[37]);
+    EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
+    EXPECT_EQ(g.s.object_location[obj::kJar], kCarried);
   }
 }
 
@@ -61,14 +61,14 @@ TEST(MagazineAndJar, ATouchingMomentHappensOnce) {
     g.command(first);
     EXPECT_TRUE(g.shown(kTouching));
     EXPECT_TRUE(g.shown("don't have to depict that in an image."));
-    EXPECT_EQ(g.s.BONUS, 20);
+    EXPECT_EQ(g.s.bonus_total, 20);
     EXPECT_EQ(g.turns_passed(), 0);
 
     for (const char* again : {"USE MAGAZI", "USE JAR"}) {
       g.command(again);
     }
     EXPECT_TRUE(g.shown(kSpent));
-    EXPECT_EQ(g.s.BONUS, 20);
+    EXPECT_EQ(g.s.bonus_total, 20);
     EXPECT_EQ(g.turns_passed(), 2);
   }
 }
@@ -78,7 +78,7 @@ TEST(MagazineAndJar, RepeatAfterTheJokeVerbRepeatsUseJar) {
   PuzzleGame g(30);
   g.carry({obj::kMagazine, obj::kJar});
   g.command("JERK OFF");
-  EXPECT_EQ(g.s.cmd.PREVINPUT, "USE JAR");
+  EXPECT_EQ(g.s.command.previous_line, "USE JAR");
   g.command("G");
   EXPECT_TRUE(g.shown("> What do you want to do? USE JAR"));
   EXPECT_TRUE(g.shown(kSpent));
@@ -105,7 +105,7 @@ TEST(MagazineAndJar, OneWithoutTheOther) {
     for (int object : c.carried) g.carry({object});
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
-    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.s.bonus_total, 0);
     EXPECT_EQ(g.turns_passed(), 1);
   }
 }
@@ -166,7 +166,7 @@ TEST(UseWeapons, AWeaponIsUsedOnWhoeverDeservesIt) {
     g.carry({c.weapon});
     for (int object : c.present) g.put_here({object});
     if (c.rat) g.rat_arrives();
-    g.command(std::string("USE ") + g.s.OBJ[c.weapon]);
+    g.command(std::string("USE ") + g.s.object_noun[c.weapon]);
     EXPECT_TRUE(g.shown(c.reply));
   }
 }
@@ -176,8 +176,8 @@ TEST(UseWeapons, ShootingTheGunItselfIsUsingIt) {
   g.carry({obj::kGun, obj::kBullets});
   g.rat_arrives();
   g.command("SHOOT GUN");
-  EXPECT_EQ(g.s.FLAG[24], -1);  // the rat driven off with the gun
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
+  EXPECT_TRUE(g.s.flags[24]);  // the rat driven off with the gun
+  EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
 }
 
 TEST(UseWeapons, AWeaponMustBeCarried) {
@@ -185,7 +185,7 @@ TEST(UseWeapons, AWeaponMustBeCarried) {
   g.rat_arrives();
   g.command("USE KNIFE");
   EXPECT_TRUE(g.shown("You're not carrying that."));
-  EXPECT_EQ(g.s.FLAG[26], 0);
+  EXPECT_FALSE(g.s.flags[26]);
 }
 
 // ---- The cheese, the mice and the rat -------------------------------------------
@@ -209,13 +209,13 @@ TEST(MiceAndCheese, TheCheeseFeedsTheMiceOrScaresTheRat) {
     if (c.rat) g.rat_arrives();
     g.command(c.line);
     if (c.rat) {
-      EXPECT_EQ(g.s.FLAG[c.award_flag], -1);
-      EXPECT_EQ(g.s.OBJLOC[obj::kRat], kNowhere);
-      EXPECT_EQ(g.s.OBJLOC[obj::kCheese], kCarried);
-      EXPECT_EQ(g.s.OBJLOC[obj::kMice], 12);
+      EXPECT_TRUE(g.s.flags[c.award_flag]);
+      EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
+      EXPECT_EQ(g.s.object_location[obj::kCheese], kCarried);
+      EXPECT_EQ(g.s.object_location[obj::kMice], 12);
     } else {
       EXPECT_TRUE(g.shown("a Krafty solution"));
-      EXPECT_EQ(g.s.BONUS, 10);
+      EXPECT_EQ(g.s.bonus_total, 10);
     }
   }
 }
@@ -281,11 +281,11 @@ TEST(Use, FixedReplies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + std::string(" in room ") + std::to_string(c.room));
     PuzzleGame g(c.room);
-    g.s.OBJLOC[obj::kCup] = 7;  // left behind by the workmen
+    g.s.object_location[obj::kCup] = 7;  // left behind by the workmen
     for (int object : c.carried) g.carry({object});
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
-    EXPECT_EQ(g.s.BONUS, 0);
+    EXPECT_EQ(g.s.bonus_total, 0);
     EXPECT_EQ(g.turns_passed(), 1);
   }
 }
@@ -295,32 +295,32 @@ TEST(Use, TheKeyIsNoCarKey) {
   g.carry({obj::kKey});
   g.command("USE KEY");
   EXPECT_TRUE(g.shown("It's not a car key. Sorry."));
-  EXPECT_EQ(g.s.FLAG[9], -1);
+  EXPECT_TRUE(g.s.flags[9]);
   g.command("DRIVE VOLKSW");  // the same award, already paid
-  EXPECT_EQ(g.s.BONUS, 5);
+  EXPECT_EQ(g.s.bonus_total, 5);
 }
 
 TEST(Use, TheCupDrinksTheCoffee) {
   PuzzleGame g(7);
-  g.s.OBJLOC[obj::kWorkmen] = 5;
+  g.s.object_location[obj::kWorkmen] = 5;
   g.carry({obj::kCup});
   g.command("USE CUP");
-  EXPECT_EQ(g.s.COFFEECTR, 1);
+  EXPECT_EQ(g.s.coffee_servings, 1);
   EXPECT_TRUE(g.shown("coffee achiever"));
 }
 
 TEST(Use, WaysOutAreWalkedThrough) {
   PuzzleGame g(1);
   g.command("USE MANHOL");
-  EXPECT_EQ(g.s.CURRM, 3);
+  EXPECT_EQ(g.s.current_room, 3);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
 TEST(Use, TheRopeIsPulled) {
   PuzzleGame g(11);
   g.type("USE ROPE\n ");
-  EXPECT_EQ(g.s.CURRM, 10);
-  EXPECT_EQ(g.s.FLAG[31], -1);
+  EXPECT_EQ(g.s.current_room, 10);
+  EXPECT_TRUE(g.s.flags[31]);
 }
 
 TEST(Use, BareHandsPunchTheRat) {
@@ -331,7 +331,7 @@ TEST(Use, BareHandsPunchTheRat) {
     g.command(line);
     EXPECT_TRUE(
         g.shown("The rat is momentarily stunned by your vicious attack. But then he remembers"));
-    EXPECT_EQ(g.s.FLAG[17], -1);
+    EXPECT_TRUE(g.s.flags[17]);
   }
 }
 
@@ -345,11 +345,11 @@ TEST(Give, TheRatEatsTheDonutsAndNoTimePasses) {
   EXPECT_TRUE(
       g.shown("The rat gobbles down your donuts. He smiles and licks the sugar off his lips."));
   EXPECT_TRUE(g.shown("hungrily, thinking you'd make a tasty chaser."));
-  EXPECT_EQ(g.s.OBJLOC[obj::kDonuts], kNowhere);
-  EXPECT_EQ(g.s.CARRIEDOBJS, 1);
-  EXPECT_EQ(g.s.BONUS, 10);
-  EXPECT_EQ(g.s.RAT, 0);  // no time passed: the rat waits
-  EXPECT_EQ(g.s.OBJLOC[obj::kRat], 30);
+  EXPECT_EQ(g.s.object_location[obj::kDonuts], kNowhere);
+  EXPECT_EQ(g.s.carried_count, 1);
+  EXPECT_EQ(g.s.bonus_total, 10);
+  EXPECT_EQ(g.s.rat_countdown, 0);  // no time passed: the rat waits
+  EXPECT_EQ(g.s.object_location[obj::kRat], 30);
   EXPECT_FALSE(g.shown(kRatAttacks));
 }
 
@@ -378,11 +378,11 @@ TEST(Give, GiftsReachedFromOtherVerbs) {
     g.type(c.keys);
     EXPECT_TRUE(g.shown(c.reply));
     if (c.award_flag != 0) {
-      EXPECT_EQ(g.s.FLAG[c.award_flag], -1);
+      EXPECT_TRUE(g.s.flags[c.award_flag]);
     } else {
-      EXPECT_EQ(g.s.OBJLOC[obj::kDonuts], kNowhere);
-      EXPECT_EQ(g.s.BONUS, 10);
-      EXPECT_EQ(g.s.RAT, 0);  // no time passed: the rat waits
+      EXPECT_EQ(g.s.object_location[obj::kDonuts], kNowhere);
+      EXPECT_EQ(g.s.bonus_total, 10);
+      EXPECT_EQ(g.s.rat_countdown, 0);  // no time passed: the rat waits
     }
   }
 }
@@ -395,12 +395,12 @@ TEST(Give, TheMagazineMovesTheHoboOnlyOnce) {
       g.shown("The hobo looks wistfully at the magazine before turning away. Perhaps long,"));
   EXPECT_TRUE(
       g.shown("pathetically sad character in what is supposed to be a goofy adventure game."));
-  EXPECT_EQ(g.s.FLAG[11], -1);
+  EXPECT_TRUE(g.s.flags[11]);
   EXPECT_EQ(g.turns_passed(), 0);
 
   g.command("SHOW MAGAZI");
   EXPECT_TRUE(g.shown("No takers. You get to keep the magazine for yourself."));
-  EXPECT_EQ(g.s.BONUS, 10);
+  EXPECT_EQ(g.s.bonus_total, 10);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
@@ -409,7 +409,7 @@ TEST(Give, TheWorkmenLaughAtTheMagazineInTheBreakRoom) {
   g.carry({obj::kMagazine});
   g.command("OFFER MAGAZI");
   EXPECT_TRUE(g.shown("the remainder of the crew breaks into derisive laughter."));
-  EXPECT_EQ(g.s.FLAG[12], -1);
+  EXPECT_TRUE(g.s.flags[12]);
   EXPECT_EQ(g.turns_passed(), 0);
 }
 
@@ -435,12 +435,12 @@ TEST(Give, TheWhiskeyIsOfferedToTheRatThenTheHoboThenTheWorkmen) {
     g.command("GIVE WHISKE");
     EXPECT_TRUE(g.shown(c.reply));
     if (c.award_flag != 0) {
-      EXPECT_EQ(g.s.FLAG[c.award_flag], -1);
+      EXPECT_TRUE(g.s.flags[c.award_flag]);
     } else {
-      EXPECT_EQ(g.s.BONUS, 0);
+      EXPECT_EQ(g.s.bonus_total, 0);
     }
     if (!c.rat) {
-      EXPECT_EQ(g.s.OBJLOC[obj::kWhiskey], kCarried);  // the rat scatters it
+      EXPECT_EQ(g.s.object_location[obj::kWhiskey], kCarried);  // the rat scatters it
     }
   }
 }
@@ -475,10 +475,10 @@ TEST(Give, RepliesThatEndTheTurn) {
     if (c.object != 0) g.carry({c.object});
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
-    EXPECT_EQ(g.s.BONUS, c.bonus);
+    EXPECT_EQ(g.s.bonus_total, c.bonus);
     EXPECT_EQ(g.turns_passed(), 1);
     if (c.object != 0) {
-      EXPECT_EQ(g.s.OBJLOC[c.object], kCarried);
+      EXPECT_EQ(g.s.object_location[c.object], kCarried);
     }
   }
 }
@@ -497,7 +497,7 @@ TEST(Give, TheRatRefusesTheSandwich) {
   g.command("GIVE SANDWI");
   EXPECT_TRUE(
       g.shown("The rat refuses your offer. Apparently there are some things that even a rat"));
-  EXPECT_EQ(g.s.FLAG[33], -1);
+  EXPECT_TRUE(g.s.flags[33]);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The word tables and the object lookup.
+#include "game/vocabulary.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/objects.h"
+#include "game/text.h"
+#include "game/world_data.h"
 #include "game_harness.h"
 #include "puzzle_harness.h"
 
@@ -26,9 +32,9 @@ TEST_F(VocabularyTest, DirectionShortcutsOnlyForTheWholeLine) {
       {"N KNIFE", "N KNIFE"}, {"NORTHW", "NORTHW"},  {"GO N", "GO N"},  {"", ""},
   };
   for (const WordCase& c : cases) {
-    s.cmd.X = c.in;
-    game.DIRSHORTCUTS();
-    EXPECT_EQ(s.cmd.X, c.out) << c.in;
+    s.command.line = c.in;
+    game.expand_direction_shortcut();
+    EXPECT_EQ(s.command.line, c.out) << c.in;
   }
 }
 
@@ -69,9 +75,9 @@ TEST_F(VocabularyTest, VerbSynonyms) {
       {"", ""},
   };
   for (const WordCase& c : cases) {
-    s.cmd.V = c.in;
-    game.VERBSYNONYMS();
-    EXPECT_EQ(s.cmd.V, c.out) << c.in;
+    s.command.verb = c.in;
+    game.map_verb_synonym();
+    EXPECT_EQ(s.command.verb, c.out) << c.in;
   }
 }
 
@@ -88,20 +94,20 @@ TEST_F(VocabularyTest, UnconditionalNounSynonyms) {
       {"KNIFE", "KNIFE"}, {"UNICOR", "UNICOR"},
   };
   for (const WordCase& c : cases) {
-    s.cmd.V1 = c.in;
-    game.NOUNSYNONYMS();
-    EXPECT_EQ(s.cmd.V1, c.out) << c.in;
+    s.command.noun = c.in;
+    game.map_noun_synonym();
+    EXPECT_EQ(s.command.noun, c.out) << c.in;
   }
 }
 
 // One pass of the table: a result is not mapped again in the same pass.
 TEST_F(VocabularyTest, NounSynonymsMapOncePerPass) {
-  s.OBJLOC[obj::kBottle] = 24;  // the plastic bottle is elsewhere
-  s.cmd.V1 = "DOUCHE";
-  game.NOUNSYNONYMS();
-  EXPECT_EQ(s.cmd.V1, "BOTTLE");
-  game.NOUNSYNONYMS();
-  EXPECT_EQ(s.cmd.V1, "WHISKE");
+  s.object_location[obj::kBottle] = 24;  // the plastic bottle is elsewhere
+  s.command.noun = "DOUCHE";
+  game.map_noun_synonym();
+  EXPECT_EQ(s.command.noun, "BOTTLE");
+  game.map_noun_synonym();
+  EXPECT_EQ(s.command.noun, "WHISKE");
 }
 
 TEST_F(VocabularyTest, BoxMeansShoeboxBeforeDonuts) {
@@ -116,11 +122,11 @@ TEST_F(VocabularyTest, BoxMeansShoeboxBeforeDonuts) {
                         {true, true, "SHOEBO"}};
   place_player(15);
   for (const Case& c : cases) {
-    s.OBJLOC[obj::kDonuts] = c.donuts ? kCarried : 7;
-    s.OBJLOC[obj::kShoebox] = c.shoebox ? 15 : 3;
-    s.cmd.V1 = "BOX";
-    game.NOUNSYNONYMS();
-    EXPECT_EQ(s.cmd.V1, c.out) << c.donuts << c.shoebox;
+    s.object_location[obj::kDonuts] = c.donuts ? kCarried : 7;
+    s.object_location[obj::kShoebox] = c.shoebox ? 15 : 3;
+    s.command.noun = "BOX";
+    game.map_noun_synonym();
+    EXPECT_EQ(s.command.noun, c.out) << c.donuts << c.shoebox;
   }
 }
 
@@ -149,22 +155,22 @@ TEST_F(VocabularyTest, ConditionalNounRows) {
   };
   for (const Case& c : cases) {
     place_player(c.room);
-    s.OBJLOC[obj::kManhole] = c.manhole;
-    s.OBJLOC[obj::kBottle] = c.bottle;
-    s.OBJLOC[obj::kCrap] = c.crap;
-    s.cmd.V1 = c.in;
-    game.NOUNSYNONYMS();
-    EXPECT_EQ(s.cmd.V1, c.out) << c.in << " in room " << c.room;
+    s.object_location[obj::kManhole] = c.manhole;
+    s.object_location[obj::kBottle] = c.bottle;
+    s.object_location[obj::kCrap] = c.crap;
+    s.command.noun = c.in;
+    game.map_noun_synonym();
+    EXPECT_EQ(s.command.noun, c.out) << c.in << " in room " << c.room;
   }
 }
 
 TEST_F(VocabularyTest, AnatomyWords) {
   for (const char* word : {"PENIS", "ASSHOL", "PEEPEE", "PECKER", "CLITOR"}) {
-    s.cmd.V1 = word;
-    EXPECT_TRUE(game.ANATOMYCHECK()) << word;
+    s.command.noun = word;
+    EXPECT_TRUE(game.answer_anatomy_word()) << word;
   }
-  s.cmd.V1 = "KNIFE";
-  EXPECT_FALSE(game.ANATOMYCHECK());
+  s.command.noun = "KNIFE";
+  EXPECT_FALSE(game.answer_anatomy_word());
   EXPECT_TRUE(screen_has("You seem to have an unhealthy obsession with anatomy."));
 }
 
@@ -182,32 +188,32 @@ TEST_F(VocabularyTest, FindObjectTakesLowestNumberedPresent) {
   };
   for (const Case& c : cases) {
     place_player(c.room);
-    s.cmd.V1 = c.noun;
-    game.FINDOBJECT();
-    EXPECT_EQ(s.cmd.OBJFAIL, 0) << c.noun << " in " << c.room;
-    EXPECT_EQ(s.cmd.R, c.expected) << c.noun << " in " << c.room;
+    s.command.noun = c.noun;
+    game.find_object();
+    EXPECT_FALSE(s.command.object_missing) << c.noun << " in " << c.room;
+    EXPECT_EQ(s.command.object, c.expected) << c.noun << " in " << c.room;
   }
   // The orange sign moved next to the green one: the green (24) still wins;
   // the white sign carried (23) beats both.
   place_player(30);
-  s.OBJLOC[44] = 30;
-  s.cmd.V1 = "SIGN";
-  game.FINDOBJECT();
-  EXPECT_EQ(s.cmd.R, 24);
-  s.OBJLOC[23] = kCarried;
-  s.cmd.V1 = "SIGN";
-  game.FINDOBJECT();
-  EXPECT_EQ(s.cmd.R, 23);
+  s.object_location[44] = 30;
+  s.command.noun = "SIGN";
+  game.find_object();
+  EXPECT_EQ(s.command.object, 24);
+  s.object_location[23] = kCarried;
+  s.command.noun = "SIGN";
+  game.find_object();
+  EXPECT_EQ(s.command.object, 23);
 }
 
 TEST_F(VocabularyTest, FindObjectMapsTheNounAgain) {
   place_player(3);
-  s.OBJLOC[17] = 3;  // the whiskey lies here, the plastic bottle does not
-  s.cmd.V1 = "BOTTLE";
-  game.FINDOBJECT();
-  EXPECT_EQ(s.cmd.OBJFAIL, 0);
-  EXPECT_EQ(s.cmd.R, 17);
-  EXPECT_EQ(s.cmd.V1, "WHISKE");
+  s.object_location[17] = 3;  // the whiskey lies here, the plastic bottle does not
+  s.command.noun = "BOTTLE";
+  game.find_object();
+  EXPECT_FALSE(s.command.object_missing);
+  EXPECT_EQ(s.command.object, 17);
+  EXPECT_EQ(s.command.noun, "WHISKE");
 }
 
 TEST_F(VocabularyTest, FindObjectRefusals) {
@@ -233,15 +239,15 @@ TEST_F(VocabularyTest, FindObjectRefusals) {
   place_player(3);
   for (const Case& c : cases) {
     clear_screen();
-    s.cmd.A = c.line;
-    s.cmd.M = c.m;
-    s.cmd.V1 = c.noun;
-    s.cmd.PREVOBJ = "KNIFE";
-    s.cmd.PREVINPUT = "GET KNIFE";
-    game.FINDOBJECT();
-    EXPECT_EQ(s.cmd.OBJFAIL, -1) << c.line;
-    EXPECT_EQ(s.cmd.PREVOBJ, "") << c.line;
-    EXPECT_EQ(s.cmd.PREVINPUT.empty(), c.clears_previnput) << c.line;
+    s.command.typed_line = c.line;
+    s.command.noun_start = c.m;
+    s.command.noun = c.noun;
+    s.command.pronoun_noun = "KNIFE";
+    s.command.previous_line = "GET KNIFE";
+    game.find_object();
+    EXPECT_TRUE(s.command.object_missing) << c.line;
+    EXPECT_EQ(s.command.pronoun_noun, "") << c.line;
+    EXPECT_EQ(s.command.previous_line.empty(), c.clears_previnput) << c.line;
     EXPECT_TRUE(screen_has(c.reply)) << c.line << "\n" << platform.screen_text();
   }
 }
@@ -272,7 +278,7 @@ TEST(LookupThroughTheParser, RefusalsAndTheTurnTheyCost) {
     g.command(c.typed);
     EXPECT_TRUE(g.shown(c.reply)) << c.typed << "\n" << g.output();
     EXPECT_EQ(g.turns_passed(), c.turns) << c.typed;
-    EXPECT_EQ(g.s.cmd.PREVOBJ, "") << c.typed;
+    EXPECT_EQ(g.s.command.pronoun_noun, "") << c.typed;
   }
 }
 
@@ -280,13 +286,13 @@ TEST(LookupThroughTheParser, ItThatIsGoneLeavesNothingToRepeat) {
   PuzzleGame g(30);
   g.put_here({obj::kKnife});
   g.command("examine knife");
-  g.s.OBJLOC[obj::kKnife] = 3;
+  g.s.object_location[obj::kKnife] = 3;
   g.command("get it");
   EXPECT_TRUE(g.shown("Sorry, but I don't see that here."));
-  EXPECT_EQ(g.s.cmd.PREVINPUT, "");
+  EXPECT_EQ(g.s.command.previous_line, "");
   const int turns = g.turns_passed();
   g.command("repeat");
-  EXPECT_NE(g.s.OBJLOC[obj::kKnife], kCarried);
+  EXPECT_NE(g.s.object_location[obj::kKnife], kCarried);
   EXPECT_EQ(g.turns_passed(), turns + 1);  // nothing to repeat still ends the turn
 }
 
@@ -294,11 +300,32 @@ TEST(LookupThroughTheParser, BoxAndHoleFollowTheSituation) {
   PuzzleGame g(30);
   g.put_here({obj::kDonuts, obj::kShoebox});
   g.command("get box");
-  EXPECT_EQ(g.s.OBJLOC[obj::kShoebox], kCarried);
+  EXPECT_EQ(g.s.object_location[obj::kShoebox], kCarried);
   g.command("get box");
   EXPECT_TRUE(g.shown("You're already carrying it."));
   g.command("go field");  // the hole in room 30
-  EXPECT_EQ(g.s.CURRM, 28);
+  EXPECT_EQ(g.s.current_room, 28);
+}
+
+// The synonyms are applied before the verb lookup, so a canonical verb or a
+// joke word that is also a synonym's source would be rewritten to the
+// synonym's verb and never reached; a joke word that is a canonical verb
+// would never be a joke. Each clash is named.
+TEST(VocabularyTables, NoVerbOrJokeWordIsRewrittenOrShadowed) {
+  std::vector<std::string_view> verbs;
+  for (const VerbRecord& verb : kVerbRecords) verbs.push_back(verb.word);
+  const std::vector<std::string_view> jokes = joke_words();
+  for (const VerbSynonym& synonym : verb_synonyms()) {
+    for (std::string_view source : synonym.words) {
+      EXPECT_FALSE(is_one_of(source, verbs))
+          << "the verb " << source << " is also a synonym of " << synonym.becomes;
+      EXPECT_FALSE(is_one_of(source, jokes))
+          << "the joke word " << source << " is also a synonym of " << synonym.becomes;
+    }
+  }
+  for (std::string_view joke : jokes) {
+    EXPECT_FALSE(is_one_of(joke, verbs)) << "the joke word " << joke << " is also a verb";
+  }
 }
 
 }  // namespace

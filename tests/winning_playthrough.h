@@ -127,7 +127,7 @@ class WinningPlaythrough {
     // The car, alone. The rat is called and driven off first, so that it
     // cannot come back before the car is home.
     trip({"N", "W", "N", "N", "N", "PULL ROPE*", "S", "LISTEN"});
-    require(idx(s().OBJLOC[obj::kRat]) == idx(s().CURRM),
+    require(idx(s().object_location[obj::kRat]) == idx(s().current_room),
             "the rat did not come when called");
     trip({"GET VOLKSWAGEN", "N", "E", "S", "S", "S", "E", "S"});
     // The last drop wins; the Space answers the end message.
@@ -165,7 +165,7 @@ class WinningPlaythrough {
 
   // With the rat here, the next command that takes time would be its attack.
   void drive_off_rat() {
-    if (idx(s().OBJLOC[obj::kRat]) != idx(s().CURRM)) return;
+    if (idx(s().object_location[obj::kRat]) != idx(s().current_room)) return;
     ++rat_visits_;
     if (carried(obj::kRock)) {
       command("USE ROCK", "");
@@ -174,10 +174,10 @@ class WinningPlaythrough {
     } else {
       throw std::runtime_error("the rat came while no weapon was carried");
     }
-    require(idx(s().OBJLOC[obj::kRat]) == 0, "the rat was not driven off");
+    require(idx(s().object_location[obj::kRat]) == 0, "the rat was not driven off");
   }
 
-  bool carried(int object) { return s().OBJLOC[object] == kCarried; }
+  bool carried(int object) { return s().object_location[object] == kCarried; }
 
   // Types one command and runs the game until it waits at the prompt again
   // (the key script then runs out) or the program ends.
@@ -188,7 +188,7 @@ class WinningPlaythrough {
       game_.turn_loop(Next::CommandPrompt);
     } catch (const platform::ProgramExit&) {
     }
-    if (s().DEAD != 0) throw std::runtime_error("the player died at: " + line);
+    if (s().death_count != 0) throw std::runtime_error("the player died at: " + line);
   }
 
   platform::HeadlessPlatform platform_;

@@ -22,79 +22,79 @@ class WorldTest : public ::testing::Test {
 const std::vector<int> kClassOne = {1, 2, 17, 22, 27, 28, 29, 31, 33, 34};
 
 TEST_F(WorldTest, ReadWorldFillsTablesInBlockOrder) {
-  game.READWORLD();
-  EXPECT_EQ(s.OBJECT[1], "a shiny gold crown");
-  EXPECT_EQ(s.OBJ[2], "SANDWI");
-  EXPECT_EQ(s.OBJ[27], "FLOWER");
-  EXPECT_EQ(s.OBJECT[51], "an open manhole just to your south");
-  EXPECT_EQ(s.OBJLOC[obj::kKnife], 15);
-  EXPECT_EQ(s.LO_S[7], "in what appears to be a construction workers' break room");
-  EXPECT_EQ(s.LO_S[30], "at the southern edge of a vast, flat field of brown dirt");
-  EXPECT_EQ(s.LO[3][1], 1);
-  EXPECT_EQ(s.LO[3][2], 7);
-  EXPECT_EQ(s.LO[3][3], 4);
-  EXPECT_EQ(s.LO[3][4], 2);
-  EXPECT_EQ(s.CO[1], "GO");
-  EXPECT_EQ(s.CO[6], "EXAMIN");
-  EXPECT_EQ(s.CO[32], "TAKE");
+  game.read_world();
+  EXPECT_EQ(s.object_description[1], "a shiny gold crown");
+  EXPECT_EQ(s.object_noun[2], "SANDWI");
+  EXPECT_EQ(s.object_noun[27], "FLOWER");
+  EXPECT_EQ(s.object_description[51], "an open manhole just to your south");
+  EXPECT_EQ(s.object_location[obj::kKnife], 15);
+  EXPECT_EQ(s.room_description[7], "in what appears to be a construction workers' break room");
+  EXPECT_EQ(s.room_description[30], "at the southern edge of a vast, flat field of brown dirt");
+  EXPECT_EQ(s.exits[3][1], 1);
+  EXPECT_EQ(s.exits[3][2], 7);
+  EXPECT_EQ(s.exits[3][3], 4);
+  EXPECT_EQ(s.exits[3][4], 2);
+  EXPECT_EQ(s.verb_words[1], "GO");
+  EXPECT_EQ(s.verb_words[6], "EXAMIN");
+  EXPECT_EQ(s.verb_words[32], "TAKE");
   // Element 0 and the player's slot are left for play to fill.
-  EXPECT_TRUE(s.OBJECT[0].empty());
-  EXPECT_TRUE(s.OBJECT[kPlayer].empty());
-  EXPECT_EQ(s.LO[0][1], 0);
+  EXPECT_TRUE(s.object_description[0].empty());
+  EXPECT_TRUE(s.object_description[kPlayer].empty());
+  EXPECT_EQ(s.exits[0][1], 0);
 }
 
 TEST_F(WorldTest, StartPositionsAndClasses) {
-  game.READWORLD();
+  game.read_world();
   std::set<int> nowhere;
   int class_one = 0;
   int class_minus_one = 0;
   for (int i = 1; i <= 51; ++i) {
-    if (s.OBJLOC[i] == kNowhere) nowhere.insert(i);
-    EXPECT_NE(s.OBJLOC[i], kCarried) << i;
-    EXPECT_LE(s.OBJ[i].size(), 6u) << i;
-    class_one += s.VALUESTAT[i] == 1;
-    class_minus_one += s.VALUESTAT[i] == -1;
+    if (s.object_location[i] == kNowhere) nowhere.insert(i);
+    EXPECT_NE(s.object_location[i], kCarried) << i;
+    EXPECT_LE(s.object_noun[i].size(), 6u) << i;
+    class_one += s.value_class[i] == 1;
+    class_minus_one += s.value_class[i] == -1;
   }
   EXPECT_EQ(nowhere, (std::set<int>{1, 2, 11, 16, 18, 22, 29, 31, 36, 39, 48}));
   EXPECT_EQ(class_one, 10);
   EXPECT_EQ(class_minus_one, 16);
   for (int room = 1; room <= 30; ++room) {
     for (int d = 1; d <= 4; ++d) {
-      EXPECT_GE(s.LO[room][d], 0);
-      EXPECT_LE(s.LO[room][d], 30);
+      EXPECT_GE(s.exits[room][d], 0);
+      EXPECT_LE(s.exits[room][d], 30);
     }
   }
 }
 
 TEST_F(WorldTest, TheFourOneWayExitsOfTheBlock) {
-  game.READWORLD();
-  EXPECT_EQ(s.LO[9][1], 5);
-  EXPECT_EQ(s.LO[5][2], 0);
-  EXPECT_EQ(s.LO[21][4], 20);
-  EXPECT_EQ(s.LO[20][3], 0);
-  EXPECT_EQ(s.LO[22][2], 26);
-  EXPECT_EQ(s.LO[26][1], 0);
-  EXPECT_EQ(s.LO[10][3], 11);
-  EXPECT_EQ(s.LO[11][4], 0);
+  game.read_world();
+  EXPECT_EQ(s.exits[9][1], 5);
+  EXPECT_EQ(s.exits[5][2], 0);
+  EXPECT_EQ(s.exits[21][4], 20);
+  EXPECT_EQ(s.exits[20][3], 0);
+  EXPECT_EQ(s.exits[22][2], 26);
+  EXPECT_EQ(s.exits[26][1], 0);
+  EXPECT_EQ(s.exits[10][3], 11);
+  EXPECT_EQ(s.exits[11][4], 0);
 }
 
 // The deal's invariants hold for every seed.
 TEST_F(WorldTest, DealAddsUpTo300AndRespectsClasses) {
-  game.READWORLD();
+  game.read_world();
   for (uint32_t seed = 0; seed < 3000; ++seed) {
     platform.set_rng_state(seed * 5581u);
-    s.PTS.fill(0);
-    game.DEALPOINTS();
+    s.object_points.fill(0);
+    game.deal_points();
     float total = 0;
     int scored_optional = 0;
     for (int i = 1; i <= 51; ++i) {
-      const float pts = s.PTS[i];
+      const float pts = s.object_points[i];
       total += pts;
       ASSERT_EQ(std::fmod(pts, 5.0f), 0.0f) << "seed " << seed << " object " << i;
-      if (s.VALUESTAT[i] == 1) {
+      if (s.value_class[i] == 1) {
         ASSERT_GE(pts, 10) << seed;
         ASSERT_LE(pts, 25) << seed;
-      } else if (s.VALUESTAT[i] == -1) {
+      } else if (s.value_class[i] == -1) {
         ASSERT_LE(pts, 125) << seed;
         scored_optional += pts > 0;
       } else {
@@ -109,30 +109,30 @@ TEST_F(WorldTest, DealAddsUpTo300AndRespectsClasses) {
 // Draws: ten class-1 draws, then per pass object draws up to a hit and one
 // points draw. r = 0.99 picks object 51 (class 0: passed over).
 TEST_F(WorldTest, DealFollowsTheDrawOrder) {
-  game.READWORLD();
+  game.read_world();
   const float r_obj3 = 2.5f / 51;  // floor(r*51+1) = 3, the gun
   const float r_obj51 = 0.999f;    // 51, class 0: drawn again
   platform.random_script = {0.0f,    0.0f,   0.0f,  0.0f, 0.0f,
                             0.0f,    0.0f,   0.0f,  0.0f, 0.99f,  // 10 x 10, 25
                             r_obj51, r_obj3, 0.99f,               // pass 1: gun gets 25
                             r_obj3};  // pass 2 would redraw the gun: passed over
-  game.DEALPOINTS();
-  for (int i : kClassOne) EXPECT_EQ(s.PTS[i], i == 34 ? 25 : 10) << i;
-  EXPECT_EQ(s.PTS[obj::kGun], 25);
+  game.deal_points();
+  for (int i : kClassOne) EXPECT_EQ(s.object_points[i], i == 34 ? 25 : 10) << i;
+  EXPECT_EQ(s.object_points[obj::kGun], 25);
 }
 
 // Fifteen passes of 5 after class-1 objects took 100 leave 125 to the last.
 TEST_F(WorldTest, SixteenthDrawnTakesTheRemainder) {
-  game.READWORLD();
+  game.read_world();
   const std::vector<int> optional = {3, 4, 5, 6, 7, 8, 9, 12, 18, 30, 35, 36, 39, 41, 42, 43};
   platform.random_script.assign(10, 0.0f);  // each class-1 object 10
   for (int obj : optional) {
     platform.random_script.push_back((static_cast<float>(obj) - 0.5f) / 51.0f);
     platform.random_script.push_back(0.0f);  // 5 points
   }
-  game.DEALPOINTS();
-  for (size_t k = 0; k + 1 < optional.size(); ++k) EXPECT_EQ(s.PTS[optional[k]], 5);
-  EXPECT_EQ(s.PTS[43], 125);
+  game.deal_points();
+  for (size_t k = 0; k + 1 < optional.size(); ++k) EXPECT_EQ(s.object_points[optional[k]], 5);
+  EXPECT_EQ(s.object_points[43], 125);
 }
 
 }  // namespace

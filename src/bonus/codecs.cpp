@@ -35,11 +35,11 @@ int table_position(char c) {
 
 }  // namespace
 
-std::string BONUSENCODE(Platform& p, float AMOUNT) {
-  // The total is a whole number; its magnitude as decimal digits, sign dropped.
-  // Formatted as a floating-point value, so a total of any size gives plain
-  // digits (no integer conversion that could overflow).
-  const double magnitude = std::fabs(static_cast<double>(AMOUNT));
+std::string encode_bonus_total(Platform& platform, float amount) {
+  // The magnitude as decimal digits, sign dropped. Formatted as a
+  // floating-point value, so an amount of any size gives plain digits (no
+  // integer conversion that could overflow).
+  const double magnitude = std::fabs(static_cast<double>(amount));
   std::string digits = "0";
   if (std::isfinite(magnitude)) {
     std::array<char, 64> text{};
@@ -51,56 +51,57 @@ std::string BONUSENCODE(Platform& p, float AMOUNT) {
 
   std::string filler;
   for (int i = 0; i < kFillers; ++i) {
-    const float r = p.random_unit();
-    filler += static_cast<char>(static_cast<int>(std::floor(r * kFillerCodes)) + kFillerFirstCode);
+    const float draw = platform.random_unit();
+    filler +=
+        static_cast<char>(static_cast<int>(std::floor(draw * kFillerCodes)) + kFillerFirstCode);
   }
-  if (AMOUNT < 0) filler[1] = kNegativeMark;
+  if (amount < 0) filler[1] = kNegativeMark;
 
-  const int n = static_cast<int>(substituted.size());
-  return filler.substr(0, 3) + static_cast<char>(kLengthBase + n) + substituted + filler.substr(3);
+  const int digit_count = static_cast<int>(substituted.size());
+  return filler.substr(0, 3) + static_cast<char>(kLengthBase + digit_count) + substituted +
+         filler.substr(3);
 }
 
-float BONUSDECODE(const std::string& BONUS_S) {
-  if (BONUS_S.size() < 4) return 0;
-  const int n = static_cast<unsigned char>(BONUS_S[3]) - kLengthBase;
-  if (n < 1 || n > kMaxDecodedDigits) return 0;
+int decode_bonus_total(const std::string& saved_text) {
+  if (saved_text.size() < 4) return 0;
+  const int digit_count = static_cast<unsigned char>(saved_text[3]) - kLengthBase;
+  if (digit_count < 1 || digit_count > kMaxDecodedDigits) return 0;
   int total = 0;
-  for (int k = 1; k <= n; ++k) {
+  for (int k = 1; k <= digit_count; ++k) {
     const std::size_t pos = static_cast<std::size_t>(3 + k);
-    if (pos >= BONUS_S.size()) return 0;
-    const int digit = table_position(BONUS_S[pos]);
+    if (pos >= saved_text.size()) return 0;
+    const int digit = table_position(saved_text[pos]);
     if (digit < 0) return 0;
     total = total * 10 + digit;
   }
-  const float BONUS = static_cast<float>(total);
-  return BONUS_S[1] == kNegativeMark ? -BONUS : BONUS;
+  return saved_text[1] == kNegativeMark ? -total : total;
 }
 
-PackedFlags FLAGENCODE(const std::string& FLAGSTR) {
-  PackedFlags FLAGDEC{};
+PackedFlags pack_flags(const std::string& flag_text) {
+  PackedFlags packed{};
   for (int k = 1; k <= kFlagGroups; ++k) {
-    int packed = 0;
+    int group = 0;
     for (int bit = 0; bit < kBitsPerGroup; ++bit) {
       const std::size_t pos = static_cast<std::size_t>((k - 1) * kBitsPerGroup + bit);
-      const bool set = pos < FLAGSTR.size() && FLAGSTR[pos] == '1';
-      packed = packed * 2 + (set ? 1 : 0);
+      const bool set = pos < flag_text.size() && flag_text[pos] == '1';
+      group = group * 2 + (set ? 1 : 0);
     }
-    FLAGDEC[k] = static_cast<int16_t>(packed);
+    packed[k] = static_cast<int16_t>(group);
   }
-  return FLAGDEC;
+  return packed;
 }
 
-std::string FLAGDECODE(const PackedFlags& FLAGDEC) {
-  std::string FLAGSTR;
+std::string unpack_flags(const PackedFlags& packed) {
+  std::string flag_text;
   for (int k = 1; k <= kFlagGroups; ++k) {
     // Only the lowest eight bits count: a damaged file's value above 255 or
     // below 0 still unpacks to eight flags.
-    const unsigned packed = static_cast<uint16_t>(FLAGDEC[k]) & 0xFFu;
+    const unsigned group = static_cast<uint16_t>(packed[k]) & 0xFFu;
     for (int bit = kBitsPerGroup - 1; bit >= 0; --bit) {
-      FLAGSTR += ((packed >> bit) & 1u) != 0 ? '1' : '0';
+      flag_text += ((group >> bit) & 1u) != 0 ? '1' : '0';
     }
   }
-  return FLAGSTR;
+  return flag_text;
 }
 
 }  // namespace grimewell::bonus

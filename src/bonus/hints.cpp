@@ -32,26 +32,26 @@ const std::array<std::initializer_list<const char*>, 15> kHintLines = {{
 
 }  // namespace
 
-void THEHINTINATOR(LedgerState& s, Platform& p, int16_t HINTNO) {
-  p.print("I can give you a hint here. It will cost you 5 bonus points. Such a deal!");
-  p.newline();
-  p.print("Are you sure you want it? I won't respect you any less than I do now.");
-  p.newline();
-  const std::string HI = p.wait_for_key("YN");
-  if (HI == "N") {
-    p.newline();
-    p.print("All righty then.");
-    p.newline();
+void sell_hint(LedgerState& ledger, Platform& platform, int hint_number) {
+  platform.print("I can give you a hint here. It will cost you 5 bonus points. Such a deal!");
+  platform.newline();
+  platform.print("Are you sure you want it? I won't respect you any less than I do now.");
+  platform.newline();
+  const std::string answer = platform.wait_for_key("YN");
+  if (answer == "N") {
+    platform.newline();
+    platform.print("All righty then.");
+    platform.newline();
     return;
   }
-  BONUSPTS(s, p, -5, 0, "get a clue");
-  p.newline();
-  p.print("Okay, here's a hint.");
-  p.newline();
-  if (HINTNO < 1 || HINTNO > 14) return;
-  for (const char* line : kHintLines[static_cast<size_t>(HINTNO)]) {
-    p.print(line);
-    p.newline();
+  award_bonus(ledger, platform, -5, 0, "get a clue");
+  platform.newline();
+  platform.print("Okay, here's a hint.");
+  platform.newline();
+  if (hint_number < 1 || hint_number > 14) return;
+  for (const char* line : kHintLines[static_cast<size_t>(hint_number)]) {
+    platform.print(line);
+    platform.newline();
   }
 }
 

@@ -21,74 +21,75 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const LedgerState& s) { return platform::idx(s.SCRNCOLOR) == kRedBackground; }
+bool rat_colours(const LedgerState& ledger) { return ledger.background_color == kRedBackground; }
 
-void print_banner(Platform& p, const std::string& head, float magnitude, int first_col) {
-  p.move_cursor(p.cursor_row(), first_col);
-  p.print(head);
-  p.print_number(magnitude);
-  p.print("**");
+void print_banner(Platform& platform, const std::string& head, int magnitude, int first_col) {
+  platform.move_cursor(platform.cursor_row(), first_col);
+  platform.print(head);
+  platform.print_number(magnitude);
+  platform.print("**");
 }
 
 }  // namespace
 
-void BONUSPTS(LedgerState& s, Platform& p, float AMOUNT, float AWARDNO, const std::string& REASON) {
-  const long award = std::lround(AWARDNO);
-  if (award == 0) {
-    s.BONUS += AMOUNT;
-    BONUSNOTIFY(s, p, AMOUNT, REASON);
+void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_number,
+                 const std::string& reason) {
+  if (award_number == 0) {
+    ledger.bonus_total += amount;
+    announce_bonus(ledger, platform, amount, reason);
     return;
   }
   // Callers only pass 0 or 4..41; anything outside the record is ignored
   // rather than written past it.
-  if (award < 1 || award > kFlags) return;
-  float& given = s.FLAG[static_cast<std::size_t>(award)];
-  if (platform::idx(given) == -1) return;
-  s.BONUS += AMOUNT;
-  given = -1;
-  BONUSNOTIFY(s, p, AMOUNT, REASON);
+  if (award_number < 1 || award_number > kFlags) return;
+  bool& given = ledger.flags[static_cast<std::size_t>(award_number)];
+  if (given) return;
+  ledger.bonus_total += amount;
+  given = true;
+  announce_bonus(ledger, platform, amount, reason);
 }
 
-void BONUSNOTIFY(const LedgerState& s, Platform& p, float AMOUNT, const std::string& REASON) {
-  const bool chirp = s.SOUND == "Y";
-  std::string BP;
-  if (AMOUNT > 0) {
-    BP = "** Bonus +";
+void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
+                    const std::string& reason) {
+  const bool chirp = ledger.sound_on;
+  std::string banner_head;
+  if (amount > 0) {
+    banner_head = "** Bonus +";
     if (chirp) {
-      p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
-      p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
     }
   } else {
-    BP = "** Bonus -";
+    banner_head = "** Bonus -";
     if (chirp) {
-      p.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
-      p.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpHighFreq_hz, kChirpToneLength_ticks);
+      platform.play_tone(kChirpLowFreq_hz, kChirpToneLength_ticks);
     }
   }
-  const float magnitude = std::fabs(AMOUNT);
+  const int magnitude = std::abs(amount);
   // A two-digit amount makes the banner one column wider; both end in 78.
-  const int DPOS = magnitude > 9 ? 63 : 64;
-  p.set_foreground(rat_colours(s) ? 14 : 2);
-  p.newline();
+  const int banner_col = magnitude > 9 ? 63 : 64;
+  platform.set_foreground(rat_colours(ledger) ? 14 : 2);
+  platform.newline();
 
-  for (int LP = 1; LP <= kBlinks; ++LP) {
-    print_banner(p, BP, magnitude, DPOS);
-    p.delay(kBlinkDelay_s);
-    p.move_cursor(p.cursor_row(), DPOS);
-    p.print(std::string(16, ' '));
-    p.delay(kBlinkDelay_s);
-    print_banner(p, BP, magnitude, DPOS);
+  for (int blink = 1; blink <= kBlinks; ++blink) {
+    print_banner(platform, banner_head, magnitude, banner_col);
+    platform.delay(kBlinkDelay_s);
+    platform.move_cursor(platform.cursor_row(), banner_col);
+    platform.print(std::string(16, ' '));
+    platform.delay(kBlinkDelay_s);
+    print_banner(platform, banner_head, magnitude, banner_col);
   }
-  p.newline();
+  platform.newline();
 
-  const int length = static_cast<int>(REASON.size());
+  const int length = static_cast<int>(reason.size());
   for (int n = 1; n <= length; ++n) {
-    p.move_cursor(p.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
-    p.print(REASON.substr(0, static_cast<std::size_t>(n)));
-    p.delay(kSlideStepDelay_s);
+    platform.move_cursor(platform.cursor_row(), std::max(1, kBannerLastCol + 1 - n));
+    platform.print(reason.substr(0, static_cast<std::size_t>(n)));
+    platform.delay(kSlideStepDelay_s);
   }
-  p.set_foreground(rat_colours(s) ? 15 : 7);
-  p.newline();
+  platform.set_foreground(rat_colours(ledger) ? 15 : 7);
+  platform.newline();
 }
 
 }  // namespace grimewell::bonus

@@ -18,69 +18,69 @@ constexpr std::array<int, 6> kNoLandingRooms{room::kGrassyKnoll,     room::kSewa
                                              room::kCircularChamber, room::kWarehouse,
                                              room::kSteepHill,       room::kStorageRoom};
 
-bool may_land_in(const GameState& s, float room) {
-  if (room < 1 || room > kRooms || room == s.CURRM) return false;
+bool may_land_in(const GameState& state, int room) {
+  if (room < 1 || room > kRooms || room == state.current_room) return false;
   for (int excluded : kNoLandingRooms) {
-    if (room == static_cast<float>(excluded)) return false;
+    if (room == excluded) return false;
   }
   return true;
 }
 
 }  // namespace
 
-Next Game::DEATH() {
-  s.DEAD = static_cast<int16_t>(s.DEAD + 1);
-  sound::DEADSOUND(p, s.SOUND);
-  BONUSPTS(-5, 0, "death penalty");
+Next Game::die() {
+  state_.death_count += 1;
+  sound::play_death(platform_, state_.sound_on);
+  award_bonus(-5, 0, "death penalty");
   for (int object = 1; object <= kWorldObjects; ++object) {
-    if (s.OBJLOC[object] == kCarried) s.OBJLOC[object] = s.CURRM;
+    if (state_.object_location[object] == kCarried)
+      state_.object_location[object] = state_.current_room;
   }
-  s.cmd.R = kObjects;
-  RATRESET();
-  WAITKEY();
-  return DEATHREPORT();
+  reset_rat();
+  wait_for_space_or_enter();
+  return death_report();
 }
 
-Next Game::DEATHREPORT() {
+Next Game::death_report() {
   for (;;) {
-    SHOWROOM();
-    p.newline();
-    p.print("It seems you have gotten yourself killed");
-    print_lines({s.DEAD == 1 ? "." : " again. Nice going."});
-    p.newline();
-    SCORECHECK();
-    p.newline();
+    show_location();
+    platform_.newline();
+    platform_.print("It seems you have gotten yourself killed");
+    print_lines({state_.death_count == 1 ? "." : " again. Nice going."});
+    platform_.newline();
+    report_score();
+    platform_.newline();
     print_lines({"Would you like to respawn?"});
     if (yes_no_key() == "Y") {
-      p.newline();
+      platform_.newline();
       print_lines({"Okay, here goes. But there's no telling where you'll end up..."});
-      p.delay(4);
-      return RANDOMROOM();
+      platform_.delay(4);
+      return move_to_random_room();
     }
-    if (s.GAMESAVED != 0) {
-      if (s.SOUND == "Y") p.beep();
-      p.newline();
+    if (state_.game_saved) {
+      if (state_.sound_on) platform_.beep();
+      platform_.newline();
       print_lines({"Would you like to restore your saved game?"});
       if (yes_no_key() == "Y") {
-        READSAVE();
+        read_saved_game();
         return Next::StartPlay;
       }
     }
-    if (s.SOUND == "Y") p.beep();
-    p.newline();
+    if (state_.sound_on) platform_.beep();
+    platform_.newline();
     print_lines({"Do you want to quit?"});
-    if (yes_no_key() == "Y") FAREWELL();
+    if (yes_no_key() == "Y") farewell();
     // N: the whole report again, without counting another death.
   }
 }
 
-Next Game::RANDOMROOM() {
-  float Q = 0;
+Next Game::move_to_random_room() {
+  int room = 0;
   do {
-    Q = std::floor(1 + p.random_unit() * 30);
-  } while (!may_land_in(s, Q));
-  s.NXTRM = static_cast<int16_t>(idx(Q));
-  SHOWROOM();
+    room = idx(std::floor(1 + platform_.random_unit() * 30));
+  } while (!may_land_in(state_, room));
+  state_.next_room = room;
+  show_location();
   return Next::NextTurn;
 }
 

@@ -1,52 +1,59 @@
 // The main program: one Game per program run, driving all play through the
 // platform interface. Every routine of the game is declared here, under the
-// file that holds it; the verbs' handlers are in src/game/verbs/, one file
-// per verb, named for it (see "The verbs" below).
+// file that holds it; each verb's handler is in src/game/verbs/, in the file
+// named for the verb.
 //
 // How play moves on. The turn loop (turn_loop, helpers.cpp) runs one of four
-// entries, NEXTTURN, COMMANDPROMPT, PARSECOMMAND or STARTPLAY, and each
+// entries, next_turn, command_prompt, parse_command or start_play, and each
 // returns a Next naming the entry to run after it; so the stack is as deep
 // at every turn as at the first. Only the turn loop runs these entries:
 // everything else continues at one by returning its Next value.
 //
 // Within a turn, a routine that hands the rest of its work to another one
 // calls it and returns what it returns: a verb continuing in another verb's
-// body (`return GETOBJECT();` with R already set), a death (`return
-// DEATH();`). Subroutines return void.
+// body (`return get_object(object);`), a death (`return die();`).
+// Subroutines return void.
 //
-// The program's ends (the win in SCORECHECK, QUIT's FAREWELL, a damaged
-// saved game's FILEERROR, the sound player's last key) are no Next: they
-// call end_program(), which never returns ([[noreturn]]); the platform
-// unwinds with ProgramExit to whoever called run().
+// The program's ends (the win in report_score, QUIT's farewell, a damaged
+// saved game's abort_on_file_error, the sound player's last key) are no
+// Next: they call end_program(), which never returns ([[noreturn]]); the
+// platform unwinds with ProgramExit to whoever called run().
 //
-// A command reaches its verb so: the parser (parser.cpp) finds the first
-// word among the canonical verbs CO, which READWORLD fills from the verb
-// table kVerbRecords (world_data.cpp); the verb's number CMDNUM is its row.
-// The row's noun rule decides what happens to the word after the verb, and
-// VERBDISPATCH then runs the handler that the row names.
+// A line travels from the prompt to its handler so: command_prompt reads it
+// and clean_line leaves upper-case letters and single blanks; handle_command
+// takes the repeat words, expands the direction shortcuts, splits off the
+// verb (six letters) and maps the verb synonyms, then looks the verb up among
+// the canonical verbs of the verb table (kVerbRecords, world_data.h); a word
+// that is no verb gets a joke or a complaint (answer_unknown_verb). The
+// command's verb_number is the verb's row. apply_noun_rules then follows the
+// row: a verb alone is asked for its noun or runs; the noun (six letters)
+// passes the noun synonyms, the verb's own noun pairs (GET ALL, GO UP), the
+// pronouns, and the check that it names some object; dispatch_verb runs the
+// row's handler.
 //
-// The verbs come in pairs: VERB() looks up the noun in V1 with FINDOBJECT
-// (which has already printed why when it fails) and continues in
-// VERBOBJECT(), the body proper, which expects R set to the object. Other
-// verbs that have found their object continue in a VERBOBJECT() directly,
-// and so skip the head checks of the body's own verb.
+// The verbs come in pairs: verb() looks up the noun with find_object (which
+// has already printed why when it fails) and continues in
+// verb_object(object), the body proper, which acts on the object it is
+// given. Other verbs hand their object (or the one the situation calls for)
+// to a verb_object() directly, and so skip the head checks of the body's own
+// verb.
 //
 // Adding a verb:
-//  1. A row at the end of kVerbRecords (world_data.cpp): the word (its first
-//     six letters), &Game::HANDLER and the noun rule; kVerbs (state.h) one
-//     higher. Other words for it go into VERBSYNONYMS (vocabulary.cpp).
-//  2. `Next HANDLER();` under "The verbs" below, and its body in
-//     verbs/<verb>.cpp (every file there is built).
-//  3. The handler, for a verb with an object:
-//       if (!FINDOBJECT()) return Next::NextTurn;  // the refusal is printed
-//       switch (idx(s.cmd.R)) { ... }
+//  1. A row at the end of kVerbRecords (world_data.h): the word (its first
+//     six letters), its handler, its noun rule, and its own noun pairs if it
+//     has any. Other words for it go into the verb synonyms (vocabulary.cpp).
+//  2. Its handler, declared under "The verbs" below and written in
+//     verbs/<verb>.cpp (every file there is built). For a verb with an object:
+//       if (!find_object()) return Next::NextTurn;  // the refusal is printed
+//       switch (s.command.object) { ... }
 //     and it returns where play goes on: Next::NextTurn when the command
 //     took time (the rat's countdown runs), Next::CommandPrompt when it took
-//     none; or it ends in another verb's body (`return GETOBJECT();`).
+//     none; or it ends in another verb's body (`return get_object(object);`).
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,10 +64,10 @@ namespace grimewell::game {
 
 // Where play continues after a handler: the turn loop's entries.
 enum class Next {
-  NextTurn,       // end of turn: the rat's countdown runs (NEXTTURN)
-  CommandPrompt,  // prompt again, no time passes (COMMANDPROMPT)
-  ParseCommand,   // parse X (preset by the handler) without prompting (PARSECOMMAND)
-  StartPlay,      // after a restore: welcome, location, end of turn (STARTPLAY)
+  NextTurn,       // end of turn: the rat's countdown runs (next_turn)
+  CommandPrompt,  // prompt again, no time passes (command_prompt)
+  ParseCommand,   // parse the command's line (preset by the handler) without prompting
+  StartPlay,      // after a restore: welcome, location, end of turn (start_play)
 };
 
 class Game {
@@ -71,262 +78,259 @@ class Game {
   // normally only through ProgramExit, which the caller catches.
   void run();
 
-  GameState& state() { return s; }
-  const GameState& state() const { return s; }
+  GameState& state() { return state_; }
+  const GameState& state() const { return state_; }
 
   // The turn loop from a Next; never returns (ends by ProgramExit). Lives in
   // helpers.cpp.
   void turn_loop(Next next);
 
   // ==== World tables and data block (world.cpp) ============================
-  void READWORLD();
+  void read_world();
   // Hands out the 300 points among the valuables; uses the random generator.
-  void DEALPOINTS();
+  void deal_points();
 
   // ==== Start-up, new game and instructions (startup.cpp) ==================
-  void TITLESCREEN_FIRST();
-  void TITLESCREEN_SECOND();
-  // The reserved answer opens SOUNDPLAYER, which never returns.
-  void ASKSOUND();
-  void ASKNAME();
-  // The name start-up makes of a line: cleaned by CLEANINPUT (in X), at most
-  // 12 characters; "" when the line holds no letter. A restored name passes
-  // through it too.
+  void show_title_screen();
+  void wait_on_title_screen();
+  // The reserved answer opens run_sound_player, which never returns.
+  void ask_sound();
+  void ask_name();
+  // The name start-up makes of a line: cleaned by clean_line (in the
+  // command's line), at most 12 characters; "" when the line holds no letter. A restored name
+  // passes through it too.
   std::string player_name_from(const std::string& line);
   // A fresh game at the green sign: the counters and the rat reset, then
   // begin_play; the turn ends.
-  Next NEWGAME();
+  Next new_game();
   // After a restore: begin_play, then the turn ends. Turn-loop entry.
-  Next STARTPLAY();
-  // Clears the command, welcomes the player and shows the room NXTRM.
+  Next start_play();
+  // Clears the command, welcomes the player and shows the room next_room.
   void begin_play();
-  void WELCOME();
-  void SHOWHELP();
-  void FLUSHKEYS();
-  void WAITKEY();
-  void SETFONT();
+  void show_welcome();
+  void show_instructions();
+  void discard_pending_keys();
+  void wait_for_space_or_enter();
+  void select_font();
 
   // ==== Command input and parser (parser.cpp) ==============================
   // read_command, then handle_command. Turn-loop entry.
-  Next COMMANDPROMPT();
-  // handle_command on X as a handler preset it. Turn-loop entry.
-  Next PARSECOMMAND();
-  // Prompts until the cleaned line X holds something.
+  Next command_prompt();
+  // handle_command on the command's line as a handler preset it. Turn-loop
+  // entry.
+  Next parse_command();
+  // Prompts until the cleaned line holds something.
   void read_command();
-  // Parses X into the verb V (at most two words); continues in NOUNRULES for a
-  // known verb, in UNKNOWNVERB otherwise.
+  // Splits the cleaned line into its verb (at most two words); continues in
+  // apply_noun_rules for a known verb, in answer_unknown_verb otherwise.
   Next handle_command();
-  // V is no known verb: the joke words, then "I don't know how to ...".
-  Next UNKNOWNVERB();
-  // Expects V and CMDNUM set: a verb that needs a noun and has none is asked
-  // for one (the verb table says which do).
-  Next NOUNRULES();
-  // Runs the handler of verb CMDNUM from the verb table.
-  Next VERBDISPATCH();
-  // X upper-cased, letters and single blanks only.
-  void CLEANINPUT();
+  // The verb is no known verb: the joke words, then "I don't know how to ...".
+  Next answer_unknown_verb();
+  // Expects the verb and its verb_number set: follows the verb's row of the
+  // verb table, from the noun rule to the object check.
+  Next apply_noun_rules();
+  // Runs the handler of the command's verb_number from the verb table.
+  Next dispatch_verb();
+  // The command's line upper-cased, letters and single blanks only.
+  void clean_line();
 
   // ==== Vocabulary and object lookup (vocabulary.cpp) ======================
-  void DIRSHORTCUTS();
-  void VERBSYNONYMS();
-  void NOUNSYNONYMS();
-  // True (and the reply printed) when V1 is a body part.
-  bool ANATOMYCHECK();
-  // The object named by V1 in the room or carried: true with R set and
-  // OBJFAIL 0; else false with OBJFAIL -1 and the reason printed, which
-  // quotes the player's words after the verb (A from M on).
-  bool FINDOBJECT();
-  // The same, but a failure quotes BADOBJ instead.
-  bool FINDOBJECT(const std::string& BADOBJ);
+  void expand_direction_shortcut();
+  void map_verb_synonym();
+  void map_noun_synonym();
+  // True (and the reply printed) when the noun is a body part.
+  bool answer_anatomy_word();
+  // The object named by the noun in the room or carried: true with the
+  // command's object set; else false with object_missing set and the reason
+  // printed, which quotes the player's words after the verb (the typed line
+  // from noun_start on).
+  bool find_object();
+  // The same, but a failure quotes quoted_words instead.
+  bool find_object(const std::string& quoted_words);
 
   // ==== Location display, scoring and the win (location.cpp) ===============
-  // Moves the player (and a following rat) to NXTRM and redraws the room;
+  // Moves the player (and a following rat) to next_room and redraws the room;
   // the mugger and the exits that open with the world act here.
-  void SHOWROOM();
+  void show_location();
   // Prints the score; exactly 300 is the win instead.
-  void SCORECHECK();
+  void report_score();
   // The win's fanfare and text; ends the program.
-  [[noreturn]] void win(float SCORE);
-  // Prints the sign numbered SIGN (an object number).
-  void READSIGN(int SIGN);
+  [[noreturn]] void win(float score_points);
+  // Prints the sign that is object `sign`.
+  void read_sign(int sign);
 
   // ==== The rat, the pests and the turn head (rat.cpp) ======================
   // The turn head: the rat's countdown, its arrival and its attack.
-  Next NEXTTURN();
-  void RATNOISE();
+  Next next_turn();
+  void warn_of_rat();
   // A new countdown, the rat out of play, blue background.
-  void RATRESET();
+  void reset_rat();
   // The player slips away from a rat in the room (nothing otherwise); call it
   // before the move, so the rat stays behind.
-  void RATDODGED();
-  // Expects V1 to name what drove the rat off.
-  Next RATDEFEATED();
-  Next PESTATTACK();
-  Next BRANDISH();
+  void dodge_rat();
+  // Expects the noun to name what drove the rat off.
+  Next drive_rat_off();
+  Next pests_attack();
+  Next brandish_weapon();
 
   // ==== Death and respawn (death.cpp) =======================================
   // Counts the death, drops the inventory, resets the rat; continues in
-  // DEATHREPORT.
-  Next DEATH();
-  Next DEATHREPORT();
+  // death_report.
+  Next die();
+  Next death_report();
   // Moves the player to a random room other than the current one.
-  Next RANDOMROOM();
+  Next move_to_random_room();
 
-  // ==== Saved-game file, and the SAVE and RESTOR verbs (savegame.cpp) =======
-  Next SAVE();
-  // The start-up offer to restore or delete a saved game; else NEWGAME.
-  Next SAVEDGAMECHECK();
-  Next RESTOR();
-  // Restores SAVEFILE in any of its layouts; a damaged file ends the
-  // program through FILEERROR.
-  void READSAVE();
-  // The parrot's, flower's and rock's descriptions from FLAG 1..3.
-  void FIXDESCRIPTIONS();
-  [[noreturn]] void FILEERROR(int error_code);
+  // ==== Saved-game file, and the SAVE and RESTORE verbs (savegame.cpp) ======
+  Next save();
+  // The start-up offer to restore or delete a saved game; else new_game.
+  Next offer_saved_game();
+  Next restore();
+  // Restores save_file_name in any of its layouts; a damaged file ends the
+  // program through abort_on_file_error.
+  void read_saved_game();
+  // The parrot's, flower's and rock's descriptions from flags 1..3.
+  void restore_swapped_descriptions();
+  [[noreturn]] void abort_on_file_error(int error_code);
   // Polls single keys (no echo, at most 30 a second) until Y or N; returns it
   // upper-cased. Used by the yes/no questions of the saved game and of death.
   std::string yes_no_key();
 
   // ==== The verbs ============================================================
   // Each verb's handler, and its body if other verbs enter it, is in
-  // src/game/verbs/ in the file named for the verb; SAVE and RESTOR are in
-  // savegame.cpp (above), with the file they write and read:
-  //   BOO    boo.cpp            HINT   hint.cpp           SAY    say.cpp
-  //   DRINK  drink.cpp          HIT    hit.cpp            SCARE  scare.cpp
-  //   DRIVE  drive.cpp          INVENT inventory.cpp      SCORE  score.cpp
-  //   DROP   drop.cpp           KILL   kill.cpp           SHOOT  shoot_stab.cpp
-  //   EAT    eat.cpp            MOVE   move.cpp           SOUND  sound.cpp
-  //   EXAMIN examine.cpp        OPEN   open.cpp           SPRAY  spray.cpp
-  //   GET    get.cpp            PULL   pull.cpp           STAB   shoot_stab.cpp
-  //   GIVE   give.cpp           QUIT   quit.cpp           TAKE   take.cpp
-  //   GO     go.cpp             READ   read.cpp           USE    use.cpp
-  //   GRAB   grab.cpp           RESTOR ../savegame.cpp    VALUE  value.cpp
-  //   HELP   help.cpp           SAVE   ../savegame.cpp
+  // src/game/verbs/ in the file named for the verb (SAVE and RESTORE, with
+  // the file they write and read, are above).
 
   // verbs/boo.cpp: only who is present matters. SCARE enters it.
-  Next BOO();
+  Next boo();
 
   // verbs/drink.cpp
-  Next DRINK();
-  Next DRINKOBJECT();
+  Next drink();
+  Next drink_object(int object);
 
   // verbs/drive.cpp
-  Next DRIVE();
-  Next DRIVEOBJECT();
+  Next drive();
+  Next drive_object(int object);
 
   // verbs/drop.cpp
-  Next DROP();
-  // After R was dropped: the mice eat the cheese, or the scoring room counts.
-  Next FEEDMICE();
+  Next drop();
+  std::optional<Next> drop_noun_pairs();
+  // After an object was dropped: the mice eat the cheese, or the scoring room
+  // counts a valuable.
+  Next after_drop(int dropped);
 
   // verbs/eat.cpp
-  Next EAT();
+  Next eat();
 
   // verbs/examine.cpp
-  Next EXAMIN();
-  Next EXAMINEOBJECT();
+  Next examine();
+  Next examine_object(int object);
 
   // verbs/get.cpp
-  Next GET();
-  Next GETOBJECT();
+  Next get();
+  std::optional<Next> get_noun_pairs();
+  Next get_object(int object);
 
   // verbs/give.cpp
-  Next GIVE();
-  Next GIVEOBJECT();
+  Next give();
+  Next give_object(int object);
 
   // verbs/go.cpp
-  Next GO();
-  Next GOOBJECT();        // first entry: runs FINDOBJECT
-  Next GOOBJECT_FOUND();  // second entry: R already set (from USEOBJECT)
-  // Expects NXTRM set.
-  Next MOVEPLAYER();
+  Next go();
+  std::optional<Next> go_noun_pairs();
+  Next go_to_named_object();      // first entry: runs find_object
+  Next go_to_object(int object);  // second entry: the object already found (from use_object)
+  // Expects next_room set.
+  Next move_player();
 
   // verbs/grab.cpp
-  Next GRAB();
+  Next grab();
 
   // verbs/help.cpp
-  Next HELP();
+  Next help();
 
   // verbs/hint.cpp
-  Next HINT();
+  Next hint();
 
   // verbs/hit.cpp
-  Next HIT();
-  Next HITOBJECT();
+  Next hit();
+  Next hit_object(int object);
 
   // verbs/inventory.cpp
-  Next INVENT();
+  Next inventory();
 
   // verbs/kill.cpp
-  Next KILL();
-  Next KILLOBJECT();
+  Next kill();
+  Next kill_object(int object);
   // The weapon named by weapon_words (the player's answer, or the verb's own
-  // weapon) against object TARGET; a failed lookup quotes the words whole.
-  Next KILLWITH(int TARGET, const std::string& weapon_words);
+  // weapon) against object `target`; a failed lookup quotes the words whole.
+  Next kill_with(int target, const std::string& weapon_words);
 
   // verbs/move.cpp
-  Next MOVE();
-  Next MOVEOBJECT();
+  Next move();
+  Next move_object(int object);
 
   // verbs/open.cpp
-  Next OPEN();
-  Next OPENOBJECT();
+  Next open();
+  Next open_object(int object);
 
   // verbs/pull.cpp
-  Next PULL();
-  Next PULLOBJECT();
+  Next pull();
+  Next pull_object(int object);
 
   // verbs/quit.cpp
-  Next QUIT();
-  [[noreturn]] void FAREWELL();
+  Next quit();
+  [[noreturn]] void farewell();
 
   // verbs/read.cpp
-  Next READ();
-  Next READOBJECT();
+  Next read();
+  Next read_object(int object);
 
   // verbs/say.cpp
-  Next SAY();
+  Next say();
 
   // verbs/scare.cpp
-  Next SCARE();
+  Next scare();
 
   // verbs/score.cpp
-  Next SCORE_CMD();
+  Next score();
 
   // verbs/shoot_stab.cpp
-  Next SHOOT();
-  Next STAB();
+  Next shoot();
+  Next stab();
 
   // verbs/sound.cpp
-  Next SOUND_CMD();
-  [[noreturn]] void SOUNDPLAYER();
-  // "Sounds are on." and a beep, or "Sounds are off.", by SOUND: the reply of
-  // the SOUND command, and of the sound question at start-up.
+  Next sound();
+  [[noreturn]] void run_sound_player();
+  // "Sounds are on." and a beep, or "Sounds are off.", by the sound switch:
+  // the reply of the SOUND command, and of the sound question at start-up.
   void report_sound_switch();
 
   // verbs/spray.cpp
-  Next SPRAY();
-  Next SPRAYOBJECT();
+  Next spray();
+  Next spray_object(int object);
 
   // verbs/take.cpp
-  Next TAKE();
+  Next take();
+  std::optional<Next> take_noun_pairs();
 
   // verbs/use.cpp
-  Next USE();
-  Next USEOBJECT();
+  Next use();
+  std::optional<Next> use_noun_pairs();
+  Next use_object(int object);
 
   // verbs/value.cpp
-  Next VALUE();
+  Next value();
 
   // ==== Shared helpers (helpers.cpp) =========================================
-  // The bonus ledger with this game's state and platform; AWARDNO 0 pays
+  // The bonus ledger with this game's state and platform; award_number 0 pays
   // every time, any other number once per game.
-  void BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON);
+  void award_bonus(int amount, int award_number, const std::string& reason);
   // A puzzle solved: its award (paid each time), the fanfare, then a key.
-  void puzzle_solved(float amount, const std::string& reason);
+  void puzzle_solved(int amount, const std::string& reason);
   // Object obj lies in the player's room / is in the inventory.
-  bool obj_here(int obj) const;
-  bool obj_carried(int obj) const;
+  bool is_here(int object) const;
+  bool is_carried(int object) const;
   // The workmen are in their break room, wherever the player is: they guard
   // the coffeepot and the donuts.
   bool workmen_hold_break_room() const;
@@ -338,8 +342,8 @@ class Game {
   [[noreturn]] void end_program();
 
  private:
-  platform::Platform& p;
-  GameState s;
+  platform::Platform& platform_;
+  GameState state_;
 };
 
 }  // namespace grimewell::game

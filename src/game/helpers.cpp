@@ -10,39 +10,41 @@
 
 namespace grimewell::game {
 
-Game::Game(platform::Platform& platform) : p(platform) {}
+Game::Game(platform::Platform& platform) : platform_(platform) {}
 
-void Game::BONUSPTS(float AMOUNT, float AWARDNO, const std::string& REASON) {
-  bonus::BONUSPTS(s, p, AMOUNT, AWARDNO, REASON);
+void Game::award_bonus(int amount, int award_number, const std::string& reason) {
+  bonus::award_bonus(state_, platform_, amount, award_number, reason);
 }
 
-void Game::puzzle_solved(float amount, const std::string& reason) {
-  BONUSPTS(amount, 0, reason);
-  sound::FANFARE(p, s.SOUND);
-  WAITKEY();
+void Game::puzzle_solved(int amount, const std::string& reason) {
+  award_bonus(amount, 0, reason);
+  sound::play_fanfare(platform_, state_.sound_on);
+  wait_for_space_or_enter();
 }
 
-bool Game::obj_here(int obj) const { return idx(s.OBJLOC[obj]) == idx(s.CURRM); }
+bool Game::is_here(int object) const {
+  return state_.object_location[object] == state_.current_room;
+}
 
-bool Game::obj_carried(int obj) const { return idx(s.OBJLOC[obj]) == idx(kCarried); }
+bool Game::is_carried(int object) const { return state_.object_location[object] == kCarried; }
 
 bool Game::workmen_hold_break_room() const {
-  return idx(s.OBJLOC[obj::kWorkmen]) == room::kBreakRoom;
+  return state_.object_location[obj::kWorkmen] == room::kBreakRoom;
 }
 
 bool Game::in_break_room_with_workmen() const {
-  return idx(s.CURRM) == room::kBreakRoom && obj_here(obj::kWorkmen);
+  return state_.current_room == room::kBreakRoom && is_here(obj::kWorkmen);
 }
 
 void Game::print_lines(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) {
-    p.print(std::string(line));
-    p.newline();
+    platform_.print(std::string(line));
+    platform_.newline();
   }
 }
 
 void Game::end_program() {
-  p.end_program();
+  platform_.end_program();
   // Not reached. GCC does not carry [[noreturn]] through a virtual call and
   // would warn that this function returns; the throw is what end_program
   // would do anyway.
@@ -53,16 +55,16 @@ void Game::turn_loop(Next next) {
   for (;;) {
     switch (next) {
       case Next::NextTurn:
-        next = NEXTTURN();
+        next = next_turn();
         break;
       case Next::CommandPrompt:
-        next = COMMANDPROMPT();
+        next = command_prompt();
         break;
       case Next::ParseCommand:
-        next = PARSECOMMAND();
+        next = parse_command();
         break;
       case Next::StartPlay:
-        next = STARTPLAY();
+        next = start_play();
         break;
     }
   }

@@ -10,129 +10,131 @@
 namespace grimewell::game {
 
 namespace {
+// The score is a sum of point values, which a restored game may bring as any
+// single; it wins when that single-precision sum is exactly 300.
 constexpr float kWinningScore = 300;
-constexpr float kBonusMaximum = 435;
+constexpr int kBonusMaximum = 435;
 }  // namespace
 
-void Game::SHOWROOM() {
-  if (obj_here(obj::kRat)) s.OBJLOC[obj::kRat] = s.NXTRM;  // the rat follows the player
-  s.CURRM = s.NXTRM;
-  s.OBJLOC[kPlayer] = s.CURRM;
-  const int room = idx(s.CURRM);
+void Game::show_location() {
+  if (is_here(obj::kRat))
+    state_.object_location[obj::kRat] = state_.next_room;  // the rat follows the player
+  state_.current_room = state_.next_room;
+  state_.object_location[kPlayer] = state_.current_room;
+  const int room = state_.current_room;
 
   // The colours first: setting the size clears the screen in them, once.
-  p.set_colors(15, idx(s.SCRNCOLOR));
-  p.set_screen_size(80, 50);
-  SETFONT();
-  p.clear_scroll_band();
+  platform_.set_colors(15, state_.background_color);
+  platform_.set_screen_size(80, 50);
+  select_font();
+  platform_.clear_scroll_band();
 
-  p.print(s.PLAYERNAME);
-  p.print(", you are ");
-  p.print(s.LO_S[room]);
-  p.print(".");
-  p.newline();
-  float CURSCNROW = 2;  // the first row below the header
-  if (idx(s.SCRNCOLOR) == 1) p.set_foreground(7);
+  platform_.print(state_.player_name);
+  platform_.print(", you are ");
+  platform_.print(state_.room_description[room]);
+  platform_.print(".");
+  platform_.newline();
+  int first_row_below_header = 2;  // moves down as the header grows
+  if (state_.background_color == 1) platform_.set_foreground(7);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
-    CURSCNROW = 3;
+    first_row_below_header = 3;
   }
-  p.delay(0.5);
+  platform_.delay(0.5);
 
-  p.newline();
-  s.CARRIEDOBJS = 0;
-  bool MUGGED = false;  // the mugger took something
-  auto seen = [&](int obj) {
-    p.print("You can see ");
-    p.print(s.OBJECT[obj]);
-    p.print(".");
-    p.newline();
-    CURSCNROW += 1;
+  platform_.newline();
+  state_.carried_count = 0;
+  bool mugged = false;  // the mugger took something
+  auto seen = [&](int object) {
+    platform_.print("You can see ");
+    platform_.print(state_.object_description[object]);
+    platform_.print(".");
+    platform_.newline();
+    first_row_below_header += 1;
   };
-  if (obj_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
-  for (int r = 1; r <= kWorldObjects; ++r) {
-    if (obj_here(r) && r != obj::kRat) {
-      seen(r);
-    } else if (obj_carried(r)) {
-      if (room == room::kAlley && s.PTS[r] > 0) {
-        s.OBJLOC[r] = room::kWarehouse;  // the mugger runs off to the warehouse with it
-        MUGGED = true;
+  if (is_here(obj::kRat)) seen(obj::kRat);  // the rat is always listed first
+  for (int object = 1; object <= kWorldObjects; ++object) {
+    if (is_here(object) && object != obj::kRat) {
+      seen(object);
+    } else if (is_carried(object)) {
+      if (room == room::kAlley && state_.object_points[object] > 0) {
+        state_.object_location[object] = room::kWarehouse;  // the mugger runs off to the warehouse
+        mugged = true;
       } else {
-        s.CARRIEDOBJS += 1;
+        state_.carried_count += 1;
       }
     }
   }
-  s.cmd.R = kObjects;  // R is left where the object loop ends
 
   // Exits that exist once the world has changed; never closed again.
-  if (obj_here(obj::kFinishedBridge)) s.LO[room][2] = room::kGrassyKnoll;
-  if (room == room::kStalactiteTunnel && s.OBJLOC[obj::kStalactite] == kNowhere) {
-    s.LO[room][1] = room::kStorageRoom;
+  if (is_here(obj::kFinishedBridge)) state_.exits[room][2] = room::kGrassyKnoll;
+  if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
+    state_.exits[room][1] = room::kStorageRoom;
   }
-  if (obj_here(obj::kOpenDoor)) s.LO[room][3] = room::kSteepHill;
+  if (is_here(obj::kOpenDoor)) state_.exits[room][3] = room::kSteepHill;
 
-  p.newline();
-  p.print("You may go: ");
-  if (s.LO[room][1] > 0) p.print("North  ");
-  if (s.LO[room][2] > 0) p.print("South  ");
-  if (s.LO[room][3] > 0) p.print("East  ");
-  if (s.LO[room][4] > 0) p.print("West  ");
+  platform_.newline();
+  platform_.print("You may go: ");
+  if (state_.exits[room][1] > 0) platform_.print("North  ");
+  if (state_.exits[room][2] > 0) platform_.print("South  ");
+  if (state_.exits[room][3] > 0) platform_.print("East  ");
+  if (state_.exits[room][4] > 0) platform_.print("West  ");
   print_lines({" ", std::string(80, static_cast<char>(196))});
-  CURSCNROW += 4;
+  first_row_below_header += 4;
 
-  p.set_scroll_band(idx(CURSCNROW), 50);
-  p.move_cursor(idx(CURSCNROW), 1);
+  platform_.set_scroll_band(first_row_below_header, 50);
+  platform_.move_cursor(first_row_below_header, 1);
 
-  if (MUGGED) {
-    p.newline();
+  if (mugged) {
+    platform_.newline();
     print_lines({"A man in a stocking mask tackles you to the ground and grabs something away",
                  "from you! He nimbly leaps a wall and runs off into the darkness toward an",
                  "abandoned warehouse. Sadly, the wall is far too high for your fat gamer ass",
                  "to get over, so you have no choice but to go back the way you came."});
-    sound::THIEFSOUND(p, s.SOUND);
-    if (s.RAT == 1) s.RAT = 2;
+    sound::play_thief(platform_, state_.sound_on);
+    if (state_.rat_countdown == 1) state_.rat_countdown = 2;
   }
 }
 
-void Game::SCORECHECK() {
-  float SCORE = 0;
-  for (int r = 1; r <= kWorldObjects; ++r) {
-    if (idx(s.OBJLOC[r]) == room::kScoringRoom) SCORE += s.PTS[r];
+void Game::report_score() {
+  float score_points = 0;
+  for (int object = 1; object <= kWorldObjects; ++object) {
+    if (state_.object_location[object] == room::kScoringRoom)
+      score_points += state_.object_points[object];
   }
-  s.cmd.R = kObjects;  // R is left where the object loop ends
-  if (SCORE == kWinningScore) win(SCORE);
+  if (score_points == kWinningScore) win(score_points);
 
-  p.print("You currently have");
-  p.print_number(SCORE);
-  p.print("out of");
-  p.print_number(kWinningScore);
+  platform_.print("You currently have");
+  platform_.print_number(score_points);
+  platform_.print("out of");
+  platform_.print_number(kWinningScore);
   print_lines({"points."});
-  if (s.BONUS > 0) {
-    p.print("You have also accumulated");
-    p.print_number(s.BONUS);
-    p.print("out of a possible");
-    p.print_number(kBonusMaximum);
+  if (state_.bonus_total > 0) {
+    platform_.print("You have also accumulated");
+    platform_.print_number(state_.bonus_total);
+    platform_.print("out of a possible");
+    platform_.print_number(kBonusMaximum);
     print_lines({"bonus points."});
   }
 }
 
-void Game::win(float SCORE) {
-  sound::WINSOUND(p, s.SOUND);
-  p.print("Congratulations, ");
-  p.print(s.PLAYERNAME);
-  p.print("! You have");
-  p.print_number(SCORE);
+void Game::win(float score_points) {
+  sound::play_win(platform_, state_.sound_on);
+  platform_.print("Congratulations, ");
+  platform_.print(state_.player_name);
+  platform_.print("! You have");
+  platform_.print_number(score_points);
   print_lines({"points!"});
-  if (s.BONUS > 0) {
-    p.print("You also earned");
-    p.print_number(s.BONUS);
-    p.print("bonus points for a total score of");
-    p.print_number(SCORE + s.BONUS);
+  if (state_.bonus_total > 0) {
+    platform_.print("You also earned");
+    platform_.print_number(state_.bonus_total);
+    platform_.print("bonus points for a total score of");
+    platform_.print_number(score_points + state_.bonus_total);
     print_lines({"points!"});
   }
-  p.newline();
+  platform_.newline();
   print_lines({"You emerge from the ground filthy, exhausted and disgusted, but successful."});
-  p.newline();
+  platform_.newline();
   print_lines({"On behalf of all your new friends, Herbie the Hobo, Random Rat, and the entire",
                "bridge construction crew, we thank you for playing Grimewell.",
                "Now scram. We have to reset everything for the next player. And be sure to",
@@ -141,28 +143,28 @@ void Game::win(float SCORE) {
   // The sale item: any always-valuable object, wherever it is.
   int sale = 0;
   do {
-    sale = idx(std::floor(p.random_unit() * 52.0f + 1.0f));
-  } while (sale < 1 || sale > kPlayer || s.VALUESTAT[sale] != 1);
-  print_lines({s.OBJECT[sale] + "!"});
-  p.newline();
+    sale = idx(std::floor(platform_.random_unit() * 52.0f + 1.0f));
+  } while (sale < 1 || sale > kPlayer || state_.value_class[sale] != 1);
+  print_lines({state_.object_description[sale] + "!"});
+  platform_.newline();
   end_program();
 }
 
-void Game::READSIGN(int SIGN) {
-  switch (SIGN) {
+void Game::read_sign(int sign) {
+  switch (sign) {
     case obj::kWhiteSign:
       print_lines({"The sign reads: 'NEIGHBORHOOD WATCH - We report suspicious activity.'",
                    "The rest of the sign has been obscured by spray-painted graffiti."});
       break;
     case obj::kGreenSign:
       // Separate pieces, so that the text breaks between words.
-      p.print("The sign reads: ");
-      p.print(s.PLAYERNAME);
-      p.print(", to score points, bring your valuables back here ");
-      p.print("and ");
-      p.print("drop ");
-      p.print("them at this sign.");
-      p.newline();
+      platform_.print("The sign reads: ");
+      platform_.print(state_.player_name);
+      platform_.print(", to score points, bring your valuables back here ");
+      platform_.print("and ");
+      platform_.print("drop ");
+      platform_.print("them at this sign.");
+      platform_.newline();
       break;
     case obj::kRedSign:
       print_lines({"The sign reads: Beware of the Muridae!",

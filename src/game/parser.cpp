@@ -3,6 +3,7 @@
 // through the verb table (world_data.cpp).
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/game.h"
 #include "game/objects.h"
 #include "game/text.h"
+#include "game/vocabulary.h"
 #include "game/world_data.h"
 
 namespace grimewell::game {
@@ -65,255 +67,221 @@ const std::vector<JokeRow>& joke_rows() {
 
 }  // namespace
 
-void Game::CLEANINPUT() {
-  if (s.cmd.X.empty()) return;
-  const std::string trimmed = ucase(trim_blanks(s.cmd.X));
-  std::string X2;
-  for (const char c : trimmed) {
-    if (c == ' ') {
-      if (X2.empty() || X2.back() != ' ') X2 += c;
-    } else if (c >= 'A' && c <= 'Z') {
-      X2 += c;
-    }
-  }
-  s.cmd.X = X2;
+std::vector<std::string_view> joke_words() {
+  std::vector<std::string_view> words;
+  for (const JokeRow& row : joke_rows())
+    words.insert(words.end(), row.words.begin(), row.words.end());
+  return words;
 }
 
-Next Game::COMMANDPROMPT() {
+void Game::clean_line() {
+  if (state_.command.line.empty()) return;
+  const std::string trimmed = to_upper_case(trim_blanks(state_.command.line));
+  std::string cleaned;
+  for (const char c : trimmed) {
+    if (c == ' ') {
+      if (cleaned.empty() || cleaned.back() != ' ') cleaned += c;
+    } else if (c >= 'A' && c <= 'Z') {
+      cleaned += c;
+    }
+  }
+  state_.command.line = cleaned;
+}
+
+Next Game::command_prompt() {
   read_command();
   return handle_command();
 }
 
-Next Game::PARSECOMMAND() { return handle_command(); }
+Next Game::parse_command() { return handle_command(); }
 
 void Game::read_command() {
-  FLUSHKEYS();
-  s.cmd.V1.clear();
+  discard_pending_keys();
+  state_.command.noun.clear();
   do {
-    p.newline();
-    p.print("> What do you want to do");
-    p.print("? ");
-    s.cmd.A = p.read_line();
-    if (trim_blanks(s.cmd.A) == "?") s.cmd.A = "help";
-    s.cmd.X = s.cmd.A;
-    CLEANINPUT();
-  } while (s.cmd.X.empty());
-  p.newline();
+    platform_.newline();
+    platform_.print("> What do you want to do");
+    platform_.print("? ");
+    state_.command.typed_line = platform_.read_line();
+    if (trim_blanks(state_.command.typed_line) == "?") state_.command.typed_line = "help";
+    state_.command.line = state_.command.typed_line;
+    clean_line();
+  } while (state_.command.line.empty());
+  platform_.newline();
 }
 
 Next Game::handle_command() {
-  if (is_one_of(s.cmd.X, {"G", "AGAIN", "REPEAT", "R"})) {
-    if (s.cmd.PREVINPUT.empty()) {
+  if (is_one_of(state_.command.line, {"G", "AGAIN", "REPEAT", "R"})) {
+    if (state_.command.previous_line.empty()) {
       print_lines({"You have done nothing worth repeating."});
       return Next::NextTurn;
     }
-    s.cmd.X = s.cmd.PREVINPUT;
+    state_.command.line = state_.command.previous_line;
     // Rewrite the echo: the prompt line is two rows up (the reader's line
     // break and the blank line after it).
-    const int row = std::max(p.cursor_row() - 2, 1);
-    p.move_cursor(row, 27);
-    p.print(s.cmd.X);
-    p.print("          ");
-    p.newline();
-    p.move_cursor(row + 2, 1);
+    const int row = std::max(platform_.cursor_row() - 2, 1);
+    platform_.move_cursor(row, 27);
+    platform_.print(state_.command.line);
+    platform_.print("          ");
+    platform_.newline();
+    platform_.move_cursor(row + 2, 1);
   } else {
-    s.cmd.PREVINPUT = s.cmd.X;
+    state_.command.previous_line = state_.command.line;
   }
 
-  if (s.cmd.X.size() > 3 && s.cmd.X.find("FUCK") != std::string::npos) {
+  if (state_.command.line.size() > 3 && state_.command.line.find("FUCK") != std::string::npos) {
     print_lines({"Watch your language. Do you kiss your mother with that mouth?"});
-    BONUSPTS(5, 36, "drop the F-bomb");
-    s.cmd.PREVINPUT.clear();
+    award_bonus(5, 36, "drop the F-bomb");
+    state_.command.previous_line.clear();
     return Next::NextTurn;
   }
 
-  DIRSHORTCUTS();
+  expand_direction_shortcut();
 
-  const size_t first_blank = s.cmd.X.find(' ');
-  s.cmd.SPACES = static_cast<float>(std::count(s.cmd.X.begin(), s.cmd.X.end(), ' '));
-  if (first_blank != std::string::npos) s.cmd.M = static_cast<float>(first_blank + 1);
+  const size_t first_blank = state_.command.line.find(' ');
+  state_.command.blank_count =
+      static_cast<int>(std::count(state_.command.line.begin(), state_.command.line.end(), ' '));
+  if (first_blank != std::string::npos)
+    state_.command.noun_start = static_cast<int>(first_blank + 1);
 
-  if (s.cmd.SPACES > 1) {
+  if (state_.command.blank_count > 1) {
     print_lines({"You're very talkative. Just use two words. I lose interest after that."});
-    s.cmd.PREVINPUT.clear();
+    state_.command.previous_line.clear();
     return Next::CommandPrompt;
   }
 
-  s.cmd.V = first_blank == std::string::npos ? s.cmd.X : s.cmd.X.substr(0, first_blank);
-  if (s.cmd.V.size() > 6) s.cmd.V.resize(6);
-  VERBSYNONYMS();
+  state_.command.verb = first_blank == std::string::npos
+                            ? state_.command.line
+                            : state_.command.line.substr(0, first_blank);
+  if (state_.command.verb.size() > 6) state_.command.verb.resize(6);
+  map_verb_synonym();
 
-  for (int v = 1; v <= kVerbs; ++v) {
-    if (s.cmd.V == s.CO[v]) {
-      s.cmd.CMDNUM = static_cast<float>(v);
-      return NOUNRULES();
+  for (int v = 1; v < static_cast<int>(state_.verb_words.size()); ++v) {
+    if (state_.command.verb == state_.verb_words[static_cast<size_t>(v)]) {
+      state_.command.verb_number = v;
+      return apply_noun_rules();
     }
   }
-  return UNKNOWNVERB();
+  return answer_unknown_verb();
 }
 
-Next Game::UNKNOWNVERB() {
-  s.cmd.PREVINPUT.clear();
+Next Game::answer_unknown_verb() {
+  state_.command.previous_line.clear();
   for (const JokeRow& row : joke_rows()) {
-    if (!is_one_of(s.cmd.V, row.words)) continue;
-    if (row.kind == JokeKind::kSelfAbuse && obj_carried(obj::kMagazine) && obj_carried(obj::kJar)) {
-      s.cmd.X = "USE JAR";
+    if (!is_one_of(state_.command.verb, row.words)) continue;
+    if (row.kind == JokeKind::kSelfAbuse && is_carried(obj::kMagazine) && is_carried(obj::kJar)) {
+      state_.command.line = "USE JAR";
       return Next::ParseCommand;
     }
-    if (row.kind == JokeKind::kListen && s.RAT > 1) {
-      s.RAT = 1;  // the rat arrives as this turn ends
+    if (row.kind == JokeKind::kListen && state_.rat_countdown > 1) {
+      state_.rat_countdown = 1;  // the rat arrives as this turn ends
       return Next::NextTurn;
     }
     for (std::string_view line : row.lines) {
-      p.print(std::string(line));
-      p.newline();
+      platform_.print(std::string(line));
+      platform_.newline();
     }
     return Next::NextTurn;
   }
 
-  s.cmd.V1 = s.cmd.V;
-  if (ANATOMYCHECK()) return Next::NextTurn;
+  state_.command.noun = state_.command.verb;
+  if (answer_anatomy_word()) return Next::NextTurn;
 
-  p.print("I don't know how to '");
-  p.print(trim_blanks(s.cmd.A));
-  p.print("'.");
-  p.newline();
-  p.print("Try the HELP command, or better yet, learn how to type.");
-  p.newline();
+  platform_.print("I don't know how to '");
+  platform_.print(trim_blanks(state_.command.typed_line));
+  platform_.print("'.");
+  platform_.newline();
+  platform_.print("Try the HELP command, or better yet, learn how to type.");
+  platform_.newline();
   return Next::CommandPrompt;
 }
 
-Next Game::NOUNRULES() {
-  const NounUse nouns = kVerbRecords[idx(s.cmd.CMDNUM) - 1].nouns;
-  if (s.cmd.SPACES == 0) {
-    if (nouns != NounUse::kRequired) return VERBDISPATCH();
-    if (s.cmd.V == "EXAMIN") {
-      SHOWROOM();
+Next Game::apply_noun_rules() {
+  const NounUse noun_rule =
+      kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)].noun_rule;
+  if (state_.command.blank_count == 0) {
+    if (noun_rule != NounUse::kRequired) return dispatch_verb();
+    if (state_.command.verb == "EXAMIN") {
+      show_location();
       return Next::CommandPrompt;
     }
     // Echo the word as typed, capitalised: "Grab what? Use two words."
-    if (!s.cmd.A.empty()) s.cmd.A = ucase(s.cmd.A.substr(0, 1)) + lcase(s.cmd.A.substr(1));
-    s.cmd.A = rtrim_blanks(s.cmd.A);
-    p.print(s.cmd.A);
-    p.print(s.cmd.V == "GO" ? " where?" : " what?");
-    p.print(" Use two words.");
-    p.newline();
-    s.cmd.PREVINPUT.clear();
+    if (!state_.command.typed_line.empty())
+      state_.command.typed_line = to_upper_case(state_.command.typed_line.substr(0, 1)) +
+                                  to_lower_case(state_.command.typed_line.substr(1));
+    state_.command.typed_line = rtrim_blanks(state_.command.typed_line);
+    platform_.print(state_.command.typed_line);
+    platform_.print(state_.command.verb == "GO" ? " where?" : " what?");
+    platform_.print(" Use two words.");
+    platform_.newline();
+    state_.command.previous_line.clear();
     return Next::CommandPrompt;
   }
 
-  const size_t noun_start = static_cast<size_t>(std::max(idx(s.cmd.M), 0));
-  s.cmd.V1 = noun_start < s.cmd.X.size() ? s.cmd.X.substr(noun_start, 6) : "";
-  NOUNSYNONYMS();
+  const size_t noun_start = static_cast<size_t>(std::max(state_.command.noun_start, 0));
+  state_.command.noun =
+      noun_start < state_.command.line.size() ? state_.command.line.substr(noun_start, 6) : "";
+  map_noun_synonym();
 
-  if (s.cmd.V1 == "HINT") {
-    s.cmd.X = "HINT";
+  if (state_.command.noun == "HINT") {
+    state_.command.line = "HINT";
     return Next::ParseCommand;
   }
 
-  // Special pairs, tried for the command's own verb only.
-  if (s.cmd.V == "DROP" && is_one_of(s.cmd.V1, {"ALL", "EVERYT"})) {
-    s.cmd.PREVOBJ.clear();
-    return VERBDISPATCH();
+  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)];
+  if (verb.noun_pairs != nullptr) {
+    if (const std::optional<Next> answered = (this->*verb.noun_pairs)()) return *answered;
   }
-  if (s.cmd.V == "GET" && is_one_of(s.cmd.V1, {"ALL", "EVERYT"})) {
-    print_lines({"Well, aren't we greedy? One thing at a time, please."});
-    s.cmd.PREVOBJ.clear();
-    return Next::NextTurn;
-  }
-  if (nouns == NounUse::kIgnored) {
-    s.cmd.PREVOBJ.clear();
-    return VERBDISPATCH();
-  }
-  if (s.cmd.V == "TAKE") {
-    if (s.cmd.V1 == "PEE") {
-      s.cmd.PREVOBJ.clear();
-      return VERBDISPATCH();
-    }
-    if (is_one_of(s.cmd.V1, {"LOOK", "PEEK"})) {
-      SHOWROOM();
-      s.cmd.PREVOBJ.clear();
-      return Next::CommandPrompt;
-    }
-    if (is_one_of(s.cmd.V1, {"DRIVE", "RIDE", "SPIN"})) {
-      print_lines({"Nope. Gotta get your steps in."});
-      if (obj_here(obj::kCar) || obj_carried(obj::kCar)) BONUSPTS(5, 9, "someday driver");
-      s.cmd.PREVOBJ.clear();
-      return Next::NextTurn;
-    }
-    if (s.cmd.V1 == "OFF") {
-      print_lines({"Hoser."});
-      s.cmd.PREVOBJ.clear();
-      return Next::NextTurn;
-    }
-  }
-  if (s.cmd.V == "USE" && is_one_of(s.cmd.V1, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
-    if (obj_here(obj::kRat)) {
-      s.cmd.V1 = s.OBJ[kPlayer];
-      s.cmd.PREVOBJ = s.cmd.V1;
-      return VERBDISPATCH();
-    }
-    print_lines({"Hey, check out Kung-Fu Master over here."});
-    s.cmd.PREVOBJ.clear();
-    return Next::NextTurn;
-  }
-  if (s.cmd.V == "GO") {
-    if (is_one_of(s.cmd.V1, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
-      print_lines({"Perspective is relative. Just use directions."});
-      s.cmd.PREVOBJ.clear();
-      return Next::CommandPrompt;
-    }
-    if (is_one_of(s.cmd.V1, {"N", "NORTH"})) s.cmd.V1 = "NORTH";
-    if (is_one_of(s.cmd.V1, {"S", "SOUTH"})) s.cmd.V1 = "SOUTH";
-    if (is_one_of(s.cmd.V1, {"E", "EAST"})) s.cmd.V1 = "EAST";
-    if (is_one_of(s.cmd.V1, {"W", "WEST"})) s.cmd.V1 = "WEST";
-    if (is_one_of(s.cmd.V1, {"NORTH", "SOUTH", "EAST", "WEST"})) return VERBDISPATCH();
+  if (noun_rule == NounUse::kIgnored) {
+    state_.command.pronoun_noun.clear();
+    return dispatch_verb();
   }
 
   // Pronouns.
-  if (is_one_of(s.cmd.V1, {"IT", "HER", "HIM", "THEM"})) {
-    if (obj_here(obj::kRat)) s.cmd.PREVOBJ = "RAT";
-    if (s.cmd.PREVOBJ.empty()) {
+  if (is_one_of(state_.command.noun, {"IT", "HER", "HIM", "THEM"})) {
+    if (is_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
+    if (state_.command.pronoun_noun.empty()) {
       print_lines({"To be honest, I've lost track of " +
-                   std::string(s.cmd.V1 == "IT" ? "what" : "whom") +
+                   std::string(state_.command.noun == "IT" ? "what" : "whom") +
                    " you're referring to. Be specific."});
       return Next::CommandPrompt;
     }
     const bool gendered_ok =
-        (s.cmd.V1 == "HIM" && is_one_of(s.cmd.PREVOBJ, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
-        (s.cmd.V1 == "THEM" &&
-         is_one_of(s.cmd.PREVOBJ, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
-    if (s.cmd.V1 == "HER" || (s.cmd.V1 == "HIM" && !gendered_ok)) {
+        (state_.command.noun == "HIM" &&
+         is_one_of(state_.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
+        (state_.command.noun == "THEM" &&
+         is_one_of(state_.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
+    if (state_.command.noun == "HER" || (state_.command.noun == "HIM" && !gendered_ok)) {
       print_lines({"No need to assign gender where it doesn't apply."});
       return Next::CommandPrompt;
     }
-    if (s.cmd.V1 == "THEM" && !gendered_ok) {
+    if (state_.command.noun == "THEM" && !gendered_ok) {
       print_lines({"There's more than one?"});
       return Next::CommandPrompt;
     }
-    s.cmd.V1 = s.cmd.PREVOBJ;
+    state_.command.noun = state_.command.pronoun_noun;
   }
 
   // The noun must name some object, wherever it lies.
   int found = 0;
   for (int r = 1; r <= kObjects && found == 0; ++r) {
-    if (s.OBJ[r] == s.cmd.V1) found = r;
+    if (state_.object_noun[r] == state_.command.noun) found = r;
   }
-  if (found == 0 && s.cmd.V1 == s.PLAYERNAME.substr(0, 6)) {
+  if (found == 0 && state_.command.noun == state_.player_name.substr(0, 6)) {
     found = kPlayer;
-    s.cmd.V1 = s.OBJ[kPlayer];
+    state_.command.noun = state_.object_noun[kPlayer];
   }
   if (found == 0) {
-    FINDOBJECT();
+    find_object();
     return Next::CommandPrompt;
   }
-  s.cmd.R = static_cast<float>(found);
-  s.cmd.PREVOBJ = s.cmd.V1;
-  return VERBDISPATCH();
+  state_.command.object = found;
+  state_.command.pronoun_noun = state_.command.noun;
+  return dispatch_verb();
 }
 
-Next Game::VERBDISPATCH() {
-  const int verb = idx(s.cmd.CMDNUM);
+Next Game::dispatch_verb() {
+  const int verb = state_.command.verb_number;
   if (verb < 1 || verb > kVerbs) return Next::CommandPrompt;
   return (this->*kVerbRecords[verb - 1].handler)();
 }

@@ -17,15 +17,15 @@ using obj::kHobo;
 using obj::kMice;
 using obj::kRat;
 using obj::kWorkmen;
-constexpr float kBlue = 1;
-constexpr float kRed = 4;
+constexpr int kBlue = 1;
+constexpr int kRed = 4;
 
 // How each object that drives the rat off does it, and what it earns.
 struct Victory {
   std::string_view noun;
   std::array<std::string_view, 4> text;
-  float points;
-  float award;
+  int points;
+  int award;
   std::string_view reason;
 };
 
@@ -77,32 +77,32 @@ constexpr std::array<Victory, 7> kVictories{{
 
 }  // namespace
 
-Next Game::NEXTTURN() {
-  s.RAT = s.RAT - 1;
-  if (s.RAT == 0) {
-    RATNOISE();
-    s.OBJLOC[kRat] = s.CURRM;
-    s.SCRNCOLOR = kRed;
-    SHOWROOM();
-    p.newline();
-    sound::RATSOUND(p, s.SOUND);
-    if (s.RATDODGE != 0) {
+Next Game::next_turn() {
+  state_.rat_countdown = state_.rat_countdown - 1;
+  if (state_.rat_countdown == 0) {
+    warn_of_rat();
+    state_.object_location[kRat] = state_.current_room;
+    state_.background_color = kRed;
+    show_location();
+    platform_.newline();
+    sound::play_rat_arrival(platform_, state_.sound_on);
+    if (state_.rat_panting) {
       print_lines({"The giant rat is panting heavily from running to catch up with you. That",
                    "seems to have made him angrier than usual."});
     } else {
-      print_lines({"You find yourself face to face with " + s.OBJECT[kRat] + "!"});
+      print_lines({"You find yourself face to face with " + state_.object_description[kRat] + "!"});
     }
     if (in_break_room_with_workmen()) {
-      p.newline();
+      platform_.newline();
       print_lines({"The workmen seem unconcerned. 'Take it outside, you two,' says the foreman."});
     }
-    if (obj_here(kHobo)) {
-      p.newline();
+    if (is_here(kHobo)) {
+      platform_.newline();
       print_lines({"The rat and the hobo glance at each other and nod, almost imperceptibly. They",
                    "are clearly well-acquainted."});
     }
-    if (obj_here(kMice)) {
-      p.newline();
+    if (is_here(kMice)) {
+      platform_.newline();
       print_lines({"The mice start chattering angrily at the appearance of the rat. There seems to",
                    "be some bad blood here. Despite the rat's size, the mice think he's an idiot",
                    "and they could easily take him down if they cooperate. The result: an uneasy",
@@ -110,33 +110,33 @@ Next Game::NEXTTURN() {
     }
     return Next::CommandPrompt;
   }
-  if (s.RAT < 0) {
+  if (state_.rat_countdown < 0) {
     // Only the count decides: the rat attacks wherever the player now is.
-    p.newline();
+    platform_.newline();
     print_lines({"The rat rears up on its hind legs and attacks!"});
-    p.delay(1);
-    p.newline();
+    platform_.delay(1);
+    platform_.newline();
     print_lines({"You battle back with all your might!"});
-    p.delay(1);
-    if (s.CARRIEDOBJS > 0) {
-      p.newline();
+    platform_.delay(1);
+    if (state_.carried_count > 0) {
+      platform_.newline();
       print_lines({"In the frenzy, your possessions are scattered all over the ground!"});
-      p.delay(1);
+      platform_.delay(1);
     }
-    p.newline();
+    platform_.newline();
     print_lines({"Despite your desperate struggle, the rat overpowers you and tears you to bits!"});
-    BONUSPTS(15, 21, "rat bastard");
-    return DEATH();
+    award_bonus(15, 21, "rat bastard");
+    return die();
   }
   return Next::CommandPrompt;
 }
 
-void Game::RATNOISE() {
-  const float Q = std::floor(p.random_unit() * 4 + 1);
-  p.newline();
-  sound::RATWARNSOUND(p, s.SOUND);
-  p.delay(1);
-  switch (idx(Q)) {
+void Game::warn_of_rat() {
+  const int choice = idx(std::floor(platform_.random_unit() * 4 + 1));
+  platform_.newline();
+  sound::play_rat_warning(platform_, state_.sound_on);
+  platform_.delay(1);
+  switch (choice) {
     case 1:
       print_lines({"What was that noise?"});
       break;
@@ -150,62 +150,62 @@ void Game::RATNOISE() {
       print_lines({"Oh, dear. That doesn't sound good."});
       break;
   }
-  p.delay(3);
+  platform_.delay(3);
 }
 
-void Game::RATRESET() {
-  s.RAT = 25 + std::floor(p.random_unit() * 30 + 1);
-  s.OBJLOC[kRat] = kNowhere;
-  s.SCRNCOLOR = kBlue;
-  s.RATDODGE = 0;
+void Game::reset_rat() {
+  state_.rat_countdown = 25 + idx(std::floor(platform_.random_unit() * 30 + 1));
+  state_.object_location[kRat] = kNowhere;
+  state_.background_color = kBlue;
+  state_.rat_panting = false;
 }
 
-void Game::RATDODGED() {
-  if (!obj_here(kRat)) return;
-  BONUSPTS(20, 30, "the artful rat dodger");
-  p.delay(1);
+void Game::dodge_rat() {
+  if (!is_here(kRat)) return;
+  award_bonus(20, 30, "the artful rat dodger");
+  platform_.delay(1);
   // Out of play before the caller moves the player, so the rat stays behind
   // and comes back panting five turn heads later.
-  s.OBJLOC[kRat] = kNowhere;
-  s.RAT = 5;
-  s.SCRNCOLOR = kBlue;
-  s.RATDODGE = -1;
+  state_.object_location[kRat] = kNowhere;
+  state_.rat_countdown = 5;
+  state_.background_color = kBlue;
+  state_.rat_panting = true;
 }
 
-Next Game::RATDEFEATED() {
-  RATRESET();
-  SHOWROOM();
-  p.newline();
+Next Game::drive_rat_off() {
+  reset_rat();
+  show_location();
+  platform_.newline();
   for (const Victory& victory : kVictories) {
-    if (s.cmd.V1 != victory.noun) continue;
+    if (state_.command.noun != victory.noun) continue;
     for (std::string_view text : victory.text) {
       if (!text.empty()) print_lines({text});
     }
-    if (victory.noun == "JAR" && s.SOUND == "Y") {
-      sound::RUNAWAYSOUND(p, s.SOUND);
-      p.delay(0.5);
-      sound::RATWARNSOUND(p, s.SOUND);
-      p.delay(1);
+    if (victory.noun == "JAR" && state_.sound_on) {
+      sound::play_run_away(platform_, state_.sound_on);
+      platform_.delay(0.5);
+      sound::play_rat_warning(platform_, state_.sound_on);
+      platform_.delay(1);
     }
-    BONUSPTS(victory.points, victory.award, std::string(victory.reason));
+    award_bonus(victory.points, victory.award, std::string(victory.reason));
     break;
   }
-  sound::FANFARE(p, s.SOUND);
-  s.cmd.PREVOBJ.clear();
+  sound::play_fanfare(platform_, state_.sound_on);
+  state_.command.pronoun_noun.clear();
   return Next::NextTurn;
 }
 
-Next Game::PESTATTACK() {
-  p.delay(1);
-  p.newline();
+Next Game::pests_attack() {
+  platform_.delay(1);
+  platform_.newline();
   print_lines({"They attack! Hundreds of them! They overwhelm you and devour you alive!"});
-  return DEATH();
+  return die();
 }
 
-Next Game::BRANDISH() {
-  const std::string PEST = obj_here(kMice) ? "mice" : "flies";
+Next Game::brandish_weapon() {
+  const std::string pests = is_here(kMice) ? "mice" : "flies";
   print_lines({"You brandish your weapon menacingly, despite its complete lack of",
-               "appropriateness for this task. The " + PEST + " pay you no heed."});
+               "appropriateness for this task. The " + pests + " pay you no heed."});
   return Next::NextTurn;
 }
 

@@ -1,5 +1,6 @@
 // The saved-game file: writing it, offering it at start-up, reading it back
 // in any of its three layouts, and what a file error means.
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -53,6 +54,9 @@ float leading_number(const std::string& text) {
   return std::isfinite(value) ? value : 0;
 }
 
+// The death count as the file keeps it: a 16-bit integer, which wraps.
+int16_t death_count_field(int death_count) { return static_cast<int16_t>(death_count); }
+
 bool oldest_layout(const std::string& version) {
   if (version.size() < 5) return true;
   return version[0] != 'V' && version[2] != '.';
@@ -63,8 +67,8 @@ bool oldest_layout(const std::string& version) {
 // an overflow, and a value the game uses to index its tables must lie inside
 // them, or the file is treated as damaged.
 
-float read_single(platform::Platform& p) {
-  const double value = p.read_number_field();
+float read_single(platform::Platform& platform) {
+  const double value = platform.read_number_field();
   if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) throw platform::FileError(fe::kOverflow);
   return static_cast<float>(value);
 }
@@ -73,22 +77,36 @@ bool whole_in(double value, int lowest, int highest) {
   return value >= lowest && value <= highest && std::floor(value) == value;
 }
 
-float read_index(platform::Platform& p, int lowest, int highest) {
-  const float value = read_single(p);
+int read_index(platform::Platform& platform, int lowest, int highest) {
+  const float value = read_single(platform);
   if (!whole_in(value, lowest, highest)) throw platform::FileError(fe::kSubscriptOutOfRange);
-  return value;
+  return static_cast<int>(value);
 }
 
-int16_t read_room_int16(platform::Platform& p) {
-  const int16_t value = p.read_int16_field();
+int read_room_int16(platform::Platform& platform) {
+  const int16_t value = platform.read_int16_field();
   if (!whole_in(value, 1, kRooms)) throw platform::FileError(fe::kSubscriptOutOfRange);
   return value;
 }
 
-void read_objects(platform::Platform& p, GameState& s) {
+// A counter (turns, pulls, servings) from a number field. The game keeps its
+// counters whole, so a fraction rounds half away from zero, as the game rounds
+// every number it makes whole; a damaged file's huge value is held to a
+// billion, more turns than any game lasts, so counting on from it cannot
+// overflow.
+int read_counter(platform::Platform& platform) {
+  constexpr float kLimit = 1e9F;
+  return platform::idx(std::clamp(read_single(platform), -kLimit, kLimit));
+}
+
+// A yes/no field: the game writes -1 for yes and 0 for no; any number but 0
+// reads as yes.
+bool read_yes_no(platform::Platform& platform) { return read_single(platform) != 0; }
+
+void read_objects(platform::Platform& platform, GameState& state) {
   for (int i = 1; i <= kSavedObjects; ++i) {
-    s.OBJLOC[i] = read_index(p, static_cast<int>(kCarried), kRooms);
-    s.PTS[i] = read_single(p);
+    state.object_location[i] = read_index(platform, kCarried, kRooms);
+    state.object_points[i] = read_single(platform);
   }
 }
 
@@ -96,201 +114,204 @@ void read_objects(platform::Platform& p, GameState& s) {
 
 // ---- SAVE -------------------------------------------------------------------
 
-Next Game::SAVE() {
-  if (s.OBJLOC[obj::kRat] == s.CURRM) {
+Next Game::save() {
+  if (state_.object_location[obj::kRat] == state_.current_room) {
     print_lines({"Oh, dear. The rat seems to be standing in front of the floppy drive slot.",
                  "I'm afraid I can't save your game just now. Sorry."});
     return Next::CommandPrompt;
   }
-  p.newline();
-  SCORECHECK();
-  p.newline();
+  platform_.newline();
+  report_score();
+  platform_.newline();
   print_lines({"Saving game..."});
-  const std::string BONUS_S = bonus::BONUSENCODE(p, s.BONUS);
-  std::string FLAGSTR;
-  for (int i = 1; i <= kFlags; ++i) FLAGSTR += s.FLAG[i] != 0 ? '1' : '0';
-  const bonus::PackedFlags FLAGDEC = bonus::FLAGENCODE(FLAGSTR);
+  const std::string saved_text =
+      bonus::encode_bonus_total(platform_, static_cast<float>(state_.bonus_total));
+  std::string flag_text;
+  for (int i = 1; i <= kFlags; ++i) flag_text += state_.flags[i] ? '1' : '0';
+  const bonus::PackedFlags packed = bonus::pack_flags(flag_text);
 
   // The platform writes the file aside and puts it in place of the old one
   // only once it is whole, so a failed save never costs the game saved before.
   try {
-    p.open_for_output(s.SAVEFILE);
-    p.write_line(quoted(std::string(kVersion)));
-    p.write_line(quoted(s.PLAYERNAME) + "," + field(s.CURRM) + "," + field(s.CARRIEDOBJS) + "," +
-                 field(s.NXTRM) + "," + field(s.RAT) + "," + field(s.DEAD));
-    p.write_line(field(s.RATDODGE) + "," + field(s.STALCTR) + "," + field(s.COFFEECTR) + "," +
-                 quoted(BONUS_S));
-    for (int k = 1; k <= 6; ++k) p.write_line(field(FLAGDEC[k]));
+    platform_.open_for_output(state_.save_file_name);
+    platform_.write_line(quoted(std::string(kVersion)));
+    platform_.write_line(quoted(state_.player_name) + "," + field(state_.current_room) + "," +
+                         field(state_.carried_count) + "," + field(state_.next_room) + "," +
+                         field(state_.rat_countdown) + "," +
+                         field(death_count_field(state_.death_count)));
+    platform_.write_line(field(state_.rat_panting ? -1 : 0) + "," + field(state_.stalactite_pulls) +
+                         "," + field(state_.coffee_servings) + "," + quoted(saved_text));
+    for (int k = 1; k <= 6; ++k) platform_.write_line(field(packed[k]));
     for (int i = 1; i <= kSavedObjects; ++i) {
-      p.write_line(field(s.OBJLOC[i]) + "," + field(s.PTS[i]));
+      platform_.write_line(field(state_.object_location[i]) + "," + field(state_.object_points[i]));
     }
-    p.close_output();
+    platform_.close_output();
   } catch (const platform::FileError& error) {
     // The old saved game stays as it was, unless the new one had already
     // replaced it; the game in progress goes on.
-    p.discard_output();
-    p.newline();
-    p.print("File I/O error");
-    p.print_number(error.code);
-    if (error.file_replaced) s.GAMESAVED = -1;
+    platform_.discard_output();
+    platform_.newline();
+    platform_.print("File I/O error");
+    platform_.print_number(error.code);
+    if (error.file_replaced) state_.game_saved = true;
     print_lines({error.file_replaced ? "- the game was saved, but may not survive a power failure."
                                      : "- the game was not saved."});
     return Next::CommandPrompt;
   }
-  s.GAMESAVED = -1;
-  p.newline();
+  state_.game_saved = true;
+  platform_.newline();
   print_lines({"Your game has been saved up to this point."});
-  if (s.SOUND == "Y") p.beep();
-  p.newline();
+  if (state_.sound_on) platform_.beep();
+  platform_.newline();
   return Next::CommandPrompt;
 }
 
 // ---- The start-up offer --------------------------------------------------------
 
-Next Game::SAVEDGAMECHECK() {
+Next Game::offer_saved_game() {
   try {
-    p.open_for_input(s.SAVEFILE);
-    p.close_input();
+    platform_.open_for_input(state_.save_file_name);
+    platform_.close_input();
   } catch (const platform::FileError& error) {
-    if (error.code == fe::kFileNotFound) return NEWGAME();
-    FILEERROR(error.code);
+    if (error.code == fe::kFileNotFound) return new_game();
+    abort_on_file_error(error.code);
   }
-  p.clear_screen();
-  print_lines({s.PLAYERNAME + ", you have a saved game on disk."});
-  s.GAMESAVED = -1;
-  if (s.SOUND == "Y") p.beep();
+  platform_.clear_screen();
+  print_lines({state_.player_name + ", you have a saved game on disk."});
+  state_.game_saved = true;
+  if (state_.sound_on) platform_.beep();
   print_lines({"Would you like to restore it?"});
   if (yes_no_key() == "Y") {
-    READSAVE();
+    read_saved_game();
     return Next::StartPlay;
   }
-  if (s.SOUND == "Y") p.beep();
+  if (state_.sound_on) platform_.beep();
   print_lines({"Would you like to delete it?"});
-  if (yes_no_key() == "N") return NEWGAME();
+  if (yes_no_key() == "N") return new_game();
   try {
-    p.delete_file(s.SAVEFILE);
+    platform_.delete_file(state_.save_file_name);
   } catch (const platform::FileError& error) {
-    if (error.code == fe::kFileNotFound) return NEWGAME();
-    FILEERROR(error.code);
+    if (error.code == fe::kFileNotFound) return new_game();
+    abort_on_file_error(error.code);
   }
-  s.GAMESAVED = 0;
-  return NEWGAME();
+  state_.game_saved = false;
+  return new_game();
 }
 
 // ---- RESTOR ---------------------------------------------------------------------
 
-Next Game::RESTOR() {
-  if (s.GAMESAVED == 0) {
+Next Game::restore() {
+  if (!state_.game_saved) {
     print_lines({"You have no saved game to restore."});
     return Next::NextTurn;
   }
-  if (s.SOUND == "Y") p.beep();
+  if (state_.sound_on) platform_.beep();
   print_lines({"Are you sure you want to restore your saved game?"});
   if (yes_no_key() == "N") return Next::NextTurn;
-  READSAVE();
+  read_saved_game();
   return Next::StartPlay;
 }
 
 // ---- Reading -------------------------------------------------------------------
 
-void Game::READSAVE() {
-  p.newline();
+void Game::read_saved_game() {
+  platform_.newline();
   print_lines({"Restoring game..."});
-  bool OLDSAVE = false;  // the oldest layout, without a version field
-  std::string BONUS_S;
+  bool oldest_layout_file = false;  // the oldest layout, without a version field
+  std::string saved_text;
   // The stored name is held to what start-up would have made of it; one
   // without letters leaves the name typed at start-up.
   const auto read_name = [this] {
-    const std::string name = player_name_from(p.read_text_field());
-    if (!name.empty()) s.PLAYERNAME = name;
+    const std::string name = player_name_from(platform_.read_text_field());
+    if (!name.empty()) state_.player_name = name;
   };
   try {
-    p.open_for_input(s.SAVEFILE);
-    const std::string SAVEDVER = p.read_text_field();
-    if (oldest_layout(SAVEDVER)) {
+    platform_.open_for_input(state_.save_file_name);
+    const std::string saved_version = platform_.read_text_field();
+    if (oldest_layout(saved_version)) {
       // No version field: read the file again from its first field.
-      OLDSAVE = true;
-      p.close_input();
-      p.open_for_input(s.SAVEFILE);
+      oldest_layout_file = true;
+      platform_.close_input();
+      platform_.open_for_input(state_.save_file_name);
       read_name();
-      s.CURRM = read_index(p, 1, kRooms);
-      s.CARRIEDOBJS = read_single(p);
-      s.NXTRM = read_room_int16(p);
-      s.LO[room::kStalactiteTunnel][1] = p.read_int16_field();  // closed again below
-      s.RAT = read_single(p);
-      s.DEAD = p.read_int16_field();
-      const float FLAG12 = read_single(p);
-      const float FLAG27 = read_single(p);
-      const int16_t FLAG38 = p.read_int16_field();
-      s.FLAG[1] = FLAG38;
-      s.FLAG[2] = FLAG12;
-      s.FLAG[3] = FLAG27;
-      for (int i = 4; i <= kFlags; ++i) s.FLAG[i] = 0;
+      state_.current_room = read_index(platform_, 1, kRooms);
+      state_.carried_count = read_counter(platform_);
+      state_.next_room = read_room_int16(platform_);
+      platform_.read_int16_field();  // the way past the stalactite: the location display decides it
+      state_.rat_countdown = read_counter(platform_);
+      state_.death_count = platform_.read_int16_field();
+      const bool parrot_flag = read_yes_no(platform_);
+      const bool flower_flag = read_yes_no(platform_);
+      const bool rock_flag = platform_.read_int16_field() != 0;
+      state_.flags[1] = rock_flag;
+      state_.flags[2] = parrot_flag;
+      state_.flags[3] = flower_flag;
+      for (int i = 4; i <= kFlags; ++i) state_.flags[i] = false;
     } else {
       read_name();
-      s.CURRM = read_index(p, 1, kRooms);
-      s.CARRIEDOBJS = read_single(p);
-      s.NXTRM = read_room_int16(p);
-      s.RAT = read_single(p);
-      s.DEAD = p.read_int16_field();
-      s.RATDODGE = p.read_int16_field();
-      s.STALCTR = read_single(p);
-      s.COFFEECTR = read_single(p);
-      BONUS_S = p.read_text_field();
-      if (leading_number(SAVEDVER.substr(SAVEDVER.size() - 4)) < kFirstPackedVersion) {
-        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = 0;
-        for (int i = 1; i <= kOldFlagCount; ++i) s.FLAG[i] = read_single(p);
+      state_.current_room = read_index(platform_, 1, kRooms);
+      state_.carried_count = read_counter(platform_);
+      state_.next_room = read_room_int16(platform_);
+      state_.rat_countdown = read_counter(platform_);
+      state_.death_count = platform_.read_int16_field();
+      state_.rat_panting = platform_.read_int16_field() != 0;
+      state_.stalactite_pulls = read_counter(platform_);
+      state_.coffee_servings = read_counter(platform_);
+      saved_text = platform_.read_text_field();
+      if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
+        for (int i = 1; i <= kFlags; ++i) state_.flags[i] = false;
+        for (int i = 1; i <= kOldFlagCount; ++i) state_.flags[i] = read_yes_no(platform_);
       } else {
-        bonus::PackedFlags FLAGDEC{};
-        for (int k = 1; k <= 6; ++k) FLAGDEC[k] = p.read_int16_field();
-        const std::string FLAGSTR = bonus::FLAGDECODE(FLAGDEC);
-        for (int i = 1; i <= kFlags; ++i) s.FLAG[i] = FLAGSTR[i - 1] == '1' ? -1 : 0;
+        bonus::PackedFlags packed{};
+        for (int k = 1; k <= 6; ++k) packed[k] = platform_.read_int16_field();
+        const std::string flag_text = bonus::unpack_flags(packed);
+        for (int i = 1; i <= kFlags; ++i) state_.flags[i] = flag_text[i - 1] == '1';
       }
     }
-    read_objects(p, s);
-    p.close_input();
+    read_objects(platform_, state_);
+    platform_.close_input();
   } catch (const platform::FileError& error) {
     try {
-      p.close_input();
+      platform_.close_input();
     } catch (const platform::FileError&) {
     }
-    FILEERROR(error.code);
+    abort_on_file_error(error.code);
   }
 
-  if (OLDSAVE) {
-    s.OBJLOC[obj::kCrown] = kNowhere;  // the crown did not exist in those days
-    s.RATDODGE = 0;
-    s.STALCTR = 0;
-    s.COFFEECTR = 0;
-    s.BONUS = 0;
+  if (oldest_layout_file) {
+    state_.object_location[obj::kCrown] = kNowhere;  // the crown did not exist in those days
+    state_.rat_panting = false;
+    state_.stalactite_pulls = 0;
+    state_.coffee_servings = 0;
+    state_.bonus_total = 0;
   } else {
-    s.BONUS = bonus::BONUSDECODE(BONUS_S);
+    state_.bonus_total = bonus::decode_bonus_total(saved_text);
   }
   // The bridge, the passage past the stalactite and the door: the location
   // display opens each again when its condition holds.
-  s.LO[room::kWorkSite][2] = 0;
-  s.LO[room::kStalactiteTunnel][1] = 0;
-  s.LO[room::kDoorCorridor][3] = 0;
-  FIXDESCRIPTIONS();
+  state_.exits[room::kWorkSite][2] = 0;
+  state_.exits[room::kStalactiteTunnel][1] = 0;
+  state_.exits[room::kDoorCorridor][3] = 0;
+  restore_swapped_descriptions();
 }
 
-void Game::FIXDESCRIPTIONS() {
-  s.OBJECT[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
-  s.OBJECT[obj::kFlower] = "a pretty flower";
-  s.OBJECT[obj::kRock] = "a rock in the wall";
-  if (s.FLAG[2] != 0) s.OBJECT[obj::kParrot] = "a dead parrot";
-  if (s.FLAG[3] != 0) s.OBJECT[obj::kFlower] = "a pretty plastic flower";
-  if (s.FLAG[1] != 0) s.OBJECT[obj::kRock] = "a rock from the wall";
+void Game::restore_swapped_descriptions() {
+  state_.object_description[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
+  state_.object_description[obj::kFlower] = "a pretty flower";
+  state_.object_description[obj::kRock] = "a rock in the wall";
+  if (state_.flags[2]) state_.object_description[obj::kParrot] = "a dead parrot";
+  if (state_.flags[3]) state_.object_description[obj::kFlower] = "a pretty plastic flower";
+  if (state_.flags[1]) state_.object_description[obj::kRock] = "a rock from the wall";
 }
 
-void Game::FILEERROR(int error_code) {
-  p.newline();
-  p.print("File I/O error");
-  p.print_number(error_code);
+void Game::abort_on_file_error(int error_code) {
+  platform_.newline();
+  platform_.print("File I/O error");
+  platform_.print_number(error_code);
   print_lines({" - aborting"});
   end_program();
 }
 
-std::string Game::yes_no_key() { return p.wait_for_key("YN"); }
+std::string Game::yes_no_key() { return platform_.wait_for_key("YN"); }
 
 }  // namespace grimewell::game

@@ -23,159 +23,163 @@ constexpr const char* kSoundAnswerKeys = "YNX";
 }  // namespace
 
 void Game::run() {
-  p.set_icon();
+  platform_.set_icon();
   // Each matching tag overrides the one before, so the last match decides
   // (macOS reports both [LINUX] and [MACOSX]).
-  const std::string tags = p.os_tags();
-  if (has_tag(tags, "[LINUX]")) p.set_smooth_scaling(false);
-  if (has_tag(tags, "[WINDOWS]")) p.set_smooth_scaling(true);
-  if (has_tag(tags, "[MACOSX]")) p.set_smooth_scaling(true);
-  p.set_title("Grimewell " + std::string(kVersion));
-  p.randomize_from_clock();
+  const std::string tags = platform_.os_tags();
+  if (has_tag(tags, "[LINUX]")) platform_.set_smooth_scaling(false);
+  if (has_tag(tags, "[WINDOWS]")) platform_.set_smooth_scaling(true);
+  if (has_tag(tags, "[MACOSX]")) platform_.set_smooth_scaling(true);
+  platform_.set_title("Grimewell " + std::string(kVersion));
+  platform_.randomize_from_clock();
 
-  TITLESCREEN_FIRST();
-  READWORLD();
-  DEALPOINTS();
-  TITLESCREEN_SECOND();
+  show_title_screen();
+  read_world();
+  deal_points();
+  wait_on_title_screen();
 
-  p.set_screen_size(80, 50);
-  p.set_colors(7, idx(s.SCRNCOLOR));
-  p.clear_screen();
-  SETFONT();
+  platform_.set_screen_size(80, 50);
+  platform_.set_colors(7, state_.background_color);
+  platform_.clear_screen();
+  select_font();
 
-  ASKSOUND();
-  ASKNAME();
-  turn_loop(SAVEDGAMECHECK());
+  ask_sound();
+  ask_name();
+  turn_loop(offer_saved_game());
 }
 
-void Game::TITLESCREEN_FIRST() {
-  s.SCRNCOLOR = 1;
-  p.set_screen_size(40, 25);
-  p.set_colors(7, idx(s.SCRNCOLOR));
-  p.clear_screen();
-  SETFONT();
-  p.move_cursor(6, 10);
-  p.print("GRIMEWELL");
-  p.newline();
-  p.tab(12);
-  p.print("by Quenbrook");
-  p.newline();
-  p.move_cursor(11, 4);
-  p.print("Original Halvorn version 9/4/1984");
-  p.newline();
-  p.tab(4);
-  p.print("Marrowick version 10/30/2002");
-  p.newline();
+void Game::show_title_screen() {
+  state_.background_color = 1;
+  platform_.set_screen_size(40, 25);
+  platform_.set_colors(7, state_.background_color);
+  platform_.clear_screen();
+  select_font();
+  platform_.move_cursor(6, 10);
+  platform_.print("GRIMEWELL");
+  platform_.newline();
+  platform_.tab(12);
+  platform_.print("by Quenbrook");
+  platform_.newline();
+  platform_.move_cursor(11, 4);
+  platform_.print("Original Halvorn version 9/4/1984");
+  platform_.newline();
+  platform_.tab(4);
+  platform_.print("Marrowick version 10/30/2002");
+  platform_.newline();
   const std::string_view version = kVersion;
-  const std::string RELEASE =
+  const std::string release_line =
       "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
-  const float RELEASEPOS = (40.0f - static_cast<float>(RELEASE.size())) / 2.0f;
-  p.move_cursor(14, idx(RELEASEPOS));
-  p.print(RELEASE);
-  p.newline();
+  // Centred on the 40 columns; half a column rounds up.
+  const int release_col = (41 - static_cast<int>(release_line.size())) / 2;
+  platform_.move_cursor(14, release_col);
+  platform_.print(release_line);
+  platform_.newline();
 }
 
-void Game::TITLESCREEN_SECOND() {
-  p.set_foreground(25);
-  p.move_cursor(19, 7);
-  p.print("<press space bar or Enter>");
-  p.newline();
-  WAITKEY();
+void Game::wait_on_title_screen() {
+  platform_.set_foreground(25);
+  platform_.move_cursor(19, 7);
+  platform_.print("<press space bar or Enter>");
+  platform_.newline();
+  wait_for_space_or_enter();
 }
 
-void Game::ASKSOUND() {
-  p.print("Sound (y/n)?");
-  p.newline();
+void Game::ask_sound() {
+  platform_.print("Sound (y/n)?");
+  platform_.newline();
   for (;;) {
-    s.SOUND = p.wait_for_key(kSoundAnswerKeys);
-    if (s.SOUND == "Y" || s.SOUND == "N") break;
-    SOUNDPLAYER();  // the reserved letter; never returns
+    const std::string answer = platform_.wait_for_key(kSoundAnswerKeys);
+    if (answer == "Y" || answer == "N") {
+      state_.sound_on = answer == "Y";
+      break;
+    }
+    run_sound_player();  // the reserved letter; never returns
   }
   report_sound_switch();
-  p.print("Use the SOUND ON or SOUND OFF commands to change this during the game.");
-  p.newline();
+  platform_.print("Use the SOUND ON or SOUND OFF commands to change this during the game.");
+  platform_.newline();
 }
 
 std::string Game::player_name_from(const std::string& line) {
-  s.cmd.X = line;
-  CLEANINPUT();
+  state_.command.line = line;
+  clean_line();
   // A line without letters (digits and punctuation only) cleans to blanks
   // at most; it is no name, and would name a saved game " .GRW".
-  if (s.cmd.X.find_first_not_of(' ') == std::string::npos) return {};
-  return s.cmd.X.substr(0, 12);
+  if (state_.command.line.find_first_not_of(' ') == std::string::npos) return {};
+  return state_.command.line.substr(0, 12);
 }
 
-void Game::ASKNAME() {
+void Game::ask_name() {
   std::string name;
   do {
-    p.newline();
-    p.print("> What is your first name");
-    p.print("? ");
-    name = player_name_from(p.read_line());
+    platform_.newline();
+    platform_.print("> What is your first name");
+    platform_.print("? ");
+    name = player_name_from(platform_.read_line());
   } while (name.empty());
-  s.PLAYERNAME = name;
-  const float LN = s.PLAYERNAME.size() < 8 ? static_cast<float>(s.PLAYERNAME.size()) : 8.0f;
-  s.GAMESAVED = 0;
-  s.SAVEFILE = s.PLAYERNAME.substr(0, static_cast<size_t>(idx(LN))) + ".GRW";
+  state_.player_name = name;
+  state_.game_saved = false;
+  state_.save_file_name =
+      state_.player_name.substr(0, 8) + ".GRW";  // the name's first 8 characters
 }
 
-Next Game::NEWGAME() {
-  s.CURRM = room::kScoringRoom;
-  s.NXTRM = room::kScoringRoom;
-  s.STALCTR = 0;
-  s.COFFEECTR = 0;
-  s.DEAD = 0;
-  s.BONUS = 0;
-  RATRESET();
+Next Game::new_game() {
+  state_.current_room = room::kScoringRoom;
+  state_.next_room = room::kScoringRoom;
+  state_.stalactite_pulls = 0;
+  state_.coffee_servings = 0;
+  state_.death_count = 0;
+  state_.bonus_total = 0;
+  reset_rat();
   begin_play();
   return Next::NextTurn;
 }
 
-Next Game::STARTPLAY() {
+Next Game::start_play() {
   begin_play();
   return Next::NextTurn;
 }
 
 void Game::begin_play() {
-  s.cmd.X.clear();
-  s.cmd.A.clear();
-  s.cmd.R = 0;
-  s.cmd.V1.clear();
-  s.cmd.PREVINPUT.clear();
-  s.OBJECT[kPlayer] = s.PLAYERNAME;
-  s.OBJ[kPlayer] = "ME ";
-  s.PTS[kPlayer] = 0;
-  WELCOME();
-  SHOWROOM();
+  state_.command.line.clear();
+  state_.command.typed_line.clear();
+  state_.command.object = 0;
+  state_.command.noun.clear();
+  state_.command.previous_line.clear();
+  state_.object_description[kPlayer] = state_.player_name;
+  state_.object_noun[kPlayer] = "ME ";
+  state_.object_points[kPlayer] = 0;
+  show_welcome();
+  show_location();
 }
 
-void Game::WELCOME() {
-  p.clear_screen();
-  p.clear_scroll_band();
-  s.SCRNCOLOR = 1;
-  p.set_colors(15, idx(s.SCRNCOLOR));
-  p.clear_screen();
-  p.print("Welcome to Grimewell, ");
-  p.print(s.PLAYERNAME);
-  p.print("! ");
-  p.newline();
-  p.newline();
-  p.set_foreground(7);
-  SHOWHELP();
-  p.newline();
-  p.print("Use the HELP command to see these instructions again during play.");
-  p.newline();
-  p.newline();
-  p.set_foreground(23);
-  p.tab(43);
-  p.print(" Press space bar or Enter to begin...");
-  WAITKEY();
+void Game::show_welcome() {
+  platform_.clear_screen();
+  platform_.clear_scroll_band();
+  state_.background_color = 1;
+  platform_.set_colors(15, state_.background_color);
+  platform_.clear_screen();
+  platform_.print("Welcome to Grimewell, ");
+  platform_.print(state_.player_name);
+  platform_.print("! ");
+  platform_.newline();
+  platform_.newline();
+  platform_.set_foreground(7);
+  show_instructions();
+  platform_.newline();
+  platform_.print("Use the HELP command to see these instructions again during play.");
+  platform_.newline();
+  platform_.newline();
+  platform_.set_foreground(23);
+  platform_.tab(43);
+  platform_.print(" Press space bar or Enter to begin...");
+  wait_for_space_or_enter();
 }
 
-void Game::SHOWHELP() {
+void Game::show_instructions() {
   auto line = [this](std::string_view text) {
-    p.print(std::string(text));
-    p.newline();
+    platform_.print(std::string(text));
+    platform_.newline();
   };
   line("You seek to undertake an epic quest for fortune and adventure, in a cave of");
   line("mystical wonders deep underground. Instead, what you will encounter here is a");
@@ -185,8 +189,8 @@ void Game::SHOWHELP() {
   line("");
   line("Explore the environment and unravel its secrets (such as they are) by typing");
   line("commands of one or two words (TAKE GUN, KILL RAT, EAT DONUTS). To win the");
-  p.print("game, locate and collect all the items needed to score");
-  p.print_number(300);
+  platform_.print("game, locate and collect all the items needed to score");
+  platform_.print_number(300);
   line("points.");
   line("");
   line("Command shortcuts:");
@@ -218,33 +222,35 @@ void Game::SHOWHELP() {
   line("your current score.");
 }
 
-void Game::FLUSHKEYS() {
-  while (!p.poll_key().empty()) {
+void Game::discard_pending_keys() {
+  while (!platform_.poll_key().empty()) {
   }
 }
 
-void Game::WAITKEY() {
-  FLUSHKEYS();
-  p.wait_for_key(" \r");
+void Game::wait_for_space_or_enter() {
+  discard_pending_keys();
+  platform_.wait_for_key(" \r");
 }
 
-void Game::SETFONT() {
-  if (!s.font_loaded_once) {
-    s.font_loaded_once = true;
-    const std::string tags = p.os_tags();
+void Game::select_font() {
+  if (!state_.font_loaded_once) {
+    state_.font_loaded_once = true;
+    const std::string tags = platform_.os_tags();
     if (has_tag(tags, "[WINDOWS]")) {
-      s.FONT = p.load_font(p.environment_variable("SYSTEMROOT") + "\\fonts\\lucon.ttf",
-                           kFontHeightPx, kFontOptions);
+      state_.font_handle =
+          platform_.load_font(platform_.environment_variable("SYSTEMROOT") + "\\fonts\\lucon.ttf",
+                              kFontHeightPx, kFontOptions);
     }
     if (has_tag(tags, "[LINUX]")) {
-      s.FONT = p.load_font("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
-                           kFontHeightPx, kFontOptions);
+      state_.font_handle = platform_.load_font(
+          "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", kFontHeightPx, kFontOptions);
     }
     if (has_tag(tags, "[MACOSX]")) {
-      s.FONT = p.load_font("/System/Library/Fonts/Menlo.ttc", kFontHeightPx, kFontOptions);
+      state_.font_handle =
+          platform_.load_font("/System/Library/Fonts/Menlo.ttc", kFontHeightPx, kFontOptions);
     }
   }
-  if (s.FONT > 0) p.select_font(s.FONT);
+  if (state_.font_handle > 0) platform_.select_font(state_.font_handle);
 }
 
 }  // namespace grimewell::game

@@ -2,25 +2,20 @@
 // the rat and every object are, the command being worked on, and the
 // counters that a saved game keeps.
 //
-// Fields carry the game's own variable names, in capitals (CURRM, OBJLOC,
-// PLAYERNAME), so that a rule reads the same here as in the game's terms.
-// Where one name stands for both a text and a number, the text ends in _S:
-// LO_S, the room descriptions, beside LO, the exit table (and, in the
-// saved-game code, BONUS_S, the saved form of the total BONUS). Types: text
-// is std::string; a number is a float (single precision, in which the game
-// does all its arithmetic; idx() rounds one for use as an index), except the
-// exit table and the few counters the game keeps as 16-bit integers
-// (int16_t) and the font handle (int32_t). Every number starts at 0 and
-// every text empty. Values that one routine works out and uses up are its
-// locals, not fields here.
+// Rooms, objects and counts are whole numbers (int), yes/no values bool,
+// texts std::string. The object point values are singles: a restored game
+// brings its own, which may be any single, and the score is their sum. Every
+// number starts at 0, every text empty and every yes/no false. Values that
+// one routine works out and uses up are its locals, not fields here.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bonus/bonus.h"
+#include "game/version.h"
 #include "platform/number_format.h"
 
 namespace grimewell::game {
@@ -29,63 +24,60 @@ inline constexpr int kObjects = 52;  // 1..51 from the data block, 52 is the pla
 inline constexpr int kPlayer = 52;
 inline constexpr int kWorldObjects = 51;  // the data block's objects, 1..51
 inline constexpr int kRooms = 30;
-inline constexpr int kVerbs = 32;
 inline constexpr int kFlags = bonus::kFlags;
-inline constexpr float kCarried = -1;                  // OBJLOC code: in the player's inventory
-inline constexpr float kNowhere = 0;                   // OBJLOC code: not in play
-inline constexpr std::string_view kVersion = "V3.82";  // title, saved-game files
+inline constexpr int kCarried = -1;  // object_location code: in the player's inventory
+inline constexpr int kNowhere = 0;   // object_location code: not in play
 
 using platform::idx;
 
 // The command being worked on, from the typed line to the object it names.
-// PREVOBJ and PREVINPUT carry over to later commands. The object loops of the
-// location display, the score report, INVENT and DEATH leave R at 52; a
-// handler that goes on with its object after one of them sets R again.
+// pronoun_noun and previous_line carry over to later commands.
 struct Command {
-  std::string A;          // the line as typed
-  std::string X;          // the line cleaned: upper-case letters and single blanks
-  std::string V;          // the verb: the first word, at most 6 letters, synonyms mapped
-  std::string V1;         // the noun: the second word, at most 6 letters, synonyms mapped
-  float M = 0;            // where the noun starts in X: its first blank's place, counted from 1
-  float SPACES = 0;       // how many blanks X has
-  float CMDNUM = 0;       // the verb's number in CO
-  float R = 0;            // the object the verb acts on
-  float OBJFAIL = 0;      // -1 when FINDOBJECT found no object here, else 0
-  std::string PREVOBJ;    // the noun that IT, HIM and THEM stand for
-  std::string PREVINPUT;  // the line that AGAIN repeats
+  std::string typed_line;  // the line as typed
+  std::string line;        // the line cleaned: upper-case letters and single blanks
+  std::string verb;        // the first word, at most 6 letters, synonyms mapped
+  std::string noun;        // the second word, at most 6 letters, synonyms mapped
+  int noun_start = 0;   // where the noun starts in line (counted from 0): just past its first blank
+  int blank_count = 0;  // how many blanks line has
+  int verb_number = 0;  // the verb's number in verb_words
+  int object = 0;       // the object the noun names, as the last lookup found it
+  bool object_missing = false;  // find_object found no object here
+  std::string pronoun_noun;     // the noun that IT, HIM and THEM stand for
+  std::string previous_line;    // the line that AGAIN repeats
 };
 
-// FLAG, BONUS, SOUND and SCRNCOLOR come from bonus::LedgerState: the part of
-// the state that the bonus ledger reads and writes.
+// flags, bonus_total, sound_on and background_color come from
+// bonus::LedgerState: the part of the state that the bonus ledger reads and
+// writes.
 struct GameState : bonus::LedgerState {
-  Command cmd;  // the command being worked on
+  Command command;  // the command being worked on
 
   // ---- The world ----------------------------------------------------------
-  std::array<std::string, kObjects + 1> OBJECT{};       // descriptions; 52 the player's name
-  std::array<std::string, kObjects + 1> OBJ{};          // noun keys, at most 6 letters
-  std::array<float, kObjects + 1> OBJLOC{};             // room 1..30, kCarried or kNowhere
-  std::array<float, kObjects + 1> VALUESTAT{};          // value class: 1 always, -1 maybe, 0 never
-  std::array<float, kObjects + 1> PTS{};                // points scored when lying in room 30
-  std::array<std::string, kRooms + 1> LO_S{};           // room descriptions for the heading
-  std::array<std::array<int16_t, 5>, kRooms + 1> LO{};  // exits [room][1..4 = N,S,E,W], 0 none
-  std::array<std::string, kVerbs + 1> CO{};             // the canonical verbs, in dispatch order
+  std::array<std::string, kObjects + 1> object_description{};  // descriptions; 52 the player's name
+  std::array<std::string, kObjects + 1> object_noun{};         // noun keys, at most 6 letters
+  std::array<int, kObjects + 1> object_location{};             // room 1..30, kCarried or kNowhere
+  std::array<int, kObjects + 1> value_class{};      // value class: 1 always, -1 maybe, 0 never
+  std::array<float, kObjects + 1> object_points{};  // points scored when lying in room 30
+  std::array<std::string, kRooms + 1> room_description{};  // room descriptions for the heading
+  std::array<std::array<int, 5>, kRooms + 1> exits{};      // exits [room][1..4 = N,S,E,W], 0 none
+  std::vector<std::string> verb_words;  // the canonical verbs 1.., in dispatch order
 
   // ---- The player and the game so far ---------------------------------------
-  std::string PLAYERNAME;  // the first name typed at start-up, at most 12 letters
-  std::string SAVEFILE;    // the saved game's file: the name's first 8 letters and ".GRW"
-  float GAMESAVED = 0;     // -1 while a saved game exists on disk, else 0
-  float CURRM = 0;         // the room the player is in
-  int16_t NXTRM = 0;       // the room the next location display moves the player to
-  float CARRIEDOBJS = 0;   // how many objects the player carries (at most 5)
-  float RAT = 0;           // turns until the rat arrives; 0 it arrives, below 0 it attacks
-  int16_t RATDODGE = 0;    // -1 while a dodged rat is coming back panting, else 0
-  int16_t DEAD = 0;        // deaths so far
-  float STALCTR = 0;       // pulls on the stalactite so far (the fourth brings it down)
-  float COFFEECTR = 0;     // servings taken from the coffeepot (4 empty it)
+  std::string player_name;     // the first name typed at start-up, at most 12 letters
+  std::string save_file_name;  // the saved game's file: the name's first 8 letters and ".GRW"
+  bool game_saved = false;     // a saved game exists on disk
+  int current_room = 0;        // the room the player is in
+  int next_room = 0;           // the room the next location display moves the player to
+  int carried_count = 0;       // how many objects the player carries (at most 5)
+  int rat_countdown = 0;       // turns until the rat arrives; 0 it arrives, below 0 it attacks
+  bool rat_panting = false;    // a dodged rat is coming back, panting
+  int death_count = 0;         // deaths so far
+  int stalactite_pulls = 0;    // pulls on the stalactite so far (the fourth brings it down)
+  int coffee_servings = 0;     // servings taken from the coffeepot (4 empty it)
 
   // ---- The screen ---------------------------------------------------------
-  int32_t FONT = 0;               // the loaded font's handle; 0 until one loads
-  bool font_loaded_once = false;  // SETFONT loads the file on its first call only
+  int font_handle = 0;            // the loaded font's handle; 0 until one loads
+  bool font_loaded_once = false;  // select_font loads the file on its first call only
 };
 
 }  // namespace grimewell::game

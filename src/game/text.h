@@ -10,7 +10,7 @@
 
 namespace grimewell::game {
 
-inline std::string ucase(std::string_view text) {
+inline std::string to_upper_case(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -18,7 +18,7 @@ inline std::string ucase(std::string_view text) {
   return out;
 }
 
-inline std::string lcase(std::string_view text) {
+inline std::string to_lower_case(std::string_view text) {
   std::string out(text);
   for (char& c : out) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

@@ -1,6 +1,7 @@
-// Vocabulary and object lookup: the word tables and FINDOBJECT.
+// Vocabulary and object lookup: the word tables and find_object.
+#include "game/vocabulary.h"
+
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -14,13 +15,8 @@ namespace grimewell::game {
 
 namespace {
 
-struct SynonymRow {
-  std::vector<std::string_view> words;
-  std::string_view becomes;
-};
-
 // First matching row wins; no word stands in two rows.
-const std::array<SynonymRow, 22> kVerbSynonyms{{
+const std::vector<VerbSynonym> kVerbSynonyms{
     {{"WALK", "RUN", "SKIP", "BOOGIE", "STROLL", "MOSEY", "DANCE", "ENTER", "HEAD"}, "GO"},
     {{"CARRY", "COLLEC", "GATHER", "HOLD", "STEAL", "SWIPE"}, "GET"},
     {{"LIST", "INV", "I"}, "INVENT"},
@@ -45,7 +41,7 @@ const std::array<SynonymRow, 22> kVerbSynonyms{{
     {{"CLUE"}, "HINT"},
     {{"FRIGHT", "SPOOK"}, "SCARE"},
     {{"SNATCH"}, "GRAB"},
-}};
+};
 
 // Rows whose result depends on the situation. kAlways rows always apply.
 enum class NounCondition {
@@ -65,7 +61,7 @@ struct NounRow {
 };
 
 // First row that lists the word decides, even when its condition fails.
-const std::array<NounRow, 37> kNounSynonyms{{
+const std::vector<NounRow> kNounSynonyms{
     {{"VW", "CAR", "VOLKS"}, "VOLKSW"},
     {{"EQUIPM"}, "PIT"},
     {{"POT", "CARAFE", "JAVA"}, "COFFEE"},
@@ -105,7 +101,7 @@ const std::array<NounRow, 37> kNounSynonyms{{
     {{"DONUT"}, "DONUTS"},
     {{"CLUE"}, "HINT"},
     {{"ME"}, "", NounCondition::kPlayer},
-}};
+};
 
 const std::vector<std::string_view> kAnatomyWords = {
     "PENIS", "DICK",   "BOOBS",  "BOOB",   "WANG",   "DONG",   "BALLS", "COCK",  "NUTS",   "PUSSY",
@@ -114,102 +110,108 @@ const std::vector<std::string_view> kAnatomyWords = {
 
 }  // namespace
 
-void Game::DIRSHORTCUTS() {
-  if (s.cmd.X == "N" || s.cmd.X == "NORTH") {
-    s.cmd.X = "GO NORTH";
-  } else if (s.cmd.X == "S" || s.cmd.X == "SOUTH") {
-    s.cmd.X = "GO SOUTH";
-  } else if (s.cmd.X == "E" || s.cmd.X == "EAST") {
-    s.cmd.X = "GO EAST";
-  } else if (s.cmd.X == "W" || s.cmd.X == "WEST") {
-    s.cmd.X = "GO WEST";
+const std::vector<VerbSynonym>& verb_synonyms() { return kVerbSynonyms; }
+
+void Game::expand_direction_shortcut() {
+  if (state_.command.line == "N" || state_.command.line == "NORTH") {
+    state_.command.line = "GO NORTH";
+  } else if (state_.command.line == "S" || state_.command.line == "SOUTH") {
+    state_.command.line = "GO SOUTH";
+  } else if (state_.command.line == "E" || state_.command.line == "EAST") {
+    state_.command.line = "GO EAST";
+  } else if (state_.command.line == "W" || state_.command.line == "WEST") {
+    state_.command.line = "GO WEST";
   }
 }
 
-void Game::VERBSYNONYMS() {
-  for (const SynonymRow& row : kVerbSynonyms) {
-    if (is_one_of(s.cmd.V, row.words)) {
-      s.cmd.V = std::string(row.becomes);
+void Game::map_verb_synonym() {
+  for (const VerbSynonym& row : kVerbSynonyms) {
+    if (is_one_of(state_.command.verb, row.words)) {
+      state_.command.verb = std::string(row.becomes);
       return;
     }
   }
 }
 
-void Game::NOUNSYNONYMS() {
-  const auto present = [this](int obj) { return obj_here(obj) || obj_carried(obj); };
+void Game::map_noun_synonym() {
+  const auto present = [this](int object) { return is_here(object) || is_carried(object); };
   for (const NounRow& row : kNounSynonyms) {
-    if (!is_one_of(s.cmd.V1, row.words)) continue;
+    if (!is_one_of(state_.command.noun, row.words)) continue;
     switch (row.condition) {
       case NounCondition::kAlways:
-        s.cmd.V1 = std::string(row.becomes);
+        state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kBox:
         // Both tests run; with both present the shoebox wins.
-        if (present(obj::kDonuts)) s.cmd.V1 = "DONUTS";
-        if (present(obj::kShoebox)) s.cmd.V1 = "SHOEBO";
+        if (present(obj::kDonuts)) state_.command.noun = "DONUTS";
+        if (present(obj::kShoebox)) state_.command.noun = "SHOEBO";
         break;
       case NounCondition::kManholeHere:
-        if (obj_here(obj::kManhole)) s.cmd.V1 = std::string(row.becomes);
+        if (is_here(obj::kManhole)) state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kNoPlasticBottle:
-        if (!present(obj::kBottle)) s.cmd.V1 = std::string(row.becomes);
+        if (!present(obj::kBottle)) state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kInScoringRoom:
-        if (idx(s.CURRM) == room::kScoringRoom) s.cmd.V1 = std::string(row.becomes);
+        if (state_.current_room == room::kScoringRoom)
+          state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kCrapPresent:
-        if (present(obj::kCrap)) s.cmd.V1 = std::string(row.becomes);
+        if (present(obj::kCrap)) state_.command.noun = std::string(row.becomes);
         break;
       case NounCondition::kPlayer:
-        s.cmd.V1 = s.OBJ[kPlayer];
+        state_.command.noun = state_.object_noun[kPlayer];
         break;
     }
     return;
   }
 }
 
-bool Game::ANATOMYCHECK() {
-  if (!is_one_of(s.cmd.V1, kAnatomyWords)) return false;
-  p.print("You seem to have an unhealthy obsession with anatomy.");
-  p.newline();
+bool Game::answer_anatomy_word() {
+  if (!is_one_of(state_.command.noun, kAnatomyWords)) return false;
+  platform_.print("You seem to have an unhealthy obsession with anatomy.");
+  platform_.newline();
   return true;
 }
 
-bool Game::FINDOBJECT() {
-  // The player's own words after the verb. M can point past the line when
-  // the command came from a repeat word; then nothing is quoted.
-  const auto cut = static_cast<size_t>(std::max(idx(s.cmd.M), 0));
-  return FINDOBJECT(cut < s.cmd.A.size() ? s.cmd.A.substr(cut) : "");
+bool Game::find_object() {
+  // The player's own words after the verb. noun_start can point past the
+  // typed line when the command came from a repeat word; then nothing is
+  // quoted.
+  const auto cut = static_cast<size_t>(std::max(state_.command.noun_start, 0));
+  return find_object(cut < state_.command.typed_line.size() ? state_.command.typed_line.substr(cut)
+                                                            : "");
 }
 
-bool Game::FINDOBJECT(const std::string& BADOBJ) {
-  s.cmd.OBJFAIL = 0;
-  NOUNSYNONYMS();
+bool Game::find_object(const std::string& quoted_words) {
+  state_.command.object_missing = false;
+  map_noun_synonym();
   for (int r = 1; r <= kObjects; ++r) {
-    if (s.OBJ[r] == s.cmd.V1 && (obj_here(r) || obj_carried(r))) {
-      s.cmd.R = static_cast<float>(r);
+    if (state_.object_noun[r] == state_.command.noun && (is_here(r) || is_carried(r))) {
+      state_.command.object = r;
       return true;
     }
   }
-  s.cmd.OBJFAIL = -1;
-  s.cmd.PREVOBJ.clear();
-  if (is_one_of(s.cmd.V1, {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE",
-                           "HILL", "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
+  state_.command.object_missing = true;
+  state_.command.pronoun_noun.clear();
+  if (is_one_of(state_.command.noun,
+                {"ALLEY", "TUNNEL", "CORRID", "ALCOVE", "CEILIN", "SEWAGE", "CHAMBE", "HILL",
+                 "TRASH", "HEAP", "WALL", "WALLS", "FLOOR", "GRASS", "KNOLL"})) {
     print_lines({"Descriptions of your surroundings are provided for atmospheric purposes only."});
     return false;
   }
-  if (is_one_of(s.cmd.V1, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
+  if (is_one_of(state_.command.noun, {"FART", "PUKE", "VOMIT", "BARF", "PEE", "CRAP"})) {
     print_lines({"You're gross."});
     return false;
   }
-  if (ANATOMYCHECK()) return false;
-  if (!BADOBJ.empty() && ucase(BADOBJ) != "IT") {
-    p.print("Sorry, but I don't see any '");
-    p.print(BADOBJ);
+  if (answer_anatomy_word()) return false;
+  if (!quoted_words.empty() && to_upper_case(quoted_words) != "IT") {
+    platform_.print("Sorry, but I don't see any '");
+    platform_.print(quoted_words);
     print_lines({"' here."});
   } else {
     print_lines({"Sorry, but I don't see that here."});
-    s.cmd.PREVINPUT.clear();
+    state_.command.previous_line.clear();
   }
   return false;
 }

@@ -7,45 +7,48 @@
 
 namespace grimewell::game {
 
-void Game::READWORLD() {
+void Game::read_world() {
   for (int i = 1; i <= kWorldObjects; ++i) {
     const ObjectRecord& rec = kObjectRecords[i - 1];
-    s.OBJECT[i] = std::string(rec.description);
-    s.OBJ[i] = std::string(rec.noun);
-    s.OBJLOC[i] = rec.start_room;
-    s.VALUESTAT[i] = rec.value_class;
+    state_.object_description[i] = std::string(rec.description);
+    state_.object_noun[i] = std::string(rec.noun);
+    state_.object_location[i] = rec.start_room;
+    state_.value_class[i] = rec.value_class;
   }
   for (int room = 1; room <= kRooms; ++room) {
     const RoomRecord& rec = kRoomRecords[room - 1];
-    s.LO_S[room] = std::string(rec.description);
-    for (int d = 1; d <= 4; ++d) s.LO[room][d] = rec.exits[d - 1];
+    state_.room_description[room] = std::string(rec.description);
+    for (int d = 1; d <= 4; ++d) state_.exits[room][d] = rec.exits[d - 1];
   }
-  for (int v = 1; v <= kVerbs; ++v) s.CO[v] = std::string(kVerbRecords[v - 1].word);
+  state_.verb_words.assign(1, "");  // verbs count from 1
+  for (const VerbRecord& verb : kVerbRecords) state_.verb_words.emplace_back(verb.word);
 }
 
-void Game::DEALPOINTS() {
-  float REMPNT = 300;  // points not yet dealt
-  float PTSOPT = 0;    // class -1 objects not yet dealt a share
+void Game::deal_points() {
+  int points_left = 300;        // points not yet dealt
+  int unscored_candidates = 0;  // class -1 objects not yet dealt a share
   for (int i = 1; i <= kWorldObjects; ++i) {
-    const int value_class = idx(s.VALUESTAT[i]);
-    if (value_class == 1) {
-      s.PTS[i] = std::floor(p.random_unit() * 4.0f + 2.0f) * 5.0f;
-      REMPNT -= s.PTS[i];
-    } else if (value_class == -1) {
-      PTSOPT += 1;
+    if (state_.value_class[i] == 1) {
+      const int points = idx(std::floor(platform_.random_unit() * 4.0f + 2.0f)) * 5;
+      state_.object_points[i] = static_cast<float>(points);
+      points_left -= points;
+    } else if (state_.value_class[i] == -1) {
+      unscored_candidates += 1;
     }
   }
   // Each pass hands one not-yet-scored class -1 object a share; the pass that
   // uses up the last candidate takes everything left, so the sum is exact.
-  while (REMPNT != 0) {
-    int r = 0;
+  while (points_left != 0) {
+    int object = 0;
     do {
-      r = idx(std::floor(p.random_unit() * 51.0f + 1.0f));
-    } while (r < 1 || r > kWorldObjects || idx(s.VALUESTAT[r]) != -1 || s.PTS[r] != 0);
-    PTSOPT -= 1;
-    s.PTS[r] = std::floor(p.random_unit() * 5.0f + 1.0f) * 5.0f;
-    if (s.PTS[r] > REMPNT || PTSOPT == 0) s.PTS[r] = REMPNT;
-    REMPNT -= s.PTS[r];
+      object = idx(std::floor(platform_.random_unit() * 51.0f + 1.0f));
+    } while (object < 1 || object > kWorldObjects || state_.value_class[object] != -1 ||
+             state_.object_points[object] != 0);
+    unscored_candidates -= 1;
+    int points = idx(std::floor(platform_.random_unit() * 5.0f + 1.0f)) * 5;
+    if (points > points_left || unscored_candidates == 0) points = points_left;
+    state_.object_points[object] = static_cast<float>(points);
+    points_left -= points;
   }
 }
 

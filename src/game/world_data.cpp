@@ -1,13 +1,10 @@
-// The data block. Objects 1..51, rooms 1..30 and verbs 1..32 in table order.
+// The data block: objects 1..51 and rooms 1..30 in table order (the verbs
+// are in world_data.h).
 #include "game/world_data.h"
-
-#include <algorithm>
-
-#include "game/game.h"
 
 namespace grimewell::game {
 
-const std::array<ObjectRecord, 51> kObjectRecords{{
+const std::array<ObjectRecord, kWorldObjects> kObjectRecords{{
     {"a shiny gold crown", "CROWN", 0, 1},
     {"a tuna fish sandwich", "SANDWI", 0, 1},
     {"a machine gun", "GUN", 26, -1},
@@ -61,7 +58,7 @@ const std::array<ObjectRecord, 51> kObjectRecords{{
     {"an open manhole just to your south", "MANHOL", 1, 0},
 }};
 
-const std::array<RoomRecord, 30> kRoomRecords{{
+const std::array<RoomRecord, kRooms> kRoomRecords{{
     {"in a dark, deserted urban alley", {0, 3, 0, 0}},
     {"at the west end of a muddy tunnel", {0, 6, 3, 0}},
     {"in a muddy central corridor", {1, 7, 4, 2}},
@@ -93,52 +90,5 @@ const std::array<RoomRecord, 30> kRoomRecords{{
     {"at the east end of a rocky tunnel", {25, 0, 0, 28}},
     {"at the southern edge of a vast, flat field of brown dirt", {28, 0, 0, 0}},
 }};
-
-// Adding a verb: a row at the end of this table (the numbers of the others
-// are fixed), kVerbs one higher, and its handler (game.h says where handlers
-// live and how one is written).
-constexpr std::array<VerbRecord, kVerbs> kVerbRecords{{
-    {"GO", &Game::GO},
-    {"GET", &Game::GET},
-    {"DROP", &Game::DROP},
-    {"SCORE", &Game::SCORE_CMD, NounUse::kOptional},
-    {"INVENT", &Game::INVENT, NounUse::kOptional},
-    {"EXAMIN", &Game::EXAMIN},
-    {"VALUE", &Game::VALUE},
-    {"KILL", &Game::KILL},
-    {"SAVE", &Game::SAVE, NounUse::kIgnored},
-    {"PULL", &Game::PULL},
-    {"SPRAY", &Game::SPRAY},
-    {"EAT", &Game::EAT},
-    {"READ", &Game::READ},
-    {"OPEN", &Game::OPEN},
-    {"BOO", &Game::BOO, NounUse::kOptional},
-    {"DRINK", &Game::DRINK},
-    {"SAY", &Game::SAY, NounUse::kIgnored},
-    {"USE", &Game::USE},
-    {"GIVE", &Game::GIVE},
-    {"SHOOT", &Game::SHOOT},
-    {"HELP", &Game::HELP, NounUse::kIgnored},
-    {"QUIT", &Game::QUIT, NounUse::kIgnored},
-    {"RESTOR", &Game::RESTOR, NounUse::kIgnored},
-    {"HINT", &Game::HINT, NounUse::kIgnored},
-    {"SOUND", &Game::SOUND_CMD, NounUse::kIgnored},
-    {"MOVE", &Game::MOVE},
-    {"SCARE", &Game::SCARE},
-    {"DRIVE", &Game::DRIVE},
-    {"HIT", &Game::HIT},
-    {"GRAB", &Game::GRAB},
-    {"STAB", &Game::STAB},
-    {"TAKE", &Game::TAKE},
-}};
-
-// Every row names a word (so none of the kVerbs rows is missing); that each
-// names its handler is checked by the tests (a sanitizer build cannot compare
-// member pointers at compile time).
-static_assert(std::ranges::all_of(kVerbRecords,
-                                  [](const VerbRecord& verb) {
-                                    return !verb.word.empty() && verb.word.size() <= 6;
-                                  }),
-              "every verb has a word of at most six letters");
 
 }  // namespace grimewell::game

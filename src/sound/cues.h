@@ -1,7 +1,5 @@
-// The eight sound cues. Each plays only when the sound switch is exactly "Y".
+// The eight sound cues. Each plays only while sound is on.
 #pragma once
-
-#include <string>
 
 #include "platform/platform.h"
 
@@ -9,13 +7,13 @@ namespace grimewell::sound {
 
 using platform::Platform;
 
-void RATSOUND(Platform& p, const std::string& SOUND);
-void RATWARNSOUND(Platform& p, const std::string& SOUND);
-void DEADSOUND(Platform& p, const std::string& SOUND);
-void FALLSOUND(Platform& p, const std::string& SOUND);
-void RUNAWAYSOUND(Platform& p, const std::string& SOUND);
-void FANFARE(Platform& p, const std::string& SOUND);
-void THIEFSOUND(Platform& p, const std::string& SOUND);
-void WINSOUND(Platform& p, const std::string& SOUND);
+void play_rat_arrival(Platform& platform, bool sound_on);
+void play_rat_warning(Platform& platform, bool sound_on);
+void play_death(Platform& platform, bool sound_on);
+void play_fall(Platform& platform, bool sound_on);
+void play_run_away(Platform& platform, bool sound_on);
+void play_fanfare(Platform& platform, bool sound_on);
+void play_thief(Platform& platform, bool sound_on);
+void play_win(Platform& platform, bool sound_on);
 
 }  // namespace grimewell::sound

@@ -1,4 +1,4 @@
-// READSAVE over arbitrary file contents: every input ends in a restored game
+// read_saved_game over arbitrary file contents: every input ends in a restored game
 // whose table indices are in range, or in the file error message. Anything
 // else (a crash, a sanitizer report, a third outcome) is a finding.
 #include <unistd.h>
@@ -37,13 +37,13 @@ bool whole_in(float value, int lowest, int highest) {
 }
 
 void check_restored(const GameState& s) {
-  bool sound = whole_in(s.CURRM, 1, grimewell::game::kRooms) && s.NXTRM >= 1 &&
-               s.NXTRM <= grimewell::game::kRooms;
+  bool sound = whole_in(s.current_room, 1, grimewell::game::kRooms) && s.next_room >= 1 &&
+               s.next_room <= grimewell::game::kRooms;
   for (int i = 1; i <= grimewell::game::kWorldObjects; ++i)
-    sound = sound && whole_in(s.OBJLOC[i], -1, grimewell::game::kRooms);
+    sound = sound && whole_in(s.object_location[i], -1, grimewell::game::kRooms);
   namespace room = grimewell::game::room;
-  sound = sound && s.LO[room::kWorkSite][2] == 0 && s.LO[room::kStalactiteTunnel][1] == 0 &&
-          s.LO[room::kDoorCorridor][3] == 0;
+  sound = sound && s.exits[room::kWorkSite][2] == 0 && s.exits[room::kStalactiteTunnel][1] == 0 &&
+          s.exits[room::kDoorCorridor][3] == 0;
   if (!sound) std::abort();
 }
 
@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   grimewell::platform::HeadlessPlatform platform(options);
   platform.set_screen_size(80, 50);
   grimewell::game::Game game(platform);
-  game.READWORLD();
-  game.state().SAVEFILE = kSaveFile;
+  game.read_world();
+  game.state().save_file_name = kSaveFile;
   try {
-    game.READSAVE();
+    game.read_saved_game();
   } catch (const grimewell::platform::ProgramExit&) {
     if (platform.screen_text().find("File I/O error") == std::string::npos) std::abort();
     return 0;

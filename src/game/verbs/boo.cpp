@@ -9,38 +9,38 @@ namespace grimewell::game {
 using namespace obj;  // NOLINT: the object numbers read as names here
 
 // Only who is present matters; any noun given with BOO is ignored.
-Next Game::BOO() {
-  if (obj_here(kRat)) {
+Next Game::boo() {
+  if (is_here(kRat)) {
     print_lines({"The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"});
-    p.delay(2);
-    BONUSPTS(10, 5, "no fear here");
+    platform_.delay(2);
+    award_bonus(10, 5, "no fear here");
     return Next::NextTurn;
   }
-  if (obj_here(kHobo)) {
+  if (is_here(kHobo)) {
     print_lines({
         "The hobo's eyes pop like saucers, and you can see his face turn stark white",
         "despite being shrouded behind grime and beard stubble. He staggers to his feet",
         "and tries to cry out but with his throat constricted by sheer terror, can emit",
         "only a feeble squeak. He pushes past you and stumbles away into the darkness.",
     });
-    sound::RUNAWAYSOUND(p, s.SOUND);
+    sound::play_run_away(platform_, state_.sound_on);
     puzzle_solved(20, "feet don't fail me now");
-    s.OBJLOC[kHobo] = kNowhere;
-    s.OBJLOC[kBag] = s.CURRM;
-    SHOWROOM();
+    state_.object_location[kHobo] = kNowhere;
+    state_.object_location[kBag] = state_.current_room;
+    show_location();
     print_lines({"", "In his haste to escape, the hobo has left his meager possessions behind."});
     return Next::CommandPrompt;
   }
   if (in_break_room_with_workmen()) {
     print_lines({"The workmen look at you with disdain. They are extremely not terrified."});
-    BONUSPTS(5, 6, "frighten fail");
+    award_bonus(5, 6, "frighten fail");
     return Next::NextTurn;
   }
   print_lines({
       "Look, maybe this isn't the greatest adventure game, but that attitude is",
       "unnecessary.",
   });
-  BONUSPTS(5, 7, "heckler");
+  award_bonus(5, 7, "heckler");
   return Next::NextTurn;
 }
 

@@ -9,47 +9,47 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-constexpr int kPotServings = 4;  // COFFEECTR at which the pot is empty
+constexpr int kPotServings = 4;  // coffee_servings at which the pot is empty
 
 }  // namespace
 
-Next Game::DRINK() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return DRINKOBJECT();
+Next Game::drink() {
+  if (!find_object()) return Next::NextTurn;
+  return drink_object(state_.command.object);
 }
 
-Next Game::DRINKOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::drink_object(int object) {
+  switch (object) {
     case kBottle:
-      if (!obj_carried(kBottle)) {
+      if (!is_carried(kBottle)) {
         print_lines({"You don't have it!"});
       } else {
         print_lines({"You're enough of a douche already. Don't make it worse."});
       }
       return Next::NextTurn;
     case kCoffee:
-      if (workmen_hold_break_room()) return GETOBJECT();  // GET's refusal answers
-      if (s.COFFEECTR >= kPotServings) {
+      if (workmen_hold_break_room()) return get_object(object);  // GET's refusal answers
+      if (state_.coffee_servings >= kPotServings) {
         print_lines({"The coffeepot is empty."});
         return Next::NextTurn;
       }
-      if (obj_carried(kCup)) {
-        s.COFFEECTR += 1;
+      if (is_carried(kCup)) {
+        state_.coffee_servings += 1;
         print_lines(
             {"You pour some coffee into the cup and take a sip. Definitely not Starbucks."});
-        BONUSPTS(5, 0, "coffee achiever");
-        if (idx(s.OBJLOC[kCrown]) == idx(kNowhere)) {
-          p.newline();
+        award_bonus(5, 0, "coffee achiever");
+        if (state_.object_location[kCrown] == kNowhere) {
+          platform_.newline();
           print_lines({
               "As you swish the coffee around in your mouth, you feel a small, hard, smooth",
               "object with your tongue. Reflexively, you spit it out.",
           });
-          s.OBJLOC[kCrown] = s.CURRM;
-          WAITKEY();
-          SHOWROOM();
-          p.newline();
+          state_.object_location[kCrown] = state_.current_room;
+          wait_for_space_or_enter();
+          show_location();
+          platform_.newline();
           print_lines({"Looks like you finally found some treasure!"});
-          BONUSPTS(10, 0, "crowning glory");
+          award_bonus(10, 0, "crowning glory");
         }
         return Next::NextTurn;
       }
@@ -58,35 +58,35 @@ Next Game::DRINKOBJECT() {
           "your skin and causing you to perform an energetic little hopping dance",
           "around the room. Very amusing.",
       });
-      s.COFFEECTR += 1;
+      state_.coffee_servings += 1;
       // The last serving stays in the pot for the cup while the crown is still in it.
-      if (idx(s.COFFEECTR) == kPotServings && idx(s.OBJLOC[kCrown]) == idx(kNowhere)) {
-        s.COFFEECTR = kPotServings - 1;
+      if (state_.coffee_servings == kPotServings && state_.object_location[kCrown] == kNowhere) {
+        state_.coffee_servings = kPotServings - 1;
       }
       return Next::NextTurn;
     case kWhiskey:
-      if (!obj_carried(kWhiskey)) {
+      if (!is_carried(kWhiskey)) {
         print_lines({"You don't have it!"});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) {
+      if (is_here(kRat)) {
         print_lines({
             "You take a slug of whiskey in anticipation of your imminent demise.",
             "It doesn't help.",
         });
-        BONUSPTS(10, 39, "mud in your eye");
+        award_bonus(10, 39, "mud in your eye");
         return Next::NextTurn;
       }
       print_lines({"You open the bottle and take a swig. Nasty stuff. It burns all the way down."});
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "Your vision blurs and the room appears to spin around. You stumble away in",
           "a random direction.",
       });
-      BONUSPTS(5, 8, "bender");
-      WAITKEY();
-      return RANDOMROOM();
+      award_bonus(5, 8, "bender");
+      wait_for_space_or_enter();
+      return move_to_random_room();
     default:
       print_lines({"You can't be serious."});
       return Next::NextTurn;

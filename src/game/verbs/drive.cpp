@@ -7,15 +7,15 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::DRIVE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return DRIVEOBJECT();
+Next Game::drive() {
+  if (!find_object()) return Next::NextTurn;
+  return drive_object(state_.command.object);
 }
 
-Next Game::DRIVEOBJECT() {
-  if (idx(s.cmd.R) == kCar) {
+Next Game::drive_object(int object) {
+  if (object == kCar) {
     print_lines({"This is no time for a joyride. Besides, the keys aren't in it."});
-    BONUSPTS(5, 9, "someday driver");
+    award_bonus(5, 9, "someday driver");
   } else {
     print_lines({"To do what? You don't seem like the influential type."});
   }

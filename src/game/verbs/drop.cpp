@@ -1,82 +1,89 @@
-// DROP, and FEEDMICE after a drop: the mice eat the cheese, or the scoring
+// DROP, and after_drop after a drop: the mice eat the cheese, or the scoring
 // room counts the valuable.
 
+#include <optional>
 #include <string>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {
 
-Next Game::DROP() {
-  if (s.cmd.V1 == s.OBJ[kPlayer]) {
+// DROP ALL drops everything carried; it names no object.
+std::optional<Next> Game::drop_noun_pairs() {
+  if (!is_one_of(state_.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
+  state_.command.pronoun_noun.clear();
+  return dispatch_verb();
+}
+
+Next Game::drop() {
+  if (state_.command.noun == state_.object_noun[kPlayer]) {
     print_lines({"We're not dating."});
     return Next::NextTurn;
   }
-  if (s.CARRIEDOBJS == 0) {
+  if (state_.carried_count == 0) {
     print_lines({"You're not carrying anything."});
     return Next::NextTurn;
   }
-  if (s.cmd.V1 == "ALL" || s.cmd.V1 == "EVERYT") {
+  if (state_.command.noun == "ALL" || state_.command.noun == "EVERYT") {
     for (int i = 1; i <= kWorldObjects; ++i) {
-      if (obj_carried(i)) {
-        s.OBJLOC[i] = s.CURRM;
-        print_lines({"You have dropped " + s.OBJECT[i] + "."});
+      if (is_carried(i)) {
+        state_.object_location[i] = state_.current_room;
+        print_lines({"You have dropped " + state_.object_description[i] + "."});
       }
     }
-    p.newline();
-    s.CARRIEDOBJS = 0;
-    if (obj_here(obj::kRat) && obj_here(obj::kCheese)) {
+    platform_.newline();
+    state_.carried_count = 0;
+    if (is_here(obj::kRat) && is_here(obj::kCheese)) {
       // The cheese goes back into the inventory and drives the rat off.
-      s.OBJLOC[obj::kCheese] = kCarried;
-      s.CARRIEDOBJS = 1;
-      s.cmd.V1 = "CHEESE";
-      return RATDEFEATED();
+      state_.object_location[obj::kCheese] = kCarried;
+      state_.carried_count = 1;
+      state_.command.noun = "CHEESE";
+      return drive_rat_off();
     }
-    if (idx(s.CURRM) == room::kMiceRoom && obj_here(obj::kCheese) && obj_here(obj::kMice)) {
-      s.cmd.R = obj::kCheese;
-      return FEEDMICE();
+    if (state_.current_room == room::kMiceRoom && is_here(obj::kCheese) && is_here(obj::kMice)) {
+      return after_drop(obj::kCheese);
     }
-    if (idx(s.CURRM) == room::kScoringRoom) {
-      p.newline();
-      SCORECHECK();
+    if (state_.current_room == room::kScoringRoom) {
+      platform_.newline();
+      report_score();
     }
     return Next::NextTurn;
   }
 
   int found = 0;
   for (int i = 1; i <= kWorldObjects && found == 0; ++i) {
-    if (obj_carried(i) && s.OBJ[i] == s.cmd.V1) found = i;
+    if (is_carried(i) && state_.object_noun[i] == state_.command.noun) found = i;
   }
   if (found == 0) {
     print_lines({"You're not carrying it."});
     return Next::NextTurn;
   }
-  s.cmd.R = static_cast<float>(found);
-  if (found == obj::kCheese && obj_here(obj::kRat)) return RATDEFEATED();
-  s.CARRIEDOBJS -= 1;
-  s.OBJLOC[found] = s.CURRM;
-  print_lines({"You have dropped " + s.OBJECT[found] + "."});
-  return FEEDMICE();
+  state_.command.object = found;
+  if (found == obj::kCheese && is_here(obj::kRat)) return drive_rat_off();
+  state_.carried_count -= 1;
+  state_.object_location[found] = state_.current_room;
+  print_lines({"You have dropped " + state_.object_description[found] + "."});
+  return after_drop(found);
 }
 
-Next Game::FEEDMICE() {
-  const int r = idx(s.cmd.R);
-  if (r == obj::kCheese && obj_here(obj::kMice)) {
+Next Game::after_drop(int dropped) {
+  if (dropped == obj::kCheese && is_here(obj::kMice)) {
     print_lines({"The ravenous mice devour the cheese. Within thirty seconds, every last one",
                  "of them is dead. Can you believe the government feeds this stuff to poor",
                  "people?"});
-    s.OBJLOC[obj::kMice] = kNowhere;
-    s.OBJLOC[obj::kCheese] = kNowhere;
-    sound::DEADSOUND(p, s.SOUND);
+    state_.object_location[obj::kMice] = kNowhere;
+    state_.object_location[obj::kCheese] = kNowhere;
+    sound::play_death(platform_, state_.sound_on);
     puzzle_solved(10, "a Krafty solution");
-    SHOWROOM();
+    show_location();
     return Next::NextTurn;
   }
-  if (idx(s.CURRM) == room::kScoringRoom && s.PTS[r] > 0) {
-    p.newline();
-    SCORECHECK();
+  if (state_.current_room == room::kScoringRoom && state_.object_points[dropped] > 0) {
+    platform_.newline();
+    report_score();
   }
   return Next::NextTurn;
 }

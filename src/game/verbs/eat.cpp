@@ -7,14 +7,14 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::EAT() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  switch (idx(s.cmd.R)) {
+Next Game::eat() {
+  if (!find_object()) return Next::NextTurn;
+  switch (state_.command.object) {
     case kCrown:
       print_lines({"Why would you want to put that back in your mouth?"});
       return Next::NextTurn;
     case kSandwich:
-      if (!obj_carried(kSandwich)) {
+      if (!is_carried(kSandwich)) {
         print_lines({"You don't have it."});
         return Next::NextTurn;
       }
@@ -23,21 +23,20 @@ Next Game::EAT() {
           "extremely unappetizing. Your brain is frantically trying to warn you that",
           "this is a bad idea, but it's too late - you've already committed yourself.",
       });
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "You take a bite and begin to retch uncontrollably. Unable to catch your",
           "breath, you slowly collapse in a puddle of your own vomit. This is preferable",
           "to collapsing in a puddle of someone else's vomit, but not significantly.",
       });
-      BONUSPTS(10, 34, "still better than Subway");
-      return DEATH();
+      award_bonus(10, 34, "still better than Subway");
+      return die();
     case kGun:
     case kBullets:
-      s.cmd.R = kPlayer;  // as KILL ME
-      return KILLOBJECT();
+      return kill_object(kPlayer);  // as KILL ME
     case kCheese:
-      if (!obj_carried(kCheese)) {
+      if (!is_carried(kCheese)) {
         print_lines({"You don't have it."});
         return Next::NextTurn;
       }
@@ -45,14 +44,14 @@ Next Game::EAT() {
           "You take a bite of the cheese. You chew. And chew. And chew some more.",
           "You feel a little heartburn...",
       });
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "...no, what you feel is toxic cheese dissolving your stomach lining. Your knees",
           "buckle and you collapse, writhing, to the floor.",
       });
-      BONUSPTS(10, 35, "Kraftwerk");
-      return DEATH();
+      award_bonus(10, 35, "Kraftwerk");
+      return die();
     case kWhiskey:
       print_lines({"You must be new to the concept of alcohol."});
       return Next::NextTurn;
@@ -60,8 +59,8 @@ Next Game::EAT() {
       print_lines({"Not now. You can go to Steak 'n Shake later."});
       return Next::NextTurn;
     case kDonuts:
-      if (workmen_hold_break_room()) return GETOBJECT();  // GET's refusal answers
-      if (!obj_carried(kDonuts)) {
+      if (workmen_hold_break_room()) return get_object(kDonuts);  // GET's refusal answers
+      if (!is_carried(kDonuts)) {
         print_lines({"You don't have them."});
         return Next::NextTurn;
       }
@@ -70,12 +69,12 @@ Next Game::EAT() {
           "sudden dramatic increase in your blood glucose level. Did you know you were",
           "pre-diabetic? Momentarily dazed and disoriented, you wander off aimlessly.",
       });
-      s.OBJLOC[kDonuts] = kNowhere;
-      s.CARRIEDOBJS -= 1;
-      BONUSPTS(5, 0, "sugar high");
-      RATDODGED();
-      WAITKEY();
-      return RANDOMROOM();
+      state_.object_location[kDonuts] = kNowhere;
+      state_.carried_count -= 1;
+      award_bonus(5, 0, "sugar high");
+      dodge_rat();
+      wait_for_space_or_enter();
+      return move_to_random_room();
     case kPlayer:
       print_lines({"You wish."});
       return Next::NextTurn;

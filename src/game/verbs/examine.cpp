@@ -12,14 +12,13 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::EXAMIN() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return EXAMINEOBJECT();
+Next Game::examine() {
+  if (!find_object()) return Next::NextTurn;
+  return examine_object(state_.command.object);
 }
 
-Next Game::EXAMINEOBJECT() {
-  const int obj = idx(s.cmd.R);
-  switch (obj) {
+Next Game::examine_object(int object) {
+  switch (object) {
     case kBottle:
     case kRaid:
     case kClipping:
@@ -33,7 +32,7 @@ Next Game::EXAMINEOBJECT() {
     case kRedSign:
     case kOrangeSign:
       // Examining these is reading them.
-      return READOBJECT();
+      return read_object(object);
     case kCrown:
       print_lines({
           "There is a rule (probably) that any self-respecting adventure game should have",
@@ -63,7 +62,7 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kCoffee:
       print_lines({"It's a typical Bunn glass carafe like you'd find in practically any office."});
-      if (s.COFFEECTR < 4) {
+      if (state_.coffee_servings < 4) {
         print_lines({"You can see that it contains a small amount of coffee."});
       } else {
         print_lines({"Unfortunately, it's empty."});
@@ -91,9 +90,9 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kParrot:
       print_lines({"It's dead."});
-      s.OBJECT[kParrot] = "a dead parrot";
-      s.FLAG[2] = -1;
-      BONUSPTS(5, 40, "pining for the fjords");
+      state_.object_description[kParrot] = "a dead parrot";
+      state_.flags[2] = true;
+      award_bonus(5, 40, "pining for the fjords");
       return Next::NextTurn;
     case kFlies:
       print_lines({
@@ -124,15 +123,15 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kBag:
       // The sandwich reveal.
-      if (idx(s.OBJLOC[kSandwich]) == idx(kNowhere)) {
-        s.OBJLOC[kSandwich] = s.CURRM;
-        SHOWROOM();
-        p.newline();
+      if (state_.object_location[kSandwich] == kNowhere) {
+        state_.object_location[kSandwich] = state_.current_room;
+        show_location();
+        platform_.newline();
         print_lines({"The hobo seems to have left his lunch behind for you."});
-        BONUSPTS(5, 0, "chow time");
-        if (idx(s.CURRM) == room::kScoringRoom) {
-          p.newline();
-          SCORECHECK();
+        award_bonus(5, 0, "chow time");
+        if (state_.current_room == room::kScoringRoom) {
+          platform_.newline();
+          report_score();
         }
         return Next::CommandPrompt;
       }
@@ -148,7 +147,7 @@ Next Game::EXAMINEOBJECT() {
       });
       return Next::NextTurn;
     case kWorkmen:
-      if (idx(s.CURRM) == room::kBreakRoom) {
+      if (state_.current_room == room::kBreakRoom) {
         print_lines({
             "You gaze upon the motley assortment of contruction workers, the blue-collar",
             "engine that powers American commerce. These are men (and women, of course,",
@@ -180,17 +179,17 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kFlower:
       print_lines({"It's plastic."});
-      s.OBJECT[kFlower] = "a pretty plastic flower";
-      s.FLAG[3] = -1;
+      state_.object_description[kFlower] = "a pretty plastic flower";
+      state_.flags[3] = true;
       return Next::NextTurn;
     case kCrap:
       print_lines({
           "You probably assumed you'd find something like this in here, but you didn't",
       });
-      p.print("expect it to be worth");
-      p.print(platform::number_text(s.PTS[kCrap]) + " ");
-      p.print("points. Anyway, it's breathtaking, in both odor and");
-      p.newline();
+      platform_.print("expect it to be worth");
+      platform_.print(platform::number_text(state_.object_points[kCrap]) + " ");
+      platform_.print("points. Anyway, it's breathtaking, in both odor and");
+      platform_.newline();
       print_lines({
           "scale. You wonder if you've ever even seen a dog massive enough to offload",
           "a dump of this magnitude. Maybe a Bullmastiff or something? At any rate,",
@@ -207,23 +206,23 @@ Next Game::EXAMINEOBJECT() {
           "to a rick dark patina, but unevenly, and there are marks on the side of the",
           "case made with a ballpoint pen. It likely dates back to the 1970s and was not",
       });
-      p.print("cared for over the years. ");
-      if (idx(s.OBJLOC[kBrassiere]) == idx(kNowhere)) {
-        p.print("How it ended up here is anyone's guess.");
+      platform_.print("cared for over the years. ");
+      if (state_.object_location[kBrassiere] == kNowhere) {
+        platform_.print("How it ended up here is anyone's guess.");
       } else {
-        p.print("The briefcase is empty.");
+        platform_.print("The briefcase is empty.");
       }
-      p.newline();
+      platform_.newline();
       return Next::NextTurn;
     case kTicket:
       print_lines({
           "You know how sometimes you hear stories about people finding winning lottery",
           "tickets that have been missing for years? Yeah, well, this isn't one of those.",
       });
-      p.print("But I'll give you");
-      p.print(platform::number_text(s.PTS[kTicket]) + " ");
-      p.print("points for it.");
-      p.newline();
+      platform_.print("But I'll give you");
+      platform_.print(platform::number_text(state_.object_points[kTicket]) + " ");
+      platform_.print("points for it.");
+      platform_.newline();
       return Next::NextTurn;
     case kStalactite:
       print_lines({
@@ -245,12 +244,12 @@ Next Game::EXAMINEOBJECT() {
       return Next::NextTurn;
     case kShoebox:
       // The Raid reveal; unlike the sandwich, no score report follows.
-      if (idx(s.OBJLOC[kRaid]) == idx(kNowhere)) {
-        s.OBJLOC[kRaid] = s.CURRM;
-        SHOWROOM();
-        p.newline();
+      if (state_.object_location[kRaid] == kNowhere) {
+        state_.object_location[kRaid] = state_.current_room;
+        show_location();
+        platform_.newline();
         print_lines({"Apparently there was something inside the shoebox."});
-        BONUSPTS(5, 0, "pest control");
+        award_bonus(5, 0, "pest control");
         return Next::CommandPrompt;
       }
       print_lines({"There's nothing else inside the shoebox."});
@@ -290,7 +289,7 @@ Next Game::EXAMINEOBJECT() {
             {"The box is closed but you can just tell there are a few donuts left in there."});
         return Next::NextTurn;
       }
-      return OPENOBJECT();
+      return open_object(object);
     case kManhole:
       print_lines({"It looks cold, damp, and dark down there, but there's nowhere else to go."});
       return Next::NextTurn;
@@ -307,10 +306,10 @@ Next Game::EXAMINEOBJECT() {
       break;
   }
   // The vault, the car and both doors.
-  p.print("There's nothing remarkable about ");
-  p.print(s.OBJECT[obj]);
-  p.print(".");
-  p.newline();
+  platform_.print("There's nothing remarkable about ");
+  platform_.print(state_.object_description[object]);
+  platform_.print(".");
+  platform_.newline();
   return Next::NextTurn;
 }
 

@@ -1,9 +1,11 @@
 // GET: picking an object up, and the objects that will not come.
 
+#include <optional>
 #include <string>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
@@ -11,8 +13,8 @@ namespace {
 
 constexpr int kCarryLimit = 5;
 
-bool is_fixture(int obj) {
-  switch (obj) {
+bool is_fixture(int object) {
+  switch (object) {
     case obj::kPit:
     case obj::kFinishedBridge:
     case obj::kPassageRoom25:
@@ -35,8 +37,8 @@ bool is_fixture(int obj) {
   }
 }
 
-bool is_untakeable(int obj) {
-  switch (obj) {
+bool is_untakeable(int object) {
+  switch (object) {
     case obj::kMice:
     case obj::kRat:
     case obj::kFlies:
@@ -51,33 +53,39 @@ bool is_untakeable(int obj) {
 
 }  // namespace
 
-Next Game::GET() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (obj_carried(idx(s.cmd.R))) {
+std::optional<Next> Game::get_noun_pairs() {
+  if (!is_one_of(state_.command.noun, {"ALL", "EVERYT"})) return std::nullopt;
+  print_lines({"Well, aren't we greedy? One thing at a time, please."});
+  state_.command.pronoun_noun.clear();
+  return Next::NextTurn;
+}
+
+Next Game::get() {
+  if (!find_object()) return Next::NextTurn;
+  if (is_carried(state_.command.object)) {
     print_lines({"You're already carrying it."});
     return Next::NextTurn;
   }
-  if (s.CARRIEDOBJS >= kCarryLimit || obj_carried(obj::kCar)) {
+  if (state_.carried_count >= kCarryLimit || is_carried(obj::kCar)) {
     print_lines({"Sorry, you can't carry any more."});
     return Next::NextTurn;
   }
-  return GETOBJECT();
+  return get_object(state_.command.object);
 }
 
-Next Game::GETOBJECT() {
-  const int r = idx(s.cmd.R);
-  if (is_fixture(r)) {
+Next Game::get_object(int object) {
+  if (is_fixture(object)) {
     print_lines({"Don't bother. It's just fine where it is."});
     return Next::NextTurn;
   }
-  if (is_untakeable(r)) {
+  if (is_untakeable(object)) {
     print_lines({"Yeah, that's not gonna happen."});
     return Next::NextTurn;
   }
-  bool FOUNDCLIP = false;  // taking the rock from the wall frees the clipping
-  switch (r) {
+  bool clipping_found = false;  // taking the rock from the wall frees the clipping
+  switch (object) {
     case obj::kBottle:
-      if (obj_here(obj::kHobo)) {
+      if (is_here(obj::kHobo)) {
         print_lines({"The hobo will not let you take the bottle. He is guarding it jealously,",
                      "as though it were some prized possession. There is probably an emotional",
                      "backstory here, but you are trying to score points and don't care."});
@@ -92,39 +100,38 @@ Next Game::GETOBJECT() {
       }
       break;
     case obj::kCrap:
-      if (obj_here(obj::kFlies)) {
+      if (is_here(obj::kFlies)) {
         print_lines(
             {"The flies scatter as you approach, but they quickly regroup into formation."});
-        return PESTATTACK();
+        return pests_attack();
       }
       break;
     case obj::kThrone:
-      if (obj_here(obj::kMice)) {
+      if (is_here(obj::kMice)) {
         print_lines({"The mice all turn to look at you. They no longer appear cute. You suddenly",
                      "realize that ain't lipstick."});
-        return PESTATTACK();
+        return pests_attack();
       }
       break;
     case obj::kCar:
       // The car is carried alone: everything else goes down first.
       for (int i = 1; i <= kWorldObjects; ++i) {
-        if (obj_carried(i)) {
-          s.OBJLOC[i] = s.CURRM;
-          print_lines({"You have dropped " + s.OBJECT[i] + "."});
+        if (is_carried(i)) {
+          state_.object_location[i] = state_.current_room;
+          print_lines({"You have dropped " + state_.object_description[i] + "."});
         }
       }
-      s.CARRIEDOBJS = 0;
+      state_.carried_count = 0;
       break;
     case obj::kRock:
-      if (s.OBJLOC[obj::kClipping] == kNowhere) {
-        s.OBJLOC[obj::kClipping] = s.CURRM;
-        FOUNDCLIP = true;
-        s.FLAG[1] = -1;
-        s.OBJECT[obj::kRock] = "a rock from the wall";
-        s.OBJLOC[obj::kRock] = kNowhere;
-        SHOWROOM();
-        p.newline();
-        s.cmd.R = obj::kRock;  // the location display left R at the end of its loop
+      if (state_.object_location[obj::kClipping] == kNowhere) {
+        state_.object_location[obj::kClipping] = state_.current_room;
+        clipping_found = true;
+        state_.flags[1] = true;
+        state_.object_description[obj::kRock] = "a rock from the wall";
+        state_.object_location[obj::kRock] = kNowhere;
+        show_location();
+        platform_.newline();
       }
       break;
     case obj::kDonuts:
@@ -143,23 +150,22 @@ Next Game::GETOBJECT() {
   }
 
   // The pick-up.
-  const int taken = idx(s.cmd.R);
-  print_lines({"You are now carrying " + s.OBJECT[taken] + "."});
-  s.OBJLOC[taken] = kCarried;
-  s.CARRIEDOBJS += 1;
-  if (FOUNDCLIP) {
-    p.newline();
+  print_lines({"You are now carrying " + state_.object_description[object] + "."});
+  state_.object_location[object] = kCarried;
+  state_.carried_count += 1;
+  if (clipping_found) {
+    platform_.newline();
     print_lines({"A scrap of old newsprint fell out of the wall!"});
-    BONUSPTS(5, 0, "fetch the paper");
+    award_bonus(5, 0, "fetch the paper");
     return Next::CommandPrompt;
   }
-  if (taken == obj::kCar) {
-    p.newline();
+  if (object == obj::kCar) {
+    platform_.newline();
     print_lines({"The Volkswagen is kind of heavy so it's the only thing you can carry."});
   }
-  if (idx(s.CURRM) == room::kScoringRoom && s.PTS[taken] > 0) {
-    p.newline();
-    SCORECHECK();
+  if (state_.current_room == room::kScoringRoom && state_.object_points[object] > 0) {
+    platform_.newline();
+    report_score();
   }
   return Next::NextTurn;
 }

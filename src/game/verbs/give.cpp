@@ -8,28 +8,28 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::GIVE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (idx(s.cmd.R) != kPlayer && !obj_carried(idx(s.cmd.R))) {
+Next Game::give() {
+  if (!find_object()) return Next::NextTurn;
+  if (state_.command.object != kPlayer && !is_carried(state_.command.object)) {
     print_lines({"You're not carrying that."});
     return Next::NextTurn;
   }
-  return GIVEOBJECT();
+  return give_object(state_.command.object);
 }
 
-Next Game::GIVEOBJECT() {
-  const bool rat = obj_here(kRat);
-  const bool hobo = obj_here(kHobo);
-  const bool workmen = obj_here(kWorkmen);
+Next Game::give_object(int object) {
+  const bool rat = is_here(kRat);
+  const bool hobo = is_here(kHobo);
+  const bool workmen = is_here(kWorkmen);
 
-  switch (idx(s.cmd.R)) {
+  switch (object) {
     case kSandwich:
       if (rat) {
         print_lines({
             "The rat refuses your offer. Apparently there are some things that even a rat",
             "won't eat.",
         });
-        BONUSPTS(10, 33, "food snob");
+        award_bonus(10, 33, "food snob");
       } else {
         print_lines({"Don't waste your time. Nobody but you wants that nasty sandwich."});
       }
@@ -41,10 +41,10 @@ Next Game::GIVEOBJECT() {
             "The rat grabs the magazine and quickly leafs through the pages, searching for",
             "pictures of nude rats. He does not find any.",
         });
-        BONUSPTS(10, 10, "furry fetish");
+        award_bonus(10, 10, "furry fetish");
         return Next::NextTurn;
       }
-      if (hobo && idx(s.FLAG[11]) != -1) {
+      if (hobo && !state_.flags[11]) {
         print_lines({
             "The hobo looks wistfully at the magazine before turning away. Perhaps long,",
             "long ago, such things might have interested him, before the ravages of poverty",
@@ -52,17 +52,17 @@ Next Game::GIVEOBJECT() {
             "treated this man, but you are even angrier that you have encountered this",
             "pathetically sad character in what is supposed to be a goofy adventure game.",
         });
-        BONUSPTS(10, 11, "mister softee");
+        award_bonus(10, 11, "mister softee");
         return Next::CommandPrompt;
       }
-      if (in_break_room_with_workmen() && idx(s.FLAG[12]) != -1) {
+      if (in_break_room_with_workmen() && !state_.flags[12]) {
         print_lines({
             "A few of the workmen perk up and take notice. You seem to have gotten their",
             "attention, and think you might be on the verge of a breakthrough, until one",
             "of them says, 'Say, that woman on the cover looks a lot like your mom,' and",
             "the remainder of the crew breaks into derisive laughter.",
         });
-        BONUSPTS(10, 12, "porn distributor");
+        award_bonus(10, 12, "porn distributor");
         return Next::CommandPrompt;
       }
       print_lines({"No takers. You get to keep the magazine for yourself."});
@@ -78,10 +78,9 @@ Next Game::GIVEOBJECT() {
       return Next::NextTurn;
 
     case kCheese:
-      if (rat) return RATDEFEATED();
-      if (obj_here(kMice)) {
-        s.cmd.R = kCheese;
-        return FEEDMICE();
+      if (rat) return drive_rat_off();
+      if (is_here(kMice)) {
+        return after_drop(kCheese);
       }
       print_lines({"Nobody wants any cheese here."});
       return Next::NextTurn;
@@ -89,11 +88,11 @@ Next Game::GIVEOBJECT() {
     case kWhiskey:
       if (rat) {
         print_lines({"The rat shows you his AA bronze chip. Also his middle finger."});
-        BONUSPTS(10, 13, "bad influence");
+        award_bonus(10, 13, "bad influence");
       } else if (hobo) {
         print_lines(
             {"The hobo slowly waves two fingers at you, indicating he's already had enough."});
-        BONUSPTS(5, 14, "bartender");
+        award_bonus(5, 14, "bartender");
       } else if (workmen) {
         print_lines({"The workmen show no interest in your rotgut whiskey."});
       } else {
@@ -111,7 +110,7 @@ Next Game::GIVEOBJECT() {
             "The hobo shows no interest in the newspaper clipping. Perhaps you should",
             "read the article yourself.",
         });
-        BONUSPTS(5, 15, "news reader");
+        award_bonus(5, 15, "news reader");
       } else {
         print_lines({"Nobody cares about your newspaper clipping."});
       }
@@ -119,7 +118,7 @@ Next Game::GIVEOBJECT() {
 
     case kCard:
       print_lines({"Nobody wants to see your magic act. Give it up."});
-      BONUSPTS(5, 16, "pick a card, any card");
+      award_bonus(5, 16, "pick a card, any card");
       return Next::NextTurn;
 
     case kDonuts:
@@ -130,9 +129,9 @@ Next Game::GIVEOBJECT() {
             "don't have lips, technically speaking. Anyway, the rat is now staring at you",
             "hungrily, thinking you'd make a tasty chaser.",
         });
-        s.OBJLOC[kDonuts] = kNowhere;
-        s.CARRIEDOBJS = s.CARRIEDOBJS - 1;
-        BONUSPTS(10, 0, "life is short, eat dessert first");
+        state_.object_location[kDonuts] = kNowhere;
+        state_.carried_count = state_.carried_count - 1;
+        award_bonus(10, 0, "life is short, eat dessert first");
         return Next::CommandPrompt;
       }
       print_lines({workmen ? "The workmen ignore you and your donuts. Break's over."

@@ -1,11 +1,13 @@
 // GO: walking a direction, or towards an object (the passages, the hole, the
-// manhole, the bridge); MOVEPLAYER is the step itself.
+// manhole, the bridge); move_player is the step itself.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
@@ -18,69 +20,86 @@ constexpr std::string_view kBlocked2 = "are listed up above.";
 
 }  // namespace
 
-Next Game::GO() {
+// GO takes the four directions, in full or by their first letter; the
+// other ways one might put it are refused.
+std::optional<Next> Game::go_noun_pairs() {
+  if (is_one_of(state_.command.noun, {"IN", "OUT", "UP", "DOWN", "AWAY"})) {
+    print_lines({"Perspective is relative. Just use directions."});
+    state_.command.pronoun_noun.clear();
+    return Next::CommandPrompt;
+  }
+  if (is_one_of(state_.command.noun, {"N", "NORTH"})) state_.command.noun = "NORTH";
+  if (is_one_of(state_.command.noun, {"S", "SOUTH"})) state_.command.noun = "SOUTH";
+  if (is_one_of(state_.command.noun, {"E", "EAST"})) state_.command.noun = "EAST";
+  if (is_one_of(state_.command.noun, {"W", "WEST"})) state_.command.noun = "WEST";
+  if (is_one_of(state_.command.noun, {"NORTH", "SOUTH", "EAST", "WEST"})) return dispatch_verb();
+  return std::nullopt;
+}
+
+Next Game::go() {
   static constexpr const char* kDirections[] = {"NORTH", "SOUTH", "EAST", "WEST"};
   bool is_direction = false;
-  for (const char* word : kDirections) is_direction = is_direction || s.cmd.V1 == word;
-  if (!is_direction) return GOOBJECT();
-  const int room = idx(s.CURRM);
+  for (const char* word : kDirections) is_direction = is_direction || state_.command.noun == word;
+  if (!is_direction) return go_to_named_object();
+  const int room = state_.current_room;
   for (int d = 1; d <= 4; ++d) {
-    if (s.cmd.V1 == kDirections[d - 1] && s.LO[room][d] > 0) {
-      s.NXTRM = s.LO[room][d];
-      return MOVEPLAYER();
+    if (state_.command.noun == kDirections[d - 1] && state_.exits[room][d] > 0) {
+      state_.next_room = state_.exits[room][d];
+      return move_player();
     }
   }
   print_lines({kBlocked1, kBlocked2});
   return Next::CommandPrompt;
 }
 
-Next Game::GOOBJECT() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return GOOBJECT_FOUND();
+Next Game::go_to_named_object() {
+  if (!find_object()) return Next::NextTurn;
+  return go_to_object(state_.command.object);
 }
 
-Next Game::GOOBJECT_FOUND() {
-  switch (idx(s.cmd.R)) {
+Next Game::go_to_object(int object) {
+  switch (object) {
     case obj::kPit:
     case obj::kPartialBridge:
       print_lines({"You have tumbled head-first into the pit and dashed your brains out on the",
                    "rocks! Have you lost your mind?"});
-      return DEATH();
+      return die();
     case obj::kFinishedBridge:
-      s.NXTRM = room::kGrassyKnoll;
-      return MOVEPLAYER();
+      state_.next_room = room::kGrassyKnoll;
+      return move_player();
     case obj::kPassageRoom25:
-      s.NXTRM = room::kDirtAlcove;
-      return MOVEPLAYER();
+      state_.next_room = room::kDirtAlcove;
+      return move_player();
     case obj::kVault:
-      p.print("You wouldn't fit. ");
-      if (s.OBJLOC[obj::kTicket] == kNowhere) p.print("Besides, it's locked.");
-      p.newline();
+      platform_.print("You wouldn't fit. ");
+      if (state_.object_location[obj::kTicket] == kNowhere)
+        platform_.print("Besides, it's locked.");
+      platform_.newline();
       return Next::NextTurn;
     case obj::kPassageRoom6:
-      s.NXTRM = room::kStoneAlcove;
-      return MOVEPLAYER();
+      state_.next_room = room::kStoneAlcove;
+      return move_player();
     case obj::kLockedDoor:
       print_lines({"The door is locked."});
       return Next::NextTurn;
     case obj::kOpenDoor:
-      s.NXTRM = room::kSteepHill;
-      return MOVEPLAYER();
+      state_.next_room = room::kSteepHill;
+      return move_player();
     case obj::kHole:
-      s.NXTRM = room::kRockyCorridor;
-      return MOVEPLAYER();
+      state_.next_room = room::kRockyCorridor;
+      return move_player();
     case obj::kManhole:
-      s.NXTRM = room::kMuddyCorridor;
-      return MOVEPLAYER();
+      state_.next_room = room::kMuddyCorridor;
+      return move_player();
     default:
       print_lines({kBlocked1, kBlocked2});
       return Next::CommandPrompt;
   }
 }
 
-Next Game::MOVEPLAYER() {
-  s.cmd.PREVOBJ.clear();
-  SHOWROOM();
+Next Game::move_player() {
+  state_.command.pronoun_noun.clear();
+  show_location();
   return Next::NextTurn;
 }
 

@@ -7,15 +7,15 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::GRAB() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  switch (idx(s.cmd.R)) {
+Next Game::grab() {
+  if (!find_object()) return Next::NextTurn;
+  switch (state_.command.object) {
     case kStalactite:
     case kHandle:
     case kRope:
-      return PULLOBJECT();
+      return pull_object(state_.command.object);
     default:
-      return GET();
+      return get();
   }
 }
 

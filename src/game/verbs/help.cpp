@@ -4,18 +4,18 @@
 
 namespace grimewell::game {
 
-Next Game::HELP() {
-  p.clear_screen();
-  p.clear_scroll_band();
-  p.clear_screen();
-  p.newline();
-  SHOWHELP();
-  p.newline();
-  p.set_foreground(23);
-  p.tab(40);
-  p.print(" Press space bar or Enter to continue...");
-  WAITKEY();
-  SHOWROOM();
+Next Game::help() {
+  platform_.clear_screen();
+  platform_.clear_scroll_band();
+  platform_.clear_screen();
+  platform_.newline();
+  show_instructions();
+  platform_.newline();
+  platform_.set_foreground(23);
+  platform_.tab(40);
+  platform_.print(" Press space bar or Enter to continue...");
+  wait_for_space_or_enter();
+  show_location();
   return Next::CommandPrompt;
 }
 

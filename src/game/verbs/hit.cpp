@@ -1,4 +1,4 @@
-// HIT: the bare-handed blow (HITOBJECT, where KILL with bare hands against
+// HIT: the bare-handed blow (hit_object, where KILL with bare hands against
 // the rat lands too); people, the fixtures and the rope go on to KILL, PULL
 // and MOVE.
 
@@ -9,31 +9,31 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::HIT() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return HITOBJECT();
+Next Game::hit() {
+  if (!find_object()) return Next::NextTurn;
+  return hit_object(state_.command.object);
 }
 
-Next Game::HITOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::hit_object(int object) {
+  switch (object) {
     case kRat:
       print_lines({
           "The rat is momentarily stunned by your vicious attack. But then he remembers",
           "that he is a giant rat with razor-sharp claws and teeth, and you are a wimpy",
           "little computer game-playing goof.",
       });
-      p.delay(3);
-      BONUSPTS(10, 17, "pugilist");
+      platform_.delay(3);
+      award_bonus(10, 17, "pugilist");
       return Next::NextTurn;
     case kHobo:
     case kWorkmen:
-      return KILLOBJECT();
+      return kill_object(object);
     case kStalactite:
     case kHandle:
     case kRock:
-      return PULLOBJECT();
+      return pull_object(object);
     case kRope:
-      return MOVEOBJECT();
+      return move_object(object);
     case kPlayer:
       print_lines({
           "We are not here to indulge your masochistic fantasies. There are special",

@@ -1,5 +1,5 @@
-// KILL and its weapon question: KILLOBJECT (the victim is known) and
-// KILLWITH (the weapon against the target).
+// KILL and its weapon question: kill_object (the victim is known) and
+// kill_with (the weapon against the target).
 
 #include <string>
 
@@ -12,7 +12,7 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-bool is_pest(int obj) { return obj == kMice || obj == kFlies; }
+bool is_pest(int object) { return object == kMice || object == kFlies; }
 
 // Words for bare hands as a weapon; the player's own first name counts too.
 bool is_bare_hands(const std::string& word) {
@@ -24,29 +24,29 @@ bool is_bare_hands(const std::string& word) {
 
 }  // namespace
 
-Next Game::KILL() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return KILLOBJECT();
+Next Game::kill() {
+  if (!find_object()) return Next::NextTurn;
+  return kill_object(state_.command.object);
 }
 
-Next Game::KILLOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::kill_object(int object) {
+  switch (object) {
     case kHobo:
       print_lines({
           "The hobo looks up at you with immeasurable sadness in his eyes, prepared to",
           "submit to whatever punishment you intend to inflict.",
       });
-      p.newline();
-      p.delay(2);
+      platform_.newline();
+      platform_.delay(2);
       print_lines({
           "But as you approach, he belches and you are overcome by the noxious",
           "combination of halitosis and body odor. You collapse to the ground and crack",
           "your head open on a large rock!",
       });
-      BONUSPTS(15, 22, "casualty of homelessness");
-      return DEATH();
+      award_bonus(15, 22, "casualty of homelessness");
+      return die();
     case kWorkmen:
-      if (idx(s.CURRM) == room::kWorkSite) {
+      if (state_.current_room == room::kWorkSite) {
         print_lines({"The workmen ignore your idle threats. They are on the clock now."});
         return Next::NextTurn;
       }
@@ -55,84 +55,82 @@ Next Game::KILLOBJECT() {
           "steak on the Cooking Channel. The workmen chuckle to themselves and return",
           "to their coffee.",
       });
-      BONUSPTS(15, 23, "construction-related mishap");
-      return DEATH();
+      award_bonus(15, 23, "construction-related mishap");
+      return die();
     case kPlayer:
       print_lines({"No taking the easy way out. Be a sport and let something else kill you."});
-      BONUSPTS(5, 4, "suicide attempt");
+      award_bonus(5, 4, "suicide attempt");
       return Next::NextTurn;
     default:
       break;
   }
-  p.print(">> With what weapon");
-  p.print("? ");
-  const std::string answer = p.read_line();
-  p.newline();
-  return KILLWITH(idx(s.cmd.R), answer);
+  platform_.print(">> With what weapon");
+  platform_.print("? ");
+  const std::string answer = platform_.read_line();
+  platform_.newline();
+  return kill_with(object, answer);
 }
 
-Next Game::KILLWITH(int TARGET, const std::string& weapon_words) {
-  s.cmd.X = weapon_words;
-  CLEANINPUT();
+Next Game::kill_with(int target, const std::string& weapon_words) {
+  state_.command.line = weapon_words;
+  clean_line();
   // An empty answer drops the command and costs no time.
-  if (s.cmd.X.empty()) return Next::CommandPrompt;
-  s.cmd.V1 = s.cmd.X.substr(0, 6);
-  if (is_bare_hands(s.cmd.V1) || s.cmd.V1 == s.PLAYERNAME.substr(0, 6)) s.cmd.V1 = "ME";
-  if (!FINDOBJECT(weapon_words)) return Next::NextTurn;
+  if (state_.command.line.empty()) return Next::CommandPrompt;
+  state_.command.noun = state_.command.line.substr(0, 6);
+  if (is_bare_hands(state_.command.noun) || state_.command.noun == state_.player_name.substr(0, 6))
+    state_.command.noun = "ME";
+  if (!find_object(weapon_words)) return Next::NextTurn;
 
-  const int weapon = idx(s.cmd.R);
-  if (TARGET == kRat && weapon == kPlayer) {
-    s.cmd.R = kRat;
-    return HITOBJECT();
+  const int weapon = state_.command.object;
+  if (target == kRat && weapon == kPlayer) {
+    return hit_object(kRat);
   }
   if (weapon == kPlayer) {
     print_lines({"You are useless, particularly as a weapon."});
     return Next::NextTurn;
   }
-  if (!obj_carried(weapon)) {
+  if (!is_carried(weapon)) {
     print_lines({"You don't have that!"});
     return Next::NextTurn;
   }
 
-  // V1 now holds the weapon's own noun, which RATDEFEATED reads.
+  // The noun is now the weapon's own, which drive_rat_off reads.
   switch (weapon) {
     case kGun:
     case kBullets: {
-      if (is_pest(TARGET)) return BRANDISH();
-      if (weapon == kGun && !obj_carried(kBullets)) {
+      if (is_pest(target)) return brandish_weapon();
+      if (weapon == kGun && !is_carried(kBullets)) {
         print_lines({"Sorry, Elmer. No bullets."});
         return Next::NextTurn;
       }
-      if (weapon == kBullets && !obj_carried(kGun)) {
+      if (weapon == kBullets && !is_carried(kGun)) {
         print_lines({"You have no gun, which significantly reduces the bullets' effectiveness."});
         return Next::NextTurn;
       }
-      if (TARGET == kRat) return RATDEFEATED();
+      if (target == kRat) return drive_rat_off();
       break;
     }
     case kKnife:
     case kChainsaw:
     case kRock:
-      if (is_pest(TARGET)) return BRANDISH();
-      if (TARGET == kRat) return RATDEFEATED();
+      if (is_pest(target)) return brandish_weapon();
+      if (target == kRat) return drive_rat_off();
       break;
     case kCheese:
-      if (TARGET == kMice) {
-        s.cmd.R = kCheese;
-        return FEEDMICE();
+      if (target == kMice) {
+        return after_drop(kCheese);
       }
-      if (TARGET == kRat) return RATDEFEATED();
+      if (target == kRat) return drive_rat_off();
       break;
     case kWhiskey:
     case kDonuts:
-      if (TARGET == kRat) return GIVEOBJECT();
+      if (target == kRat) return give_object(weapon);
       break;
     case kRaid:
-      if (TARGET == kFlies) {
-        s.cmd.R = kRaid;
-        return SPRAYOBJECT();
+      if (target == kFlies) {
+        return spray_object(kRaid);
       }
-      if (TARGET == kRat) {
+      if (target == kRat) {
         print_lines({
             "You quickly scan the label on the can to see if Raid is effective on rats.",
             "Unfortunately, it is not.",
@@ -141,7 +139,7 @@ Next Game::KILLWITH(int TARGET, const std::string& weapon_words) {
       }
       break;
     case kJar:
-      if (TARGET == kRat) return RATDEFEATED();
+      if (target == kRat) return drive_rat_off();
       break;
     default:
       break;

@@ -8,42 +8,42 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::MOVE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (obj_carried(idx(s.cmd.R))) {
+Next Game::move() {
+  if (!find_object()) return Next::NextTurn;
+  if (is_carried(state_.command.object)) {
     print_lines({"You're carrying it. Walk somewhere and it will move with you."});
     return Next::NextTurn;
   }
-  return MOVEOBJECT();
+  return move_object(state_.command.object);
 }
 
-Next Game::MOVEOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::move_object(int object) {
+  switch (object) {
     case kRat:
       print_lines({
           "At first, the rat thinks that's a really nice offer, since he just got a lease",
           "on a new loft apartment and needs help getting all his furniture there. But",
           "then he realizes that's not what you meant, so he decides to kill you.",
       });
-      BONUSPTS(10, 18, "relocation coordinator");
+      award_bonus(10, 18, "relocation coordinator");
       return Next::NextTurn;  // the rat, being here, attacks at the turn head
 
     case kHobo:
     case kWorkmen:
-      return KILLOBJECT();
+      return kill_object(object);
 
     case kCrap:
-      if (obj_here(kFlies)) return GETOBJECT();  // the guarding flies devour the player
+      if (is_here(kFlies)) return get_object(object);  // the guarding flies devour the player
       print_lines({"Just pick it up."});
       return Next::NextTurn;
 
     case kStalactite:
     case kHandle:
     case kRock:
-      return PULLOBJECT();
+      return pull_object(object);
 
     case kThrone:
-      if (obj_here(kMice)) return GETOBJECT();  // the guarding mice devour the player
+      if (is_here(kMice)) return get_object(object);  // the guarding mice devour the player
       print_lines({"Just pick it up."});
       return Next::NextTurn;
 

@@ -10,22 +10,22 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::OPEN() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return OPENOBJECT();
+Next Game::open() {
+  if (!find_object()) return Next::NextTurn;
+  return open_object(state_.command.object);
 }
 
-Next Game::OPENOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::open_object(int object) {
+  switch (object) {
     case kMagazine:
     case kCoffee:
     case kCheese:
     case kThrone:
     case kJar:
-      return USEOBJECT();
+      return use_object(object);
 
     case kBottle:
-      if (!obj_carried(kBottle)) {
+      if (!is_carried(kBottle)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
@@ -34,13 +34,13 @@ Next Game::OPENOBJECT() {
             "The workmen choke and gag as the overpowering scent of lavender and lilac",
             "fills the break room. They scramble out the door, leaving something behind.",
         });
-        s.OBJLOC[kWorkmen] = room::kWorkSite;
-        s.OBJLOC[kFinishedBridge] = room::kWorkSite;
-        s.OBJLOC[kPartialBridge] = kNowhere;
-        s.OBJLOC[kCup] = room::kBreakRoom;
-        sound::RUNAWAYSOUND(p, s.SOUND);
+        state_.object_location[kWorkmen] = room::kWorkSite;
+        state_.object_location[kFinishedBridge] = room::kWorkSite;
+        state_.object_location[kPartialBridge] = kNowhere;
+        state_.object_location[kCup] = room::kBreakRoom;
+        sound::play_run_away(platform_, state_.sound_on);
         puzzle_solved(20, "break time is over");
-        SHOWROOM();
+        show_location();
         return Next::CommandPrompt;
       }
       print_lines({
@@ -50,13 +50,12 @@ Next Game::OPENOBJECT() {
       return Next::NextTurn;
 
     case kWhiskey:
-      if (!obj_carried(kWhiskey)) {
+      if (!is_carried(kWhiskey)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) {
-        s.cmd.R = kWhiskey;
-        return DRINKOBJECT();
+      if (is_here(kRat)) {
+        return drink_object(kWhiskey);
       }
       print_lines({
           "You twist off the cap. The whiskey smells like stale sourdough bread soaked in",
@@ -67,59 +66,57 @@ Next Game::OPENOBJECT() {
     case kSandwich:
     case kBag:
     case kShoebox:
-      return EXAMINEOBJECT();
+      return examine_object(object);
 
     case kVault:
-      if (s.OBJLOC[kTicket] != kNowhere) {
+      if (state_.object_location[kTicket] != kNowhere) {
         print_lines({"The vault is already open."});
         return Next::NextTurn;
       }
-      if (!obj_carried(kCard)) {
+      if (!is_carried(kCard)) {
         print_lines({
             "That's definitely a combination lock. And unfortunately, you left your",
             "safecracking tools in your other pants.",
         });
         return Next::NextTurn;
       }
-      s.OBJLOC[kTicket] = s.CURRM;
-      SHOWROOM();
+      state_.object_location[kTicket] = state_.current_room;
+      show_location();
       print_lines({"", "You dial the combination and open the vault. Something falls out."});
-      BONUSPTS(10, 0, "safecracker");
+      award_bonus(10, 0, "safecracker");
       return Next::CommandPrompt;
 
     case kBriefcase:
-      if (s.OBJLOC[kBrassiere] != kNowhere) {
+      if (state_.object_location[kBrassiere] != kNowhere) {
         print_lines({"The briefcase is empty."});
         return Next::NextTurn;
       }
-      s.OBJLOC[kBrassiere] = s.CURRM;
-      SHOWROOM();
+      state_.object_location[kBrassiere] = state_.current_room;
+      show_location();
       print_lines({"", "Something falls out of the leather briefcase. Something lacy and racy."});
-      BONUSPTS(5, 0, "booby prize");
-      if (idx(s.CURRM) == room::kScoringRoom) {
+      award_bonus(5, 0, "booby prize");
+      if (state_.current_room == room::kScoringRoom) {
         print_lines({""});
-        SCORECHECK();  // ends the program when this completes the 300 points
+        report_score();  // ends the program when this completes the 300 points
       }
       return Next::CommandPrompt;
 
     case kCar:
-      s.cmd.R = kCar;
-      return DRIVEOBJECT();
+      return drive_object(kCar);
 
     case kRaid:
-      s.cmd.R = kRaid;
-      return SPRAYOBJECT();
+      return spray_object(kRaid);
 
     case kLockedDoor:
-      if (!obj_carried(kKey)) {
+      if (!is_carried(kKey)) {
         print_lines({"You can't open the door. It's locked."});
         return Next::NextTurn;
       }
-      s.OBJLOC[kOpenDoor] = s.CURRM;
-      s.OBJLOC[kLockedDoor] = kNowhere;
-      SHOWROOM();
+      state_.object_location[kOpenDoor] = state_.current_room;
+      state_.object_location[kLockedDoor] = kNowhere;
+      show_location();
       print_lines({"", "The door is open."});
-      BONUSPTS(5, 0, "keymaster");
+      award_bonus(5, 0, "keymaster");
       return Next::CommandPrompt;
 
     case kOpenDoor:
@@ -128,8 +125,7 @@ Next Game::OPENOBJECT() {
 
     case kDonuts:
       if (workmen_hold_break_room()) {
-        s.cmd.R = kDonuts;
-        return GETOBJECT();  // the workmen's refusal
+        return get_object(kDonuts);  // the workmen's refusal
       }
       print_lines({
           "You lift the box lid. Oooh! There's a chocolate frosted, and a jelly",

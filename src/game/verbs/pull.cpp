@@ -14,16 +14,16 @@ constexpr int kStalactitePulls = 4;
 
 }  // namespace
 
-Next Game::PULL() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return PULLOBJECT();
+Next Game::pull() {
+  if (!find_object()) return Next::NextTurn;
+  return pull_object(state_.command.object);
 }
 
-Next Game::PULLOBJECT() {
-  switch (idx(s.cmd.R)) {
+Next Game::pull_object(int object) {
+  switch (object) {
     case kStalactite:
-      s.STALCTR += 1;
-      switch (idx(s.STALCTR)) {
+      state_.stalactite_pulls += 1;
+      switch (state_.stalactite_pulls) {
         case 1:
           print_lines({
               "The stalactite creaks and wobbles slightly. A bit of limestone dust drops",
@@ -47,19 +47,19 @@ Next Game::PULLOBJECT() {
               "The stalactite snaps off and crashes violently into the north wall! It",
               "disintegrates into dust but creates a hole large enough to walk through.",
           });
-          sound::FALLSOUND(p, s.SOUND);
+          sound::play_fall(platform_, state_.sound_on);
           puzzle_solved(15, "fixer upper");
-          s.OBJLOC[kStalactite] = kNowhere;
-          SHOWROOM();  // opens the way north
+          state_.object_location[kStalactite] = kNowhere;
+          show_location();  // opens the way north
           return Next::CommandPrompt;
         default:
           return Next::NextTurn;
       }
     case kHandle:
       print_lines({"Nothing happens."});
-      p.newline();
-      p.delay(2);
-      sound::FALLSOUND(p, s.SOUND);
+      platform_.newline();
+      platform_.delay(2);
+      sound::play_fall(platform_, state_.sound_on);
       print_lines({
           "No, wait. Something does happen. The ambient light, already dim, vanishes",
           "completely and you are plunged into pitch darkness. You feel a tightness in",
@@ -67,22 +67,22 @@ Next Game::PULLOBJECT() {
           "moving in all directions at once. You force your eyes open and realize you",
           "are kneeling on solid ground but have been moved to a different location.",
       });
-      BONUSPTS(5, 32, "wanderlust");
-      RATDODGED();
-      WAITKEY();
-      return RANDOMROOM();
+      award_bonus(5, 32, "wanderlust");
+      dodge_rat();
+      wait_for_space_or_enter();
+      return move_to_random_room();
     case kRock:
-      if (idx(s.OBJLOC[kClipping]) == idx(kNowhere)) {
-        s.OBJLOC[kClipping] = s.CURRM;
-        s.FLAG[1] = -1;
-        s.OBJECT[kRock] = "a rock from the wall";
-        SHOWROOM();
-        p.newline();
+      if (state_.object_location[kClipping] == kNowhere) {
+        state_.object_location[kClipping] = state_.current_room;
+        state_.flags[1] = true;
+        state_.object_description[kRock] = "a rock from the wall";
+        show_location();
+        platform_.newline();
         print_lines({
             "The rock tumbles to the ground and a scrap of old newsprint falls out of the",
             "wall!",
         });
-        BONUSPTS(5, 0, "fetch the paper");
+        award_bonus(5, 0, "fetch the paper");
         return Next::NextTurn;
       }
       print_lines({"Nothing happens."});
@@ -94,12 +94,12 @@ Next Game::PULLOBJECT() {
           "get home, you're throwing out that Publishers Clearing House sweepstakes entry",
           "form you'd been holding on to for your retirement.",
       });
-      sound::FALLSOUND(p, s.SOUND);
-      BONUSPTS(5, 31, "just dropped in");
-      RATDODGED();
-      WAITKEY();
-      s.NXTRM = room::kSewage;
-      SHOWROOM();
+      sound::play_fall(platform_, state_.sound_on);
+      award_bonus(5, 31, "just dropped in");
+      dodge_rat();
+      wait_for_space_or_enter();
+      state_.next_room = room::kSewage;
+      show_location();
       return Next::NextTurn;
     default:
       print_lines({"Okay. Nothing happens."});

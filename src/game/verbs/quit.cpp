@@ -5,19 +5,19 @@
 
 namespace grimewell::game {
 
-Next Game::QUIT() {
-  if (obj_here(obj::kRat)) {
+Next Game::quit() {
+  if (is_here(obj::kRat)) {
     print_lines({"Such valor. Future generations will tell tales of your legendary bravery.", ""});
   }
   // An exact 300 ends the game here as a win, before the question.
-  SCORECHECK();
-  if (s.SOUND == "Y") p.beep();
+  report_score();
+  if (state_.sound_on) platform_.beep();
   print_lines({"", "Are you sure you want to quit now?"});
   if (yes_no_key() == "N") return Next::CommandPrompt;
-  FAREWELL();
+  farewell();
 }
 
-void Game::FAREWELL() {
+void Game::farewell() {
   print_lines({"", "Thank you for playing Grimewell. Come back soon.", ""});
   end_program();
 }

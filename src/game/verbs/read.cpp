@@ -7,14 +7,13 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::READ() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return READOBJECT();
+Next Game::read() {
+  if (!find_object()) return Next::NextTurn;
+  return read_object(state_.command.object);
 }
 
-Next Game::READOBJECT() {
-  const int obj = idx(s.cmd.R);
-  switch (obj) {
+Next Game::read_object(int object) {
+  switch (object) {
     case kBottle:
     case kBriefcase:
     case kTicket:
@@ -23,7 +22,7 @@ Next Game::READOBJECT() {
     case kJar:
     case kCard:
     case kKey:
-      if (!obj_carried(obj)) {
+      if (!is_carried(object)) {
         print_lines({"The letters are too small to see from here. You'll have to get it first."});
         return Next::NextTurn;
       }
@@ -31,7 +30,7 @@ Next Game::READOBJECT() {
     default:
       break;
   }
-  switch (obj) {
+  switch (object) {
     case kMagazine:
       print_lines({
           "Oh, so you're the type who claims to 'just read it for the articles,' huh?",
@@ -52,14 +51,14 @@ Next Game::READOBJECT() {
     case kGreenSign:
     case kRedSign:
     case kOrangeSign:
-      READSIGN(obj);
+      read_sign(object);
       break;
     case kBriefcase:
       print_lines({
           "The handwritten scrawl reads: 'How much wood would a Tillerby pack if a",
           "Tillerby could pack wood?'",
       });
-      BONUSPTS(5, 41, "lumbertwister");
+      award_bonus(5, 41, "lumbertwister");
       break;
     case kTicket:
       print_lines({"It's just a bunch of worthless numbers, like on your paycheck."});
@@ -97,7 +96,7 @@ Next Game::READOBJECT() {
           "a great big rat and died. The End.",
       });
       // A bedtime story brings the rat closer: it arrives after the next timed command.
-      if (s.RAT > 2) s.RAT = 2;
+      if (state_.rat_countdown > 2) state_.rat_countdown = 2;
       break;
     default:
       print_lines({"There is nothing to read there."});

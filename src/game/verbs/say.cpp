@@ -7,9 +7,9 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::SAY() {
-  if (s.cmd.V1 == "BOO") return BOO();
-  if (s.cmd.V1.empty()) {
+Next Game::say() {
+  if (state_.command.noun == "BOO") return boo();
+  if (state_.command.noun.empty()) {
     print_lines({"Anything in particular you'd like to say?"});
   } else {
     print_lines({"Okay, I said it. Nothing happened."});

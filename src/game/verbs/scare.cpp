@@ -7,25 +7,25 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::SCARE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  const int object = idx(s.cmd.R);
+Next Game::scare() {
+  if (!find_object()) return Next::NextTurn;
+  const int object = state_.command.object;
   if (object == kHobo) {
     print_lines({"Hmmm. How might one do that?"});  // BOO frightens the hobo
     return Next::NextTurn;
   }
   print_lines({"You bend your fingers into unconvincing claws and scream 'RAAARRR!'"});
-  if (object == kRat) return BOO();
+  if (object == kRat) return boo();
   if (object == kWorkmen) {
-    if (idx(s.CURRM) == room::kBreakRoom) return BOO();
-    return EXAMINEOBJECT();  // the workmen are too busy to notice
+    if (state_.current_room == room::kBreakRoom) return boo();
+    return examine_object(object);  // the workmen are too busy to notice
   }
   if (object == kPlayer) {
     print_lines({
         "It works. You run frantically in circles until you pass out. You regain",
         "consciousness a few minutes later and dearly hope no one noticed.",
     });
-    BONUSPTS(5, 19, "easily startled");
+    award_bonus(5, 19, "easily startled");
     return Next::NextTurn;
   }
   print_lines({"The faint sound of distant crickets barely masks the awkward silence."});

@@ -4,8 +4,8 @@
 
 namespace grimewell::game {
 
-Next Game::SCORE_CMD() {
-  SCORECHECK();
+Next Game::score() {
+  report_score();
   return Next::CommandPrompt;
 }
 

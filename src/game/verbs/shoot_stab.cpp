@@ -9,35 +9,35 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-bool is_person(int obj) { return obj == kHobo || obj == kWorkmen || obj == kPlayer; }
+bool is_person(int object) { return object == kHobo || object == kWorkmen || object == kPlayer; }
 
 }  // namespace
 
-Next Game::SHOOT() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (!obj_carried(kGun)) {
+Next Game::shoot() {
+  if (!find_object()) return Next::NextTurn;
+  if (!is_carried(kGun)) {
     print_lines({"You have nothing to shoot with."});
     return Next::NextTurn;
   }
-  if (!obj_carried(kBullets)) {
+  if (!is_carried(kBullets)) {
     print_lines({"Sorry, Elmer. No bullets."});
     return Next::NextTurn;
   }
-  const int target = idx(s.cmd.R);
-  if (target == kGun || target == kBullets) return USEOBJECT();
-  if (is_person(target)) return KILLOBJECT();
-  return KILLWITH(target, "gun");
+  const int target = state_.command.object;
+  if (target == kGun || target == kBullets) return use_object(target);
+  if (is_person(target)) return kill_object(target);
+  return kill_with(target, "gun");
 }
 
-Next Game::STAB() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (!obj_carried(kKnife)) {
+Next Game::stab() {
+  if (!find_object()) return Next::NextTurn;
+  if (!is_carried(kKnife)) {
     print_lines({"Easy there, Stabby. Maybe get a knife first."});
     return Next::NextTurn;
   }
-  const int target = idx(s.cmd.R);
-  if (is_person(target)) return KILLOBJECT();
-  return KILLWITH(target, "knife");
+  const int target = state_.command.object;
+  if (is_person(target)) return kill_object(target);
+  return kill_with(target, "knife");
 }
 
 }  // namespace grimewell::game

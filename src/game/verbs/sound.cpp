@@ -27,43 +27,43 @@ const std::initializer_list<std::string_view> kSoundPlayerMenu = {
 
 }  // namespace
 
-Next Game::SOUND_CMD() {
-  if (s.cmd.V1 == "ON") {
-    s.SOUND = "Y";
-  } else if (s.cmd.V1 == "OFF") {
-    s.SOUND = "N";
+Next Game::sound() {
+  if (state_.command.noun == "ON") {
+    state_.sound_on = true;
+  } else if (state_.command.noun == "OFF") {
+    state_.sound_on = false;
   }
   report_sound_switch();
   return Next::CommandPrompt;
 }
 
 void Game::report_sound_switch() {
-  p.print("Sounds are ");
-  if (s.SOUND == "Y") {
-    p.print("on.");
-    p.newline();
-    p.beep();
+  platform_.print("Sounds are ");
+  if (state_.sound_on) {
+    platform_.print("on.");
+    platform_.newline();
+    platform_.beep();
   } else {
-    p.print("off.");
-    p.newline();
+    platform_.print("off.");
+    platform_.newline();
   }
 }
 
-void Game::SOUNDPLAYER() {
+void Game::run_sound_player() {
   for (;;) {
-    s.SOUND = "Y";
-    p.clear_screen();
+    state_.sound_on = true;
+    platform_.clear_screen();
     print_lines(kSoundPlayerMenu);
-    const std::string SP = p.wait_for_key("");
-    if (SP == "1") sound::DEADSOUND(p, s.SOUND);
-    if (SP == "2") sound::FALLSOUND(p, s.SOUND);
-    if (SP == "3") sound::FANFARE(p, s.SOUND);
-    if (SP == "4") sound::RATSOUND(p, s.SOUND);
-    if (SP == "5") sound::RATWARNSOUND(p, s.SOUND);
-    if (SP == "6") sound::RUNAWAYSOUND(p, s.SOUND);
-    if (SP == "7") sound::THIEFSOUND(p, s.SOUND);
-    if (SP == "8") sound::WINSOUND(p, s.SOUND);
-    if (SP == "9") end_program();
+    const std::string key = platform_.wait_for_key("");
+    if (key == "1") sound::play_death(platform_, state_.sound_on);
+    if (key == "2") sound::play_fall(platform_, state_.sound_on);
+    if (key == "3") sound::play_fanfare(platform_, state_.sound_on);
+    if (key == "4") sound::play_rat_arrival(platform_, state_.sound_on);
+    if (key == "5") sound::play_rat_warning(platform_, state_.sound_on);
+    if (key == "6") sound::play_run_away(platform_, state_.sound_on);
+    if (key == "7") sound::play_thief(platform_, state_.sound_on);
+    if (key == "8") sound::play_win(platform_, state_.sound_on);
+    if (key == "9") end_program();
   }
 }
 

@@ -8,45 +8,43 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::SPRAY() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (!obj_carried(kBottle) && !obj_carried(kRaid)) {
+Next Game::spray() {
+  if (!find_object()) return Next::NextTurn;
+  if (!is_carried(kBottle) && !is_carried(kRaid)) {
     print_lines({"You're not carrying anything to spray with."});
     return Next::NextTurn;
   }
-  return SPRAYOBJECT();
+  return spray_object(state_.command.object);
 }
 
-Next Game::SPRAYOBJECT() {
-  const int obj = idx(s.cmd.R);
-  switch (obj) {
+Next Game::spray_object(int object) {
+  switch (object) {
     case kBottle:
-      if (!obj_carried(kBottle)) {
+      if (!is_carried(kBottle)) {
         print_lines({"You don't have it!"});
         return Next::NextTurn;
       }
-      return OPENOBJECT();
+      return open_object(object);
     case kRat:
       // With both sprayers carried the rat gets the bottle.
-      if (!obj_carried(kBottle)) return KILLWITH(kRat, "raid");
-      s.cmd.R = kBottle;
-      return OPENOBJECT();
+      if (!is_carried(kBottle)) return kill_with(kRat, "raid");
+      return open_object(kBottle);
     case kFlies:
     case kRaid:
-      if (obj_here(kFlies) && obj_carried(kRaid)) {
+      if (is_here(kFlies) && is_carried(kRaid)) {
         print_lines({
             "The flies are engulfed in a toxic fog! One by one, they cease buzzing and",
             "drop to the ground!",
         });
-        s.OBJLOC[kFlies] = kNowhere;
-        sound::DEADSOUND(p, s.SOUND);
+        state_.object_location[kFlies] = kNowhere;
+        sound::play_death(platform_, state_.sound_on);
         puzzle_solved(10, "the exterminator");
-        SHOWROOM();
+        show_location();
         return Next::NextTurn;
       }
-      if (obj_carried(kRaid)) {
+      if (is_carried(kRaid)) {
         print_lines({"The noxious spray irritates your eyes. Besides that, nothing happens."});
-      } else if (obj == kRaid) {
+      } else if (object == kRaid) {
         print_lines({"You don't have it!"});
       } else {
         print_lines({"Okay. Nothing happens."});
@@ -54,13 +52,12 @@ Next Game::SPRAYOBJECT() {
       return Next::NextTurn;
     case kHobo:
     case kWorkmen:
-      if (obj_carried(kRaid)) {
+      if (is_carried(kRaid)) {
         print_lines({"You whip out the can of Raid and aim it, making your best angry face."});
-        return KILLOBJECT();
+        return kill_object(object);
       }
       print_lines({"You whip out the plastic bottle and aim it, making your best angry face."});
-      s.cmd.R = kBottle;
-      return OPENOBJECT();
+      return open_object(kBottle);
     default:
       print_lines({"Okay. Nothing happens."});
       return Next::NextTurn;

@@ -1,29 +1,59 @@
 // TAKE: GET, with a joke for the crap.
 
+#include <optional>
+
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::TAKE() {
-  // TAKE CRAP with no crap about, and TAKE PEE, are the joke words.
-  if ((s.cmd.V1 == "CRAP" && !obj_here(kCrap) && !obj_carried(kCrap)) || s.cmd.V1 == "PEE") {
-    s.cmd.V = s.cmd.V1;
-    return UNKNOWNVERB();
+// TAKE with the words that make it another phrase: TAKE A PEE (the joke),
+// TAKE A LOOK, TAKE A DRIVE, TAKE OFF.
+std::optional<Next> Game::take_noun_pairs() {
+  if (state_.command.noun == "PEE") {
+    state_.command.pronoun_noun.clear();
+    return dispatch_verb();
   }
-  if (!FINDOBJECT()) return Next::NextTurn;
-  if (idx(s.cmd.R) == kCrap && !obj_carried(kCrap) && idx(s.OBJLOC[kFlies]) == idx(kNowhere) &&
-      idx(s.FLAG[20]) != -1) {
+  if (is_one_of(state_.command.noun, {"LOOK", "PEEK"})) {
+    show_location();
+    state_.command.pronoun_noun.clear();
+    return Next::CommandPrompt;
+  }
+  if (is_one_of(state_.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
+    print_lines({"Nope. Gotta get your steps in."});
+    if (is_here(kCar) || is_carried(kCar)) award_bonus(5, 9, "someday driver");
+    state_.command.pronoun_noun.clear();
+    return Next::NextTurn;
+  }
+  if (state_.command.noun == "OFF") {
+    print_lines({"Hoser."});
+    state_.command.pronoun_noun.clear();
+    return Next::NextTurn;
+  }
+  return std::nullopt;
+}
+
+Next Game::take() {
+  // TAKE CRAP with no crap about, and TAKE PEE, are the joke words.
+  if ((state_.command.noun == "CRAP" && !is_here(kCrap) && !is_carried(kCrap)) ||
+      state_.command.noun == "PEE") {
+    state_.command.verb = state_.command.noun;
+    return answer_unknown_verb();
+  }
+  if (!find_object()) return Next::NextTurn;
+  if (state_.command.object == kCrap && !is_carried(kCrap) &&
+      state_.object_location[kFlies] == kNowhere && !state_.flags[20]) {
     print_lines({
         "I bet you've been waiting your whole life to use that as a valid command in",
         "a text adventure.",
     });
-    BONUSPTS(5, 20, "potty humor");
-    p.newline();
+    award_bonus(5, 20, "potty humor");
+    platform_.newline();
   }
-  return GET();
+  return get();
 }
 
 }  // namespace grimewell::game

@@ -2,23 +2,42 @@
 // and from who is in the room, and mostly carries on in the body of the verb
 // whose work that use really is.
 
+#include <optional>
+
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/text.h"
 
 namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-Next Game::USE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  return USEOBJECT();
+// USE HANDS (or fists, feet) is a punch: the player as the weapon, against
+// the rat only.
+std::optional<Next> Game::use_noun_pairs() {
+  if (!is_one_of(state_.command.noun, {"HAND", "HANDS", "FIST", "FISTS", "FOOT", "FEET"})) {
+    return std::nullopt;
+  }
+  if (is_here(kRat)) {
+    state_.command.noun = state_.object_noun[kPlayer];
+    state_.command.pronoun_noun = state_.command.noun;
+    return dispatch_verb();
+  }
+  print_lines({"Hey, check out Kung-Fu Master over here."});
+  state_.command.pronoun_noun.clear();
+  return Next::NextTurn;
 }
 
-Next Game::USEOBJECT() {
+Next Game::use() {
+  if (!find_object()) return Next::NextTurn;
+  return use_object(state_.command.object);
+}
+
+Next Game::use_object(int object) {
   // The magazine with the jar, reached from USE MAGAZI and USE JAR.
   const auto magazine_and_jar = [this]() {
-    if (obj_carried(kMagazine) && obj_carried(kJar)) {
-      if (s.FLAG[37] != 0) {
+    if (is_carried(kMagazine) && is_carried(kJar)) {
+      if (state_.flags[37]) {
         print_lines({"You're spent. One and done. Sorry."});
         return Next::NextTurn;
       }
@@ -27,7 +46,7 @@ Next Game::USEOBJECT() {
           "make Leisure Suit Larry proud. Thank goodness this is a text adventure and we",
           "don't have to depict that in an image.",
       });
-      BONUSPTS(20, 37, "a touching moment");
+      award_bonus(20, 37, "a touching moment");
       return Next::CommandPrompt;
     }
     print_lines({
@@ -36,28 +55,24 @@ Next Game::USEOBJECT() {
     });
     return Next::NextTurn;
   };
-
-  const int object = idx(s.cmd.R);
   switch (object) {
     case kGun:
     case kKnife:
     case kBullets:
     case kChainsaw:
     case kRock:
-      if (!obj_carried(object)) {
+      if (!is_carried(object)) {
         print_lines({"You're not carrying that."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return KILLWITH(kRat, s.OBJ[object]);
-      if (obj_here(kHobo)) {
-        s.cmd.R = kHobo;
-        return KILLOBJECT();
+      if (is_here(kRat)) return kill_with(kRat, state_.object_noun[object]);
+      if (is_here(kHobo)) {
+        return kill_object(kHobo);
       }
-      if (obj_here(kWorkmen)) {
-        s.cmd.R = kWorkmen;
-        return KILLOBJECT();
+      if (is_here(kWorkmen)) {
+        return kill_object(kWorkmen);
       }
-      if (obj_here(kMice) || obj_here(kFlies)) return BRANDISH();
+      if (is_here(kMice) || is_here(kFlies)) return brandish_weapon();
       print_lines({
           "Sorry, but there is no deserving party here upon which to vent your pent-up",
           "aggression.",
@@ -65,12 +80,12 @@ Next Game::USEOBJECT() {
       return Next::NextTurn;
 
     case kJar:
-      if (!obj_carried(kJar)) {
+      if (!is_carried(kJar)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return RATDEFEATED();
-      if (!obj_carried(kMagazine)) {
+      if (is_here(kRat)) return drive_rat_off();
+      if (!is_carried(kMagazine)) {
         print_lines({
             "You have no requirement for lube at this time. And you should probably be",
             "grateful for that.",
@@ -80,29 +95,27 @@ Next Game::USEOBJECT() {
       return magazine_and_jar();
 
     case kMagazine:
-      if (obj_carried(kMagazine) && obj_here(kRat)) {
-        s.cmd.R = kMagazine;
-        return GIVEOBJECT();
+      if (is_carried(kMagazine) && is_here(kRat)) {
+        return give_object(kMagazine);
       }
       return magazine_and_jar();
 
     case kBottle:
     case kRaid:
-      if (!obj_carried(object)) {
+      if (!is_carried(object)) {
         print_lines({"You're not carrying it."});
         return Next::NextTurn;
       }
-      return SPRAYOBJECT();
+      return spray_object(object);
 
     case kCheese:
-      if (!obj_carried(kCheese)) {
+      if (!is_carried(kCheese)) {
         print_lines({"You're not carrying any cheese."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) return RATDEFEATED();
-      if (obj_here(kMice)) {
-        s.cmd.R = kCheese;
-        return FEEDMICE();
+      if (is_here(kRat)) return drive_rat_off();
+      if (is_here(kMice)) {
+        return after_drop(kCheese);
       }
       print_lines({"What is this, a cooking show?"});
       return Next::NextTurn;
@@ -119,19 +132,18 @@ Next Game::USEOBJECT() {
     case kOpenDoor:
     case kHole:
     case kManhole:
-      return GOOBJECT_FOUND();
+      return go_to_object(object);
 
     case kWhiskey:
-      return DRINKOBJECT();
+      return drink_object(object);
 
     case kCup:
-      if (!obj_carried(kCup)) {
+      if (!is_carried(kCup)) {
         print_lines({"You're not carrying a cup."});
         return Next::NextTurn;
       }
-      if (obj_here(kCoffee) || obj_carried(kCoffee)) {
-        s.cmd.R = kCoffee;
-        return DRINKOBJECT();
+      if (is_here(kCoffee) || is_carried(kCoffee)) {
+        return drink_object(kCoffee);
       }
       print_lines({
           "Since there's no coffee here, you hold the styrofoam cup over your nose and",
@@ -149,10 +161,10 @@ Next Game::USEOBJECT() {
 
     case kHandle:
     case kRope:
-      return PULLOBJECT();
+      return pull_object(object);
 
     case kClipping:
-      if (obj_here(kHobo)) {
+      if (is_here(kHobo)) {
         print_lines({
             "The newspaper clipping itself isn't very useful. Perhaps you can use the",
             "information it contains.",
@@ -163,50 +175,45 @@ Next Game::USEOBJECT() {
       return Next::NextTurn;
 
     case kCard:
-      if (obj_here(kVault)) {
-        s.cmd.R = kVault;
-        return OPENOBJECT();
+      if (is_here(kVault)) {
+        return open_object(kVault);
       }
       print_lines({"There's no appropriate use for the card here."});
       return Next::NextTurn;
 
     case kKey:
-      if (!obj_carried(kKey)) {
+      if (!is_carried(kKey)) {
         print_lines({"You're not carrying a key."});
         return Next::NextTurn;
       }
-      if (obj_here(kLockedDoor)) {
-        s.cmd.R = kLockedDoor;
-        return OPENOBJECT();
+      if (is_here(kLockedDoor)) {
+        return open_object(kLockedDoor);
       }
-      if (obj_here(kOpenDoor)) {
-        s.cmd.R = kOpenDoor;
-        return OPENOBJECT();
+      if (is_here(kOpenDoor)) {
+        return open_object(kOpenDoor);
       }
-      if (obj_here(kCar) || obj_carried(kCar)) {
+      if (is_here(kCar) || is_carried(kCar)) {
         print_lines({"It's not a car key. Sorry."});
-        BONUSPTS(5, 9, "someday driver");
+        award_bonus(5, 9, "someday driver");
         return Next::NextTurn;
       }
       print_lines({"There's nothing here that requires a key."});
       return Next::NextTurn;
 
     case kDonuts:
-      if (!obj_carried(kDonuts)) {
+      if (!is_carried(kDonuts)) {
         print_lines({"You're not carrying any donuts."});
         return Next::NextTurn;
       }
-      if (obj_here(kRat)) {
-        s.cmd.R = kDonuts;
-        return GIVEOBJECT();
+      if (is_here(kRat)) {
+        return give_object(kDonuts);
       }
       print_lines({"As wonderful as donuts are, there's no use for them here."});
       return Next::NextTurn;
 
     case kPlayer:
-      if (obj_here(kRat)) {
-        s.cmd.R = kRat;
-        return HITOBJECT();
+      if (is_here(kRat)) {
+        return hit_object(kRat);
       }
       print_lines({"For what? You're useless."});
       return Next::NextTurn;

@@ -8,25 +8,26 @@
 
 namespace grimewell::game {
 
-Next Game::VALUE() {
-  if (!FINDOBJECT()) return Next::NextTurn;
-  const int r = idx(s.cmd.R);
-  if (r == kPlayer) {
+Next Game::value() {
+  if (!find_object()) return Next::NextTurn;
+  const int object = state_.command.object;
+  if (object == kPlayer) {
     print_lines({"You're worthless."});
-    BONUSPTS(5, 38, "self-esteem issues");
+    award_bonus(5, 38, "self-esteem issues");
     return Next::NextTurn;
   }
-  const std::string& description = s.OBJECT[r];
-  if (!description.empty()) p.print(ucase(description.substr(0, 1)) + description.substr(1));
-  if (s.PTS[r] != 0) {
-    p.print(" is worth");
-    p.print(platform::number_text(s.PTS[r]));
-    p.print(" ");
-    p.print("points.");
+  const std::string& description = state_.object_description[object];
+  if (!description.empty())
+    platform_.print(to_upper_case(description.substr(0, 1)) + description.substr(1));
+  if (state_.object_points[object] != 0) {
+    platform_.print(" is worth");
+    platform_.print(platform::number_text(state_.object_points[object]));
+    platform_.print(" ");
+    platform_.print("points.");
   } else {
-    p.print(" has no point value.");
+    platform_.print(" has no point value.");
   }
-  p.newline();
+  platform_.newline();
   return Next::NextTurn;
 }
 
