@@ -1,7 +1,12 @@
 #include "platform/headless.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <streambuf>
 #include <utility>
@@ -39,6 +44,37 @@ void VirtualAudioOutput::enqueue_length(int64_t length_samples) {
 double VirtualAudioOutput::queued_seconds() const {
   const double left = queue_end_s_ - now_s_();
   return left > 0 ? left : 0;
+}
+
+// ---- KeyFileBuffer ------------------------------------------------------------
+
+KeyReadError::KeyReadError(int error_number_value)
+    : std::runtime_error(std::strerror(error_number_value)), error_number(error_number_value) {}
+
+KeyFileBuffer::int_type KeyFileBuffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  for (;;) {
+    const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
+    if (count > 0) {
+      setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+      return traits_type::to_int_type(*gptr());
+    }
+    if (count == 0) return traits_type::eof();
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      wait_until_readable();
+      continue;
+    }
+    throw KeyReadError(errno);
+  }
+}
+
+void KeyFileBuffer::wait_until_readable() {
+  pollfd readable{fd_, POLLIN, 0};
+  // No timeout: the keys are waited for as long as a blocking read would.
+  while (::poll(&readable, 1, -1) < 0) {
+    if (errno != EINTR) throw KeyReadError(errno);
+  }
 }
 
 // ---- ScriptedKeys -------------------------------------------------------------

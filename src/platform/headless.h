@@ -7,11 +7,12 @@
 // Keys: the script's bytes are keys, one each; LF is Enter (13). The script
 // is a string, then (when given) a stream read only as the game asks for
 // keys, so an endless input runs in bounded memory; before the stream is made
-// to wait for more input, its tie() (std::cin's is std::cout) is flushed, so
-// a transcript there shows what the game waits on. A key is handed over only
-// when the game waits for one (a pass of wait_for_key, a key of a line read),
-// one at a time, and never waits in the ring of pending keys, so discarding
-// pending keys never loses a scripted one.
+// to wait for more input, its tie() is flushed, so a transcript there shows
+// what the game waits on (grimewell-replay reads standard input through a
+// KeyFileBuffer, which tells a failed read from the end). A key is handed
+// over only when the game waits for one (a pass of wait_for_key, a key of a
+// line read), one at a time, and never waits in the ring of pending keys, so
+// discarding pending keys never loses a scripted one.
 //
 // Transcript (optional): each time the game starts to wait (a line, a key, a
 // fixed delay) and each time a line read ends, if the screen differs from
@@ -29,6 +30,8 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,41 @@
 #include "platform/sound_system.h"
 
 namespace grimewell::platform {
+
+// Reading the keys failed for a reason other than their end: a directory, a
+// disk or terminal error. It passes through the game like ProgramExit, and
+// grimewell-replay reports it and ends with status 2.
+struct KeyReadError : std::runtime_error {
+  explicit KeyReadError(int error_number);
+  int error_number = 0;  // the errno of the failed read()
+};
+
+// Keys read from a file descriptor (grimewell-replay's standard input), as the
+// buffer of a HeadlessOptions::key_stream. A read of 0 bytes is the end of the
+// keys. A read interrupted by a signal (EINTR) is tried again. A non-blocking
+// descriptor with nothing to read yet (EAGAIN) is waited on with poll() until
+// it is readable: for a pipe or terminal that only means the writer has not
+// written yet, exactly what a blocking read waits for, and poll() waits without
+// changing the descriptor's flags, which the writer or the shell may share.
+// Any other failure throws KeyReadError. Reads take what is there, up to the
+// buffer's size, so an interactive writer is answered at once.
+class KeyFileBuffer : public std::streambuf {
+ public:
+  explicit KeyFileBuffer(int fd) : fd_(fd) {}
+  KeyFileBuffer(const KeyFileBuffer&) = delete;
+  KeyFileBuffer& operator=(const KeyFileBuffer&) = delete;
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  // Blocks until fd_ can be read (or has hung up or failed: the next read()
+  // tells which).
+  void wait_until_readable();
+
+  int fd_ = -1;
+  std::vector<char> buffer_ = std::vector<char>(64 * 1024);
+};
 
 struct HeadlessOptions {
   std::string keys;                    // the key script
