@@ -33,6 +33,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform_base.h"
@@ -196,8 +197,22 @@ class HeadlessPlatform : public PlatformBase {
 
  private:
   // Prints `label` and the screen's rows when they differ from the last
-  // snapshot printed; does nothing without a transcript.
-  void take_snapshot(const std::string& label);
+  // snapshot printed; does nothing without a transcript. Kept out of line so
+  // that a profile shows what snapshots cost (bench/replay_bench.sh).
+  [[gnu::noinline]] void take_snapshot(std::string_view label);
+  // A snapshot as printed: the label's line, then the screen's rows 1 to the
+  // last non-empty one, each ending in a line break.
+  struct Snapshot {
+    std::string text;
+    std::size_t rows_start = 0;  // where the rows begin in `text`
+    std::string_view rows() const { return std::string_view(text).substr(rows_start); }
+  };
+  // Builds the snapshot of `s` under `label` into `snapshot`, whose text is
+  // reused. Only rows whose cells changed since the last call (by their
+  // slots' versions) are converted again.
+  void build_snapshot(const ScreenModel& s, std::string_view label, Snapshot& snapshot);
+  // Where the text of screen slot `slot` is kept in row_text_bytes_.
+  char* row_text_of_slot(int slot);
   // The key script ran out while the game waited.
   void script_ran_out();
   void log(const std::string& line);
@@ -208,8 +223,19 @@ class HeadlessPlatform : public PlatformBase {
   ScriptedKeys& script_;  // the key input this platform gave its base
   VirtualAudioOutput audio_;
   std::optional<uint64_t> snapshot_version_;  // screen version of the last comparison
-  std::vector<std::string> last_snapshot_;
-  std::vector<std::string> next_snapshot_;  // reused for each comparison
+  // Each screen slot's row text (ScreenModel::row_slot) in UTF-8, as last
+  // converted: the slot's version then and the text's length. The texts lie
+  // in row_text_bytes_, row_text_capacity_ bytes a slot (room for the
+  // longest form of a row), so converting a row allocates nothing.
+  struct RowText {
+    std::optional<uint64_t> version;
+    std::size_t length = 0;
+  };
+  std::vector<RowText> row_texts_;
+  std::vector<char> row_text_bytes_;
+  std::size_t row_text_capacity_ = 0;
+  Snapshot last_snapshot_;  // the last one printed
+  Snapshot next_snapshot_;  // reused for each comparison
   std::vector<ToneCall> tones_;
   std::vector<std::string> macros_;
   FileFaults faults_;
