@@ -135,9 +135,9 @@ void ScreenModel::print(const std::string& text) {
     }
     done += run;
     col_ += static_cast<int>(run);
-    int& used_cols = slot_at(row_).used_cols;
-    used_cols = std::max(used_cols, col_ - 1);
-    row_changed(row_);
+    Slot& slot = slot_at(row_);
+    slot.used_cols = std::max(slot.used_cols, col_ - 1);
+    slot.changed_at = version_ + 1;
   }
   touch();
 }
