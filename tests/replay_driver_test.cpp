@@ -318,28 +318,40 @@ StdinRun run_on_stdin(int input, const std::function<void(const std::string&)>& 
   return run;
 }
 
-// Standard input that fails at the first read: the driver prints what the
-// game showed so far, one line on standard error, and ends with status 2,
-// without the "@@ eof" that would say the keys ended.
+// Standard input that fails: the driver prints what the game showed up to
+// the failure, what was typed into the line it was reading included, then one
+// line on standard error, and ends with status 2, without the "@@ eof" that
+// would say the keys ended.
 TEST(Replay, FailedKeyReadEndsWithStatus2AndOneLine) {
   struct Case {
     const char* name;
     std::function<int()> open_input;  // the descriptor to read, or -1
     std::string reason;               // strerror() of the failure
+    std::initializer_list<std::string> shown;
   };
   const Case cases[] = {
-      {"a directory (EISDIR)",
+      {"a directory (EISDIR), at the first read",
        [] { return open(fs::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY); },
-       std::strerror(EISDIR)},
-      {"a terminal whose other side has closed (EIO)",
+       std::strerror(EISDIR),
+       {"@@ key", "      <press space bar or Enter>"}},
+      {"a terminal whose other side has closed (EIO), inside the name",
        [] {
          int controller = -1;
          int terminal = -1;
          if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) return -1;
+         // Keys written before the close are read first; the read after them fails.
+         const std::string keys = " nma";
+         const bool written =
+             write(terminal, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
          close(terminal);
+         if (!written) {
+           close(controller);
+           return -1;
+         }
          return controller;
        },
-       std::strerror(EIO)},
+       std::strerror(EIO),
+       {"@@ line", "> What is your first name?", "@@ typed", "> What is your first name? ma"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,9 +364,8 @@ TEST(Replay, FailedKeyReadEndsWithStatus2AndOneLine) {
     EXPECT_EQ(run.exit_status, 2);
     EXPECT_EQ(run.err,
               "grimewell-replay: cannot read the keys from standard input: " + c.reason + "\n");
-    // The title screen was waiting for its key when the read failed.
-    EXPECT_TRUE(has_lines_in_order(run.out, {"@@ key", "      <press space bar or Enter>"}))
-        << run.out;
+    EXPECT_TRUE(has_lines_in_order(run.out, c.shown)) << run.out;
+    EXPECT_TRUE(run.out.ends_with(*(c.shown.end() - 1) + "\n")) << run.out;
     EXPECT_EQ(run.out.find("@@ eof"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("@@ end"), std::string::npos) << run.out;
   }

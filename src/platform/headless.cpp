@@ -278,7 +278,14 @@ std::string HeadlessPlatform::wait_for_key(std::string_view accepted) {
 
 std::string HeadlessPlatform::read_line() {
   take_snapshot("@@ line");
-  std::string line = PlatformBase::read_line();
+  std::string line;
+  try {
+    line = PlatformBase::read_line();
+  } catch (const KeyReadError&) {
+    // What was typed before the keys failed is shown too, as at their end.
+    take_snapshot("@@ typed");
+    throw;
+  }
   take_snapshot("@@ typed");
   return line;
 }

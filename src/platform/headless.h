@@ -20,7 +20,8 @@
 // then rows 1 to the last non-empty row, trailing blanks removed, in UTF-8.
 // With sound_log, "~ tone F D" and "~ play S" as sounds are queued. The end
 // message's key gives "@@ end"; running out of keys while the game waits
-// gives the pending snapshot and "@@ eof", then ProgramExit. Without a
+// gives the pending snapshot and "@@ eof", then ProgramExit; a failed read
+// (KeyReadError) gives the pending snapshot of a line read. Without a
 // transcript no snapshot is ever built.
 #pragma once
 
