@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -226,6 +227,77 @@ TEST(Transcript, SnapshotsAtEachWaitWhenTheScreenChanged) {
             "Sound (y/n)?\n"
             "\u2500\u2500   ? ab\n"
             "@@ eof\n");
+}
+
+// Each snapshot shows the screen as it is, however it changed since the last
+// one: rows are converted again only where their cells changed, so a row kept
+// from before by mistake would show here. Random printing (characters beyond
+// ASCII included), typed lines with Backspace, scrolling, clearing and
+// resizing, a wait after each change, from a fixed seed.
+TEST(Transcript, EverySnapshotIsTheScreenAsItIs) {
+  std::ostringstream out;
+  gp::HeadlessPlatform p(with_keys("", &out));
+  p.set_screen_size(80, 50);
+  std::mt19937 random(1984);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  // Any byte but '@' (no row may look like a snapshot's label) and the line
+  // break.
+  const auto some_text = [&pick] {
+    std::string text(static_cast<std::size_t>(pick(1, 90)), ' ');
+    for (char& c : text) {
+      do {
+        c = static_cast<char>(pick(1, 255));
+      } while (c == '@' || c == '\n');
+    }
+    return text;
+  };
+  std::size_t read_up_to = 0;
+  std::string last_rows;  // the rows of the last snapshot printed
+  for (int step = 0; step < 3000; ++step) {
+    switch (pick(0, 9)) {
+      case 0:
+        p.newline();
+        break;
+      case 1:
+        p.clear_screen();
+        break;
+      case 2:
+        p.set_screen_size(pick(0, 4) == 0 ? 40 : 80, pick(0, 4) == 0 ? 25 : 50);
+        break;
+      case 3: {
+        const int first = pick(1, p.screen_rows());
+        p.set_scroll_band(first, pick(first, p.screen_rows()));
+        break;
+      }
+      case 4:
+        p.clear_scroll_band();
+        break;
+      case 5:
+        p.move_cursor(pick(1, p.screen_rows()), pick(1, p.screen_cols()));
+        break;
+      case 6:
+        p.add_keys(some_text().substr(0, 20) +
+                   std::string(static_cast<std::size_t>(pick(0, 25)), '\b') + "\n");
+        p.read_line();
+        break;
+      default:
+        p.set_colors(pick(0, 31), pick(0, 7));
+        p.print(some_text());
+        break;
+    }
+    p.delay(0.25);
+    // What this step printed: its last snapshot's rows follow its last label.
+    const std::string printed = out.str().substr(read_up_to);
+    read_up_to = out.str().size();
+    if (!printed.empty()) {
+      const std::size_t label = ("\n" + printed).rfind("\n@@ ");
+      ASSERT_NE(label, std::string::npos) << printed;
+      last_rows = printed.substr(printed.find('\n', label) + 1);
+    }
+    ASSERT_EQ(last_rows, p.screen_text()) << "step " << step;
+  }
 }
 
 TEST(Transcript, ScriptEndingInsideALineShowsWhatWasTyped) {

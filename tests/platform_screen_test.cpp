@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/number_format.h"
@@ -310,6 +312,180 @@ TEST(Cp437, TranslatesLineDrawingAndAscii) {
   EXPECT_EQ(gp::cp437_to_unicode(0xB0), U'\u2591');
   EXPECT_EQ(gp::cp437_to_unicode(0xE1), U'\u00DF');
   EXPECT_EQ(gp::cp437_to_unicode(0xFE), U'\u25A0');
+}
+
+// Clearing (clear_screen, or set_size to the size in force, which the game
+// does at every location display) leaves every cleared cell blank in the
+// colours in force, whatever the rows held before.
+TEST(ScreenModel, ClearsLeaveNothingOfWhatTheRowsHeld) {
+  struct Case {
+    const char* name;
+    std::function<void(gp::ScreenModel&)> fill;
+  };
+  const Case cases[] = {
+      {"text in other colours",
+       [](gp::ScreenModel& s) {
+         s.set_colors(14, 1);
+         for (int n = 0; n < 60; ++n) s.print(std::string(static_cast<std::size_t>(n), 'x'));
+       }},
+      {"a blank rubbed out past the written part, in other colours",
+       [](gp::ScreenModel& s) {
+         s.print("ab");
+         s.move_cursor(1, 60);
+         s.set_colors(2, 3);
+         s.backspace();
+       }},
+      {"a clear in other colours, nothing written since",
+       [](gp::ScreenModel& s) {
+         s.set_colors(1, 4);
+         s.clear_screen();
+       }},
+      {"a scrolled band, rows written in turns of colours",
+       [](gp::ScreenModel& s) {
+         s.set_scroll_band(10, 20);
+         for (int n = 0; n < 30; ++n) {
+           s.set_colors(n % 16, n % 8);
+           s.print(std::string(static_cast<std::size_t>(n * 3 % 81), 'y'));
+           s.newline();
+         }
+         s.clear_scroll_band();
+       }},
+  };
+  const std::pair<const char*, std::function<void(gp::ScreenModel&)>> clears[] = {
+      {"set_size", [](gp::ScreenModel& s) { s.set_size(80, 50); }},
+      {"clear_screen", [](gp::ScreenModel& s) { s.clear_screen(); }},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [clear_name, clear] : clears) {
+      gp::ScreenModel s = game_screen();
+      c.fill(s);
+      s.set_colors(7, 0);
+      clear(s);
+      const gp::Cell blank{' ', 7, 0};
+      for (int row = 1; row <= s.rows(); ++row) {
+        EXPECT_EQ(s.row_used_cols(row), 0) << c.name << ", " << clear_name << ": row " << row;
+        for (int col = 1; col <= s.cols(); ++col) {
+          ASSERT_EQ(s.cell(row, col), blank)
+              << c.name << ", " << clear_name << ": row " << row << ", col " << col;
+        }
+      }
+    }
+  }
+}
+
+// A reader that keeps something per row relies on this: a slot whose version
+// is the one it had when last seen holds the same cells, on whichever row
+// scrolling has put it, and no slot's version is ahead of the screen's.
+// Random changes of every kind, from a fixed seed.
+TEST(ScreenModel, RowVersionsFollowTheCells) {
+  gp::ScreenModel s = game_screen();
+  std::mt19937 random(20241214);
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  struct Seen {
+    uint64_t version = 0;
+    std::vector<gp::Cell> cells;
+  };
+  std::vector<Seen> seen_by_slot;
+  for (int step = 0; step < 20000; ++step) {
+    switch (pick(0, 11)) {
+      case 0:
+        s.print(
+            std::string(static_cast<std::size_t>(pick(1, 100)), static_cast<char>(pick(1, 255))));
+        break;
+      case 1:
+        s.newline();
+        break;
+      case 2:
+        s.backspace();
+        break;
+      case 3:
+        s.move_cursor(pick(1, s.rows()), pick(1, s.cols()));
+        break;
+      case 4:
+        s.set_colors(pick(0, 31), pick(0, 7));
+        break;
+      case 5:
+        s.tab(pick(1, s.cols()));
+        break;
+      case 6: {
+        const int first = pick(1, s.rows());
+        s.set_scroll_band(first, pick(first, s.rows()));
+        break;
+      }
+      case 7:
+        s.clear_scroll_band();
+        break;
+      case 8:
+        s.clear_screen();
+        break;
+      case 9:
+        // Mostly the size in force, as the game does.
+        if (pick(0, 9) == 0) {
+          s.set_size(40, 25);
+        } else {
+          s.set_size(s.cols() == 40 ? 40 : 80, s.rows());
+        }
+        if (pick(0, 9) == 0) s.set_size(80, 50);
+        break;
+      case 10:
+        s.print_number(pick(-1000, 1000));
+        break;
+      default:
+        s.print("word ");
+        break;
+    }
+    if (seen_by_slot.size() != static_cast<std::size_t>(s.rows())) {
+      seen_by_slot.assign(static_cast<std::size_t>(s.rows()), Seen{});
+    }
+    for (int row = 1; row <= s.rows(); ++row) {
+      const int slot = s.row_slot(row);
+      ASSERT_GE(slot, 0);
+      ASSERT_LT(slot, s.rows());
+      ASSERT_LE(s.row_version(row), s.version());
+      std::vector<gp::Cell> cells;
+      for (int col = 1; col <= s.cols(); ++col) cells.push_back(s.cell(row, col));
+      Seen& seen = seen_by_slot[static_cast<std::size_t>(slot)];
+      if (seen.version == s.row_version(row) && seen.cells.size() == cells.size()) {
+        ASSERT_EQ(seen.cells, cells) << "step " << step << ", row " << row << ", slot " << slot;
+      }
+      seen = Seen{s.row_version(row), std::move(cells)};
+    }
+  }
+}
+
+// Decodes `text`, which must be exactly one UTF-8 character in its shortest
+// form; anything else gives U+FFFFFFFF.
+char32_t decode_one_utf8_char(const std::string& text) {
+  constexpr char32_t kInvalid = 0xFFFFFFFF;
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+  if (text.size() == 1 && byte(0) < 0x80) return byte(0);
+  if (text.size() == 2 && (byte(0) & 0xE0) == 0xC0 && continuation(1)) {
+    const char32_t cp = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+    return cp >= 0x80 ? cp : kInvalid;
+  }
+  if (text.size() == 3 && (byte(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+    const char32_t cp = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    return cp >= 0x800 ? cp : kInvalid;
+  }
+  return kInvalid;
+}
+
+// The UTF-8 table gives every byte its character, in its shortest form, the
+// same whether appended or written in place.
+TEST(Cp437, TableGivesEveryByteItsCharacterInUtf8) {
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<uint8_t>(value);
+    std::string appended;
+    gp::append_cp437_as_utf8(appended, byte);
+    EXPECT_EQ(decode_one_utf8_char(appended), gp::cp437_to_unicode(byte)) << value;
+    char written[4] = {'#', '#', '#', '#'};
+    const char* end = gp::write_cp437_as_utf8(written, byte);
+    EXPECT_EQ(std::string(static_cast<const char*>(written), end), appended) << value;
+    EXPECT_EQ(written[3], '#') << value;  // never past its room of 3
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pthread.h>
+#include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +12,16 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <istream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "platform/headless.h"
 
 namespace fs = std::filesystem;
 
@@ -237,6 +244,223 @@ TEST(Replay, LargeInputEndsAtItsEndInBoundedMemory) {
   const long input_kb = kChunks * 64;
   EXPECT_LT(large.max_rss_kb - small.max_rss_kb, input_kb / 4)
       << large.max_rss_kb << " KB against " << small.max_rss_kb << " KB";
+}
+
+// ---- Reading the keys fails ---------------------------------------------------
+
+// The driver run with `input` as its standard input (this process's copy is
+// closed once the driver has it). Each time standard output grows,
+// `on_output` may write to the keys' other end. Both outputs are collected
+// until the driver ends.
+struct StdinRun {
+  std::string out;
+  std::string err;
+  bool exited = false;  // on its own, with a status
+  int exit_status = -1;
+  int signal = 0;     // the signal that ended it, if one did
+  bool hung = false;  // no output at all for a minute
+};
+
+StdinRun run_on_stdin(int input, const std::function<void(const std::string&)>& on_output) {
+  StdinRun run;
+  int out_pipe[2] = {-1, -1};
+  int err_pipe[2] = {-1, -1};
+  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) return run;
+  const fs::path folder =
+      fs::temp_directory_path() / ("grimewell_stdin_" + std::to_string(getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(input, 0);
+    dup2(out_pipe[1], 1);
+    dup2(err_pipe[1], 2);
+    execl(GRIMEWELL_REPLAY, GRIMEWELL_REPLAY, "--seed", "1", "--dir", folder.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(input);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  pollfd outputs[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+  std::string* collected[2] = {&run.out, &run.err};
+  int open_outputs = 2;
+  char buf[65536];
+  while (open_outputs > 0) {
+    if (poll(outputs, 2, 60'000) == 0) {
+      run.hung = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (outputs[i].fd < 0 || outputs[i].revents == 0) continue;
+      const ssize_t n = read(outputs[i].fd, buf, sizeof buf);
+      if (n <= 0) {
+        close(outputs[i].fd);
+        outputs[i].fd = -1;
+        --open_outputs;
+        continue;
+      }
+      collected[i]->append(buf, static_cast<std::size_t>(n));
+      if (i == 0 && on_output) on_output(run.out);
+    }
+  }
+  for (const pollfd& output : outputs) {
+    if (output.fd >= 0) close(output.fd);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exited = WIFEXITED(status);
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  fs::remove_all(folder);
+  return run;
+}
+
+// Standard input that fails: the driver prints what the game showed up to
+// the failure, what was typed into the line it was reading included, then one
+// line on standard error, and ends with status 2, without the "@@ eof" that
+// would say the keys ended.
+TEST(Replay, FailedKeyReadEndsWithStatus2AndOneLine) {
+  struct Case {
+    const char* name;
+    std::function<int()> open_input;  // the descriptor to read, or -1
+    std::string reason;               // strerror() of the failure
+    std::initializer_list<std::string> shown;
+  };
+  const Case cases[] = {
+      {"a directory (EISDIR), at the first read",
+       [] { return open(fs::temp_directory_path().c_str(), O_RDONLY | O_DIRECTORY); },
+       std::strerror(EISDIR),
+       {"@@ key", "      <press space bar or Enter>"}},
+      {"a terminal whose other side has closed (EIO), inside the name",
+       [] {
+         int controller = -1;
+         int terminal = -1;
+         if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0) return -1;
+         // Keys written before the close are read first; the read after them fails.
+         const std::string keys = " nma";
+         const bool written =
+             write(terminal, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+         close(terminal);
+         if (!written) {
+           close(controller);
+           return -1;
+         }
+         return controller;
+       },
+       std::strerror(EIO),
+       {"@@ line", "> What is your first name?", "@@ typed", "> What is your first name? ma"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int input = c.open_input();
+    ASSERT_GE(input, 0) << std::strerror(errno);
+    const StdinRun run = run_on_stdin(input, nullptr);
+    ASSERT_FALSE(run.hung);
+    EXPECT_EQ(run.signal, 0) << run.err;
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err,
+              "grimewell-replay: cannot read the keys from standard input: " + c.reason + "\n");
+    EXPECT_TRUE(has_lines_in_order(run.out, c.shown)) << run.out;
+    EXPECT_TRUE(run.out.ends_with(*(c.shown.end() - 1) + "\n")) << run.out;
+    EXPECT_EQ(run.out.find("@@ eof"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("@@ end"), std::string::npos) << run.out;
+  }
+}
+
+// A non-blocking pipe whose writer answers each question only once it has
+// been shown, so the driver finds the pipe empty (EAGAIN) at each of them. It
+// waits for the keys and prints exactly what the same keys give from a file.
+TEST(Replay, NonBlockingPipeIsWaitedOn) {
+  int keys_pipe[2] = {-1, -1};
+  ASSERT_EQ(pipe2(keys_pipe, O_CLOEXEC), 0);
+  ASSERT_EQ(fcntl(keys_pipe[0], F_SETFL, fcntl(keys_pipe[0], F_GETFL) | O_NONBLOCK), 0);
+  struct Answer {
+    const char* question;
+    std::string keys;
+  };
+  const std::vector<Answer> answers = {
+      {"      <press space bar or Enter>\n", " "},
+      {"Sound (y/n)?\n", "n"},
+      {"> What is your first name?\n", "mary\n"},
+  };
+  std::size_t answered = 0;
+  const StdinRun run = run_on_stdin(keys_pipe[0], [&](const std::string& out) {
+    while (answered < answers.size() && out.ends_with(answers[answered].question)) {
+      const std::string& keys = answers[answered].keys;
+      ASSERT_EQ(write(keys_pipe[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+      ++answered;
+    }
+    if (answered == answers.size() && keys_pipe[1] >= 0) {
+      close(keys_pipe[1]);  // the end of the keys
+      keys_pipe[1] = -1;
+    }
+  });
+  if (keys_pipe[1] >= 0) close(keys_pipe[1]);
+  ASSERT_FALSE(run.hung) << run.out;
+  EXPECT_EQ(answered, answers.size()) << run.out;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.exited);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(run.out, replay("--seed 1", " nmary\n").out);
+}
+
+// A read interrupted by a signal is tried again, never taken as the end of the
+// keys: a blocking read (EINTR) and the wait on a non-blocking pipe alike.
+// The signal's handler is installed without SA_RESTART, so the kernel does
+// not retry on the buffer's behalf.
+std::atomic<int> signals_handled{0};
+
+TEST(KeyFileBuffer, InterruptedReadIsTriedAgain) {
+  struct sigaction handler = {};
+  handler.sa_handler = [](int) { signals_handled.fetch_add(1); };
+  sigemptyset(&handler.sa_mask);
+  handler.sa_flags = 0;
+  struct sigaction previous = {};
+  ASSERT_EQ(sigaction(SIGUSR1, &handler, &previous), 0);
+  for (const bool non_blocking : {false, true}) {
+    SCOPED_TRACE(non_blocking ? "non-blocking pipe" : "blocking pipe");
+    int keys_pipe[2] = {-1, -1};
+    ASSERT_EQ(pipe2(keys_pipe, O_CLOEXEC), 0);
+    if (non_blocking) {
+      ASSERT_EQ(fcntl(keys_pipe[0], F_SETFL, fcntl(keys_pipe[0], F_GETFL) | O_NONBLOCK), 0);
+    }
+    std::vector<int> bytes;
+    std::string failure;
+    std::atomic<bool> reading{false};
+    std::thread reader([&] {
+      grimewell::platform::KeyFileBuffer buffer(keys_pipe[0]);
+      reading = true;
+      try {
+        for (;;) {
+          const int byte = buffer.sbumpc();
+          bytes.push_back(byte);
+          if (byte == std::char_traits<char>::eof()) break;
+        }
+      } catch (const grimewell::platform::KeyReadError& error) {
+        failure = error.what();
+      }
+    });
+    while (!reading) std::this_thread::yield();
+    // The reader blocks on the empty pipe; each signal interrupts its wait.
+    const int handled_before = signals_handled.load();
+    for (int i = 0; i < 20; ++i) {
+      pthread_kill(reader.native_handle(), SIGUSR1);
+      usleep(2000);
+    }
+    ASSERT_EQ(write(keys_pipe[1], "k", 1), 1);
+    close(keys_pipe[1]);
+    reader.join();
+    close(keys_pipe[0]);
+    // Signals sent close together may arrive as one; at least one arrived.
+    EXPECT_GE(signals_handled.load() - handled_before, 1);
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(bytes, (std::vector<int>{'k', std::char_traits<char>::eof()}));
+  }
+  sigaction(SIGUSR1, &previous, nullptr);
 }
 
 }  // namespace

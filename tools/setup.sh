@@ -10,7 +10,7 @@ portaudio19-dev libasound2-dev libasound2-plugins alsa-utils
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-dejavu-core xfonts-base
 xvfb xdotool imagemagick x11-utils sox
-valgrind xterm
+valgrind xterm bsdgames
 "
 
 missing=""

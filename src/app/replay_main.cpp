@@ -1,9 +1,12 @@
 // grimewell-replay: runs the game on the headless platform with keys from
 // standard input and prints screen snapshots to standard output. Keys are read
 // as the game asks for them and snapshots go out as the game waits, so an
-// endless input runs in bounded memory.
+// endless input runs in bounded memory. When reading the keys fails (other
+// than at their end) it says so on standard error and ends with status 2.
 //
 //   grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS
+#include <unistd.h>
+
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -50,9 +53,15 @@ int main(int argc, char** argv) {
     }
   }
   std::ios::sync_with_stdio(false);
-  // Standard input stays tied to standard output: the platform flushes the
-  // transcript before it waits for more input.
-  options.key_stream = &std::cin;
+  // Standard input is read through a buffer of our own, which retries an
+  // interrupted read, waits on a non-blocking one and reports a failed one
+  // (std::cin's throws an ios_base::failure that nothing catches). It is tied to
+  // standard output: the platform flushes the transcript before it waits for
+  // more input.
+  grimewell::platform::KeyFileBuffer key_buffer(STDIN_FILENO);
+  std::istream keys(&key_buffer);
+  keys.tie(&std::cout);
+  options.key_stream = &keys;
   options.transcript = &std::cout;
   options.record_sounds = false;
   // The virtual clock starts at the time of day, which seeds the generator
@@ -70,6 +79,13 @@ int main(int argc, char** argv) {
     std::cout.flush();
     std::cerr << "grimewell-replay: unhandled " << error.what() << "\n";
     return 1;
+  } catch (const grimewell::platform::KeyReadError& error) {
+    // The transcript so far stays whole; it has no "@@ eof", since the keys
+    // did not end.
+    std::cout.flush();
+    std::cerr << "grimewell-replay: cannot read the keys from standard input: " << error.what()
+              << "\n";
+    return 2;
   }
   std::cout.flush();
   return 0;

@@ -31,42 +31,58 @@ constexpr std::array<char32_t, 128> kHigh = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8
 };
 
-void append_utf8(std::string& out, char32_t cp) {
+constexpr Utf8Char utf8_of(char32_t cp) {
+  Utf8Char utf8;
   if (cp < 0x80) {
-    out += static_cast<char>(cp);
+    utf8.bytes[0] = static_cast<char>(cp);
+    utf8.length = 1;
   } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    utf8.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+    utf8.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    utf8.length = 2;
   } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
+    utf8.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+    utf8.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    utf8.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    utf8.length = 3;
   }
+  return utf8;
 }
 
-}  // namespace
-
-char32_t cp437_to_unicode(uint8_t byte) {
+constexpr char32_t unicode_of(uint8_t byte) {
   if (byte < 32) return kLow[byte];
   if (byte == 127) return 0x2302;
   if (byte < 128) return byte;
   return kHigh[byte - 128u];
 }
 
+constexpr std::array<Utf8Char, 256> utf8_of_every_byte() {
+  std::array<Utf8Char, 256> table;
+  for (std::size_t byte = 0; byte < table.size(); ++byte) {
+    table[byte] = utf8_of(unicode_of(static_cast<uint8_t>(byte)));
+  }
+  return table;
+}
+
+// Every character of the code page is below U+10000, in 3 bytes at most.
+static_assert([] {
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    if (unicode_of(static_cast<uint8_t>(byte)) >= 0x10000) return false;
+  }
+  return true;
+}());
+
+}  // namespace
+
+constinit const std::array<Utf8Char, 256> kCp437AsUtf8 = utf8_of_every_byte();
+
+char32_t cp437_to_unicode(uint8_t byte) { return unicode_of(byte); }
+
 std::optional<uint8_t> unicode_to_cp437_upper(char32_t code_point) {
   for (std::size_t i = 0; i < kHigh.size(); ++i) {
     if (kHigh[i] == code_point) return static_cast<uint8_t>(128 + i);
   }
   return std::nullopt;
-}
-
-void append_cp437_beyond_ascii(std::string& out, uint8_t byte) {
-  append_utf8(out, cp437_to_unicode(byte));
 }
 
 std::string cp437_to_utf8(const std::string& bytes) {

@@ -1,7 +1,12 @@
 #include "platform/headless.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <streambuf>
 #include <utility>
@@ -41,6 +46,37 @@ double VirtualAudioOutput::queued_seconds() const {
   return left > 0 ? left : 0;
 }
 
+// ---- KeyFileBuffer ------------------------------------------------------------
+
+KeyReadError::KeyReadError(int error_number_value)
+    : std::runtime_error(std::strerror(error_number_value)), error_number(error_number_value) {}
+
+KeyFileBuffer::int_type KeyFileBuffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  for (;;) {
+    const ssize_t count = ::read(fd_, buffer_.data(), buffer_.size());
+    if (count > 0) {
+      setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+      return traits_type::to_int_type(*gptr());
+    }
+    if (count == 0) return traits_type::eof();
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      wait_until_readable();
+      continue;
+    }
+    throw KeyReadError(errno);
+  }
+}
+
+void KeyFileBuffer::wait_until_readable() {
+  pollfd readable{fd_, POLLIN, 0};
+  // No timeout: the keys are waited for as long as a blocking read would.
+  while (::poll(&readable, 1, -1) < 0) {
+    if (errno != EINTR) throw KeyReadError(errno);
+  }
+}
+
 // ---- ScriptedKeys -------------------------------------------------------------
 
 ScriptedKeys::ScriptedKeys(std::string script, std::istream* stream, std::function<void()> at_end)
@@ -74,11 +110,27 @@ std::string ScriptedKeys::wait_for_key() {
 
 namespace {
 
-// Appends row `row` in UTF-8, trailing blanks removed.
-void append_row_text(const ScreenModel& screen, int row, std::string& text) {
+// Room for a row's text: the longest UTF-8 form of a character is 3 bytes.
+std::size_t row_text_capacity(const ScreenModel& screen) {
+  return 3 * static_cast<std::size_t>(screen.cols());
+}
+
+// Writes row `row` in UTF-8, trailing blanks removed, at `out`, which has
+// row_text_capacity() bytes; returns its length.
+std::size_t write_row_text(const ScreenModel& screen, int row, char* out) {
   int end = screen.row_used_cols(row);
   while (end > 0 && screen.cell(row, end).ch == ' ') --end;
-  for (int col = 1; col <= end; ++col) append_cp437_as_utf8(text, screen.cell(row, col).ch);
+  const Cell* cells = &screen.cell(row, 1);  // a row's cells lie side by side
+  char* const start = out;
+  for (int col = 0; col < end; ++col) out = write_cp437_as_utf8(out, cells[col].ch);
+  return static_cast<std::size_t>(out - start);
+}
+
+// Appends row `row` in UTF-8, trailing blanks removed.
+void append_row_text(const ScreenModel& screen, int row, std::string& text) {
+  const std::size_t start = text.size();
+  text.resize(start + row_text_capacity(screen));
+  text.resize(start + write_row_text(screen, row, text.data() + start));
 }
 
 // Rows 1 to the last non-empty row as append_row_text gives them, into
@@ -149,18 +201,64 @@ void HeadlessPlatform::log(const std::string& line) {
   if (options_.transcript) *options_.transcript << line << '\n';
 }
 
-void HeadlessPlatform::take_snapshot(const std::string& label) {
+char* HeadlessPlatform::row_text_of_slot(int slot) {
+  return &row_text_bytes_[static_cast<std::size_t>(slot) * row_text_capacity_];
+}
+
+void HeadlessPlatform::build_snapshot(const ScreenModel& s, std::string_view label,
+                                      Snapshot& snapshot) {
+  const auto row_count = static_cast<std::size_t>(s.rows());
+  if (row_texts_.size() != row_count || row_text_capacity_ != row_text_capacity(s)) {
+    row_text_capacity_ = row_text_capacity(s);
+    row_texts_.assign(row_count, RowText{});
+    row_text_bytes_.assign(row_count * row_text_capacity_, '\0');
+  }
+  // The rows' texts, converted again where their cells changed, and the
+  // length of the rows up to the last one with text.
+  std::size_t length = 0;
+  std::size_t rows_length = 0;
+  int last_row_with_text = 0;
+  for (int row = 1; row <= s.rows(); ++row) {
+    const int slot = s.row_slot(row);
+    RowText& text = row_texts_[static_cast<std::size_t>(slot)];
+    if (text.version != s.row_version(row)) {
+      text.version = s.row_version(row);
+      text.length = write_row_text(s, row, row_text_of_slot(slot));
+    }
+    length += text.length + 1;
+    if (text.length > 0) {
+      rows_length = length;
+      last_row_with_text = row;
+    }
+  }
+  snapshot.rows_start = label.size() + 1;
+  snapshot.text.resize(snapshot.rows_start + rows_length);
+  char* out = snapshot.text.data();
+  std::memcpy(out, label.data(), label.size());
+  out += label.size();
+  *out++ = '\n';
+  for (int row = 1; row <= last_row_with_text; ++row) {
+    const int slot = s.row_slot(row);
+    const std::size_t text_length = row_texts_[static_cast<std::size_t>(slot)].length;
+    std::memcpy(out, row_text_of_slot(slot), text_length);
+    out += text_length;
+    *out++ = '\n';
+  }
+}
+
+void HeadlessPlatform::take_snapshot(std::string_view label) {
   if (!options_.transcript) return;
-  const bool compare = screen().read([this](const ScreenModel& s) {
+  const bool compare = screen().read([this, label](const ScreenModel& s) {
     // The same version is the same screen as at the last comparison.
     if (snapshot_version_ == s.version()) return false;
     snapshot_version_ = s.version();
-    visible_rows(s, next_snapshot_);
+    build_snapshot(s, label, next_snapshot_);
     return true;
   });
-  if (!compare || next_snapshot_ == last_snapshot_) return;
-  log(label);
-  for (const std::string& row : next_snapshot_) log(row);
+  if (!compare || next_snapshot_.rows() == last_snapshot_.rows()) return;
+  // The label and the rows in one write.
+  options_.transcript->write(next_snapshot_.text.data(),
+                             static_cast<std::streamsize>(next_snapshot_.text.size()));
   std::swap(last_snapshot_, next_snapshot_);
 }
 
@@ -180,13 +278,20 @@ std::string HeadlessPlatform::wait_for_key(std::string_view accepted) {
 
 std::string HeadlessPlatform::read_line() {
   take_snapshot("@@ line");
-  std::string line = PlatformBase::read_line();
+  std::string line;
+  try {
+    line = PlatformBase::read_line();
+  } catch (const KeyReadError&) {
+    // What was typed before the keys failed is shown too, as at their end.
+    take_snapshot("@@ typed");
+    throw;
+  }
   take_snapshot("@@ typed");
   return line;
 }
 
 void HeadlessPlatform::delay(double length_s) {
-  take_snapshot("@@ delay " + shortest_decimal(length_s));
+  if (options_.transcript) take_snapshot("@@ delay " + shortest_decimal(length_s));
   PlatformBase::delay(length_s);
 }
 

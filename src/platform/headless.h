@@ -7,11 +7,12 @@
 // Keys: the script's bytes are keys, one each; LF is Enter (13). The script
 // is a string, then (when given) a stream read only as the game asks for
 // keys, so an endless input runs in bounded memory; before the stream is made
-// to wait for more input, its tie() (std::cin's is std::cout) is flushed, so
-// a transcript there shows what the game waits on. A key is handed over only
-// when the game waits for one (a pass of wait_for_key, a key of a line read),
-// one at a time, and never waits in the ring of pending keys, so discarding
-// pending keys never loses a scripted one.
+// to wait for more input, its tie() is flushed, so a transcript there shows
+// what the game waits on (grimewell-replay reads standard input through a
+// KeyFileBuffer, which tells a failed read from the end). A key is handed
+// over only when the game waits for one (a pass of wait_for_key, a key of a
+// line read), one at a time, and never waits in the ring of pending keys, so
+// discarding pending keys never loses a scripted one.
 //
 // Transcript (optional): each time the game starts to wait (a line, a key, a
 // fixed delay) and each time a line read ends, if the screen differs from
@@ -19,7 +20,8 @@
 // then rows 1 to the last non-empty row, trailing blanks removed, in UTF-8.
 // With sound_log, "~ tone F D" and "~ play S" as sounds are queued. The end
 // message's key gives "@@ end"; running out of keys while the game waits
-// gives the pending snapshot and "@@ eof", then ProgramExit. Without a
+// gives the pending snapshot and "@@ eof", then ProgramExit; a failed read
+// (KeyReadError) gives the pending snapshot of a line read. Without a
 // transcript no snapshot is ever built.
 #pragma once
 
@@ -29,13 +31,51 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform_base.h"
 #include "platform/sound_system.h"
 
 namespace grimewell::platform {
+
+// Reading the keys failed for a reason other than their end: a directory, a
+// disk or terminal error. It passes through the game like ProgramExit, and
+// grimewell-replay reports it and ends with status 2.
+struct KeyReadError : std::runtime_error {
+  explicit KeyReadError(int error_number);
+  int error_number = 0;  // the errno of the failed read()
+};
+
+// Keys read from a file descriptor (grimewell-replay's standard input), as the
+// buffer of a HeadlessOptions::key_stream. A read of 0 bytes is the end of the
+// keys. A read interrupted by a signal (EINTR) is tried again. A non-blocking
+// descriptor with nothing to read yet (EAGAIN) is waited on with poll() until
+// it is readable: for a pipe or terminal that only means the writer has not
+// written yet, exactly what a blocking read waits for, and poll() waits without
+// changing the descriptor's flags, which the writer or the shell may share.
+// Any other failure throws KeyReadError. Reads take what is there, up to the
+// buffer's size, so an interactive writer is answered at once.
+class KeyFileBuffer : public std::streambuf {
+ public:
+  explicit KeyFileBuffer(int fd) : fd_(fd) {}
+  KeyFileBuffer(const KeyFileBuffer&) = delete;
+  KeyFileBuffer& operator=(const KeyFileBuffer&) = delete;
+
+ protected:
+  int_type underflow() override;
+
+ private:
+  // Blocks until fd_ can be read (or has hung up or failed: the next read()
+  // tells which).
+  void wait_until_readable();
+
+  int fd_ = -1;
+  std::vector<char> buffer_ = std::vector<char>(64 * 1024);
+};
 
 struct HeadlessOptions {
   std::string keys;                    // the key script
@@ -162,8 +202,22 @@ class HeadlessPlatform : public PlatformBase {
 
  private:
   // Prints `label` and the screen's rows when they differ from the last
-  // snapshot printed; does nothing without a transcript.
-  void take_snapshot(const std::string& label);
+  // snapshot printed; does nothing without a transcript. Kept out of line so
+  // that a profile shows what snapshots cost (bench/replay_bench.sh).
+  [[gnu::noinline]] void take_snapshot(std::string_view label);
+  // A snapshot as printed: the label's line, then the screen's rows 1 to the
+  // last non-empty one, each ending in a line break.
+  struct Snapshot {
+    std::string text;
+    std::size_t rows_start = 0;  // where the rows begin in `text`
+    std::string_view rows() const { return std::string_view(text).substr(rows_start); }
+  };
+  // Builds the snapshot of `s` under `label` into `snapshot`, whose text is
+  // reused. Only rows whose cells changed since the last call (by their
+  // slots' versions) are converted again.
+  void build_snapshot(const ScreenModel& s, std::string_view label, Snapshot& snapshot);
+  // Where the text of screen slot `slot` is kept in row_text_bytes_.
+  char* row_text_of_slot(int slot);
   // The key script ran out while the game waited.
   void script_ran_out();
   void log(const std::string& line);
@@ -174,8 +228,19 @@ class HeadlessPlatform : public PlatformBase {
   ScriptedKeys& script_;  // the key input this platform gave its base
   VirtualAudioOutput audio_;
   std::optional<uint64_t> snapshot_version_;  // screen version of the last comparison
-  std::vector<std::string> last_snapshot_;
-  std::vector<std::string> next_snapshot_;  // reused for each comparison
+  // Each screen slot's row text (ScreenModel::row_slot) in UTF-8, as last
+  // converted: the slot's version then and the text's length. The texts lie
+  // in row_text_bytes_, row_text_capacity_ bytes a slot (room for the
+  // longest form of a row), so converting a row allocates nothing.
+  struct RowText {
+    std::optional<uint64_t> version;
+    std::size_t length = 0;
+  };
+  std::vector<RowText> row_texts_;
+  std::vector<char> row_text_bytes_;
+  std::size_t row_text_capacity_ = 0;
+  Snapshot last_snapshot_;  // the last one printed
+  Snapshot next_snapshot_;  // reused for each comparison
   std::vector<ToneCall> tones_;
   std::vector<std::string> macros_;
   FileFaults faults_;

@@ -12,13 +12,23 @@ Cell ScreenModel::blank() const {
   return Cell{' ', static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
 }
 
+void ScreenModel::row_changed(int row) { slot_at(row).changed_at = version_ + 1; }
+
 void ScreenModel::set_size(int cols, int rows) {
-  cols_ = std::max(1, cols);
-  rows_ = std::max(1, rows);
-  cells_.assign(static_cast<std::size_t>(cols_ * rows_), blank());
-  rows_used_.resize(static_cast<std::size_t>(rows_));
-  for (int r = 0; r < rows_; ++r)
-    rows_used_[static_cast<std::size_t>(r)] = RowSlot{static_cast<std::size_t>(r * cols_), 0};
+  const int new_cols = std::max(1, cols);
+  const int new_rows = std::max(1, rows);
+  if (new_cols == cols_ && new_rows == rows_ && !cells_.empty()) {
+    // The game sets the size at every location display, nearly always the
+    // size in force: then the rows are cleared where they hold anything.
+    clear_rows(1, rows_);
+  } else {
+    cols_ = new_cols;
+    rows_ = new_rows;
+    cells_.assign(static_cast<std::size_t>(cols_ * rows_), blank());
+    slot_of_row_.resize(static_cast<std::size_t>(rows_));
+    for (int r = 0; r < rows_; ++r) slot_of_row_[static_cast<std::size_t>(r)] = r;
+    slots_.assign(static_cast<std::size_t>(rows_), Slot{0, blank(), version_ + 1});
+  }
   band_top_ = 1;
   band_bottom_ = rows_;
   row_ = 1;
@@ -29,13 +39,22 @@ void ScreenModel::set_size(int cols, int rows) {
 
 void ScreenModel::clear_rows(int first_row, int last_row) {
   // Rows are cleared by copying one blank row, kept for the colours in use.
-  if (blank_row_.size() != static_cast<std::size_t>(cols_) || blank_row_.front() != blank()) {
-    blank_row_.assign(static_cast<std::size_t>(cols_), blank());
+  const Cell pen = blank();
+  if (blank_row_.size() != static_cast<std::size_t>(cols_) || blank_row_.front() != pen) {
+    blank_row_.assign(static_cast<std::size_t>(cols_), pen);
   }
   for (int row = first_row; row <= last_row; ++row) {
-    std::copy(blank_row_.begin(), blank_row_.end(),
-              cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, 1)));
-    rows_used_[static_cast<std::size_t>(row - 1)].used_cols = 0;
+    Slot& slot = slot_at(row);
+    // Past its used columns a row still holds the blank of its last clear:
+    // in the same colours only the used part needs clearing, and a row with
+    // none is left as it is (its cells do not change).
+    const int cols_to_clear = slot.cleared_to == pen ? slot.used_cols : cols_;
+    if (cols_to_clear == 0) continue;
+    std::copy_n(blank_row_.begin(), cols_to_clear,
+                cells_.begin() + static_cast<std::ptrdiff_t>(cell_index(row, 1)));
+    slot.used_cols = 0;
+    slot.cleared_to = pen;
+    slot.changed_at = version_ + 1;
   }
 }
 
@@ -71,9 +90,9 @@ void ScreenModel::set_cursor_visible(bool visible) {
 
 void ScreenModel::scroll_band() {
   // The top row's cells become the new bottom row.
-  const auto top = rows_used_.begin() + (band_top_ - 1);
-  const auto end = rows_used_.begin() + band_bottom_;
-  const RowSlot top_slot = *top;
+  const auto top = slot_of_row_.begin() + (band_top_ - 1);
+  const auto end = slot_of_row_.begin() + band_bottom_;
+  const int top_slot = *top;
   std::copy(top + 1, end, top);
   *(end - 1) = top_slot;
   clear_rows(band_bottom_, band_bottom_);
@@ -92,8 +111,9 @@ void ScreenModel::newline() {
 void ScreenModel::put_char(uint8_t ch) {
   if (col_ > cols_) newline();
   cells_[cell_index(row_, col_)] = Cell{ch, static_cast<uint8_t>(fg_), static_cast<uint8_t>(bg_)};
-  int& used_cols = rows_used_[static_cast<std::size_t>(row_ - 1)].used_cols;
+  int& used_cols = slot_at(row_).used_cols;
   used_cols = std::max(used_cols, col_);
+  row_changed(row_);
   ++col_;
 }
 
@@ -115,8 +135,9 @@ void ScreenModel::print(const std::string& text) {
     }
     done += run;
     col_ += static_cast<int>(run);
-    int& used_cols = rows_used_[static_cast<std::size_t>(row_ - 1)].used_cols;
-    used_cols = std::max(used_cols, col_ - 1);
+    Slot& slot = slot_at(row_);
+    slot.used_cols = std::max(slot.used_cols, col_ - 1);
+    slot.changed_at = version_ + 1;
   }
   touch();
 }
@@ -144,6 +165,10 @@ void ScreenModel::backspace() {
     return;
   }
   cells_[cell_index(row_, col_)] = blank();
+  // In the current colours, which need not be those of the last clear.
+  int& used_cols = slot_at(row_).used_cols;
+  used_cols = std::max(used_cols, col_);
+  row_changed(row_);
   touch();
 }
 

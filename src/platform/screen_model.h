@@ -84,15 +84,23 @@ class ScreenModel {
   const Cell& cell(int row, int col) const { return cells_[cell_index(row, col)]; }
   // The row's bytes, all columns.
   std::string row_text(int row) const;
-  // Every cell of the row past this column is a blank left by the last clear
-  // (0: nothing was written since); lets a reader skip the empty part.
-  int row_used_cols(int row) const {
-    return rows_used_[static_cast<std::size_t>(row - 1)].used_cols;
-  }
+  // Every cell of the row past this column is the blank left by the last
+  // clear (0: nothing was written since); lets a reader skip the empty part.
+  int row_used_cols(int row) const { return slot_at(row).used_cols; }
 
   // Goes up on every change: the one change tracker. The desktop platform
   // publishes a frame only when it has moved.
   uint64_t version() const { return version_; }
+
+  // The same tracker, row by row, for a reader that keeps something per row
+  // (the headless transcript keeps each row's text). A row's cells live in a
+  // slot that scrolling moves from row to row: row_slot() is the slot shown
+  // on `row` (0 to rows-1, the same slot until the grid's size changes), and
+  // row_version() the version() at which that slot's cells last changed. A
+  // slot with the version it had before holds the same cells, on whichever
+  // row it is now.
+  int row_slot(int row) const { return slot_of_row_[static_cast<std::size_t>(row - 1)]; }
+  uint64_t row_version(int row) const { return slot_at(row).changed_at; }
 
  private:
   Cell blank() const;
@@ -100,20 +108,35 @@ class ScreenModel {
   void scroll_band();
   void clear_rows(int first_row, int last_row);
   void touch() { ++version_; }
+  // Marks the cells of the slot shown on `row` as changed by the change under
+  // way, which touch() ends (every public change that writes cells calls it).
+  void row_changed(int row);
   std::size_t cell_index(int row, int col) const {
-    return rows_used_[static_cast<std::size_t>(row - 1)].offset + static_cast<std::size_t>(col - 1);
+    return static_cast<std::size_t>(row_slot(row)) * static_cast<std::size_t>(cols_) +
+           static_cast<std::size_t>(col - 1);
   }
 
   int cols_ = 80;
   int rows_ = 25;
   std::vector<Cell> cells_;
-  // Each screen row: where it starts in cells_ (scrolling the band moves
-  // these, not the cells) and how many of its columns were written.
-  struct RowSlot {
-    std::size_t offset = 0;
+  // The cells are kept in slots of a row each, slot s at cells_[s * cols_].
+  // Scrolling the band moves the slots from row to row (slot_of_row_), not
+  // the cells. Each slot keeps how many of its columns were written, the
+  // blank that its last clear left in the others, and the version at which
+  // its cells last changed.
+  struct Slot {
     int used_cols = 0;
+    Cell cleared_to = {};
+    uint64_t changed_at = 0;
   };
-  std::vector<RowSlot> rows_used_;
+  Slot& slot_at(int row) {
+    return slots_[static_cast<std::size_t>(slot_of_row_[static_cast<std::size_t>(row - 1)])];
+  }
+  const Slot& slot_at(int row) const {
+    return slots_[static_cast<std::size_t>(slot_of_row_[static_cast<std::size_t>(row - 1)])];
+  }
+  std::vector<int> slot_of_row_;  // each screen row's slot
+  std::vector<Slot> slots_;
   std::vector<Cell> blank_row_;  // a row of blanks in the colours of the last clear
   int row_ = 1;
   int col_ = 1;  // cols_ + 1 when the last column was just written
