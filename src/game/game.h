@@ -45,7 +45,7 @@
 //  2. Its handler, declared under "The verbs" below and written in
 //     verbs/<verb>.cpp (every file there is built). For a verb with an object:
 //       if (!find_object()) return Next::NextTurn;  // the refusal is printed
-//       switch (s.command.object) { ... }
+//       switch (state_.command.object) { ... }
 //     and it returns where play goes on: Next::NextTurn when the command
 //     took time (the rat's countdown runs), Next::CommandPrompt when it took
 //     none; or it ends in another verb's body (`return get_object(object);`).
