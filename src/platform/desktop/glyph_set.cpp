@@ -3,10 +3,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
+#include FT_BBOX_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/desktop/builtin_font_data.h"
@@ -53,11 +57,217 @@ int pixels_26_6(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 
 // Far beyond any window: keeps a hand-made huge size from exhausting memory.
 constexpr double kMaxHeightPx = 1000.0;
+// The smallest size tried; a cell too small for the glyphs at that size
+// gets them sampled from the font's own size instead.
+constexpr double kMinPixelSizePx = 1.0;
+// Sizes measured glyph by glyph before giving up: each attempt follows
+// what hinting did at the last one, which moves ink by whole pixels.
+constexpr int kSizeAttempts = 8;
+constexpr FT_Pos kPixel26_6 = 64;
+
+// Box drawing and block elements: meant to meet the same glyphs in the
+// cells around them, so they share one map onto the whole cell, or a line
+// would step where a corner meets it.
+bool is_box_or_block(char32_t unicode) { return unicode >= U'\u2500' && unicode <= U'\u259F'; }
+
+// Glyphs drawn edge to edge of their cell by that map: box drawing and
+// blocks, the halves of the integral sign (stacked in two rows) and the
+// inverse bullet and circle. They are drawn without the face's hints, which
+// some fonts apply to one block and not to the others.
+bool fills_cell(char32_t unicode) {
+  return is_box_or_block(unicode) || unicode == U'\u2320' || unicode == U'\u2321' ||
+         unicode == U'\u25D8' || unicode == U'\u25D9';
+}
+
+bool set_pixel_size(FT_Face face, double size_px) {
+  // At 72 dots per inch a point is a pixel, so this takes fractional pixel
+  // sizes (in 1/64 pixel) and gives whole ones exactly as a pixel size would.
+  const auto size_26_6 = static_cast<FT_F26Dot6>(std::llround(size_px * 64.0));
+  return FT_Set_Char_Size(face, 0, std::max<FT_F26Dot6>(size_26_6, 1), 72, 72) == 0;
+}
+
+// Loads one glyph's outline into the face's glyph slot, hinted unless it
+// fills its cell; false when the face has none for it.
+bool load_outline(FT_Face face, char32_t unicode, bool embolden) {
+  const FT_UInt index = FT_Get_Char_Index(face, unicode);
+  const FT_Int32 flags = fills_cell(unicode) ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
+  if (index == 0 || FT_Load_Glyph(face, index, flags) != 0) return false;
+  if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+  if (embolden) FT_GlyphSlot_Embolden(face->glyph);
+  return true;
+}
+
+// An extent around the pen position in 1/64 pixel, x to the right and y
+// up: a cell, or the exact extent of a glyph's ink, outside which the
+// rasteriser puts no coverage.
+struct Box26 {
+  FT_Pos left = 0;
+  FT_Pos right = 0;
+  FT_Pos bottom = 0;
+  FT_Pos top = 0;
+  bool empty() const { return left >= right || bottom >= top; }
+};
+
+Box26 outline_ink(FT_Outline& outline) {
+  if (outline.n_points == 0) return {};
+  FT_BBox box{};
+  FT_Outline_Get_BBox(&outline, &box);
+  return {box.xMin, box.xMax, box.yMin, box.yMax};
+}
+
+// Whole pixel rows that ink up to `top` takes above the baseline, and that
+// ink down to `bottom` takes below it.
+int rows_above(FT_Pos top) { return static_cast<int>((top + 63) >> 6); }
+int rows_below(FT_Pos bottom) { return static_cast<int>(-(bottom >> 6)); }
+
+// A move along one axis, in 1/64 pixel: v becomes to + (v - from) * scale.
+struct AxisMap {
+  FT_Pos from = 0;
+  double scale = 1.0;
+  FT_Pos to = 0;
+  bool moves() const { return scale != 1.0 || to != from; }
+  FT_Pos apply(FT_Pos v) const {
+    return to + static_cast<FT_Pos>(std::llround(static_cast<double>(v - from) * scale));
+  }
+};
+
+// Takes low..high exactly onto new_low..new_high.
+AxisMap stretch(FT_Pos low, FT_Pos high, FT_Pos new_low, FT_Pos new_high) {
+  if (low >= high) return {};
+  return {low, static_cast<double>(new_high - new_low) / static_cast<double>(high - low), new_low};
+}
+
+// The move that keeps ink spanning low..high within cell_low..cell_high:
+// none when it is inside; by whole pixels when that is enough, else by the
+// least fraction; squeezed onto the cell when it is larger.
+AxisMap fit_span(FT_Pos low, FT_Pos high, FT_Pos cell_low, FT_Pos cell_high) {
+  if (low >= high || (low >= cell_low && high <= cell_high)) return {};
+  if (high - low > cell_high - cell_low) return stretch(low, high, cell_low, cell_high);
+  // The shifts that keep it inside run from `least` to `most`.
+  const FT_Pos least = cell_low - low;
+  const FT_Pos most = cell_high - high;
+  FT_Pos shift = least > 0 ? (least + kPixel26_6 - 1) / kPixel26_6 * kPixel26_6
+                           : -((-most + kPixel26_6 - 1) / kPixel26_6 * kPixel26_6);
+  if (shift < least || shift > most) shift = least > 0 ? least : most;
+  return {0, 1.0, shift};
+}
+
+void move_outline(FT_Outline& outline, const AxisMap& x_map, const AxisMap& y_map) {
+  for (int i = 0; i < outline.n_points; ++i) {
+    FT_Vector& point = outline.points[i];
+    point.x = x_map.apply(point.x);
+    point.y = y_map.apply(point.y);
+  }
+}
+
+// The largest scale at which ink from `lowest` to `highest` would fit in
+// `cell_h_px` rows split at some whole-pixel baseline, if it scaled evenly.
+double scale_to_fit_rows(FT_Pos highest, FT_Pos lowest, int cell_h_px) {
+  double scale = 0;
+  for (int up = 0; up <= cell_h_px; ++up) {
+    const double up_scale = highest > 0 ? up * 64.0 / static_cast<double>(highest) : 1.0;
+    const double down_scale =
+        lowest < 0 ? (cell_h_px - up) * 64.0 / static_cast<double>(-lowest) : 1.0;
+    scale = std::max(scale, std::min(up_scale, down_scale));
+  }
+  return scale;
+}
+
+// The highest and lowest ink of the glyphs that do not fill their cell,
+// with the glyphs that reach them.
+struct TextInk {
+  FT_Pos highest = 0;
+  FT_Pos lowest = 0;
+  char32_t highest_glyph = 0;
+  char32_t lowest_glyph = 0;
+  int rows() const { return rows_above(highest) + rows_below(lowest); }
+};
+
+TextInk measure_text_ink(FT_Face face, bool embolden) {
+  TextInk text;
+  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
+    if (unicode <= U' ' || fills_cell(unicode) || !load_outline(face, unicode, embolden)) {
+      continue;
+    }
+    const Box26 ink = outline_ink(face->glyph->outline);
+    if (ink.empty()) continue;
+    if (ink.top > text.highest) {
+      text.highest = ink.top;
+      text.highest_glyph = unicode;
+    }
+    if (ink.bottom < text.lowest) {
+      text.lowest = ink.bottom;
+      text.lowest_glyph = unicode;
+    }
+  }
+  return text;
+}
+
+// The size a cell's glyphs are drawn at and where their baseline runs.
+struct RowFit {
+  double size_px = 0;
+  int baseline_px = 0;  // rows from the cell's top edge down to the baseline
+};
+
+// The largest size up to `height_px` at which the ink of every glyph
+// but those filling the cell fits in `cell_h_px` rows above and below one
+// whole-pixel baseline. The line height a cell takes from the face is
+// rounded and can be a row short of its ascent and descent, so the size
+// asked for may not fit. Empty when no size of at least a pixel fits (or
+// none is found in a few attempts).
+std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bool embolden) {
+  double size_px = height_px;
+  for (int attempt = 0; attempt < kSizeAttempts; ++attempt) {
+    if (!set_pixel_size(face, size_px)) return std::nullopt;
+    TextInk text = measure_text_ink(face, embolden);
+    if (text.rows() <= cell_h_px) {
+      // Spare rows are shared out, the odd one below.
+      const int above = rows_above(text.highest);
+      return RowFit{size_px, above + (cell_h_px - text.rows()) / 2};
+    }
+    // Smaller sizes, each tried on the two glyphs that did not fit, until
+    // they do; then all glyphs are measured again. A face may round sizes
+    // to whole pixels, so several sizes can draw the same: each step takes
+    // at least 1 % off.
+    while (text.rows() > cell_h_px) {
+      size_px *= std::min(scale_to_fit_rows(text.highest, text.lowest, cell_h_px), 0.99);
+      if (size_px < kMinPixelSizePx || !set_pixel_size(face, size_px)) return std::nullopt;
+      if (text.highest_glyph != 0 && load_outline(face, text.highest_glyph, embolden)) {
+        text.highest = outline_ink(face->glyph->outline).top;
+      }
+      if (text.lowest_glyph != 0 && load_outline(face, text.lowest_glyph, embolden)) {
+        text.lowest = outline_ink(face->glyph->outline).bottom;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The map that takes the joint ink of the box drawing and block glyphs
+// onto `cell`, so that each reaches the edges its design reaches.
+std::pair<AxisMap, AxisMap> box_and_block_map(FT_Face face, bool embolden, const Box26& cell) {
+  std::optional<Box26> joint;
+  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
+    if (!is_box_or_block(unicode) || !load_outline(face, unicode, embolden)) continue;
+    const Box26 ink = outline_ink(face->glyph->outline);
+    if (ink.empty()) continue;
+    if (!joint) joint = ink;
+    joint->left = std::min(joint->left, ink.left);
+    joint->right = std::max(joint->right, ink.right);
+    joint->bottom = std::min(joint->bottom, ink.bottom);
+    joint->top = std::max(joint->top, ink.top);
+  }
+  if (!joint) return {};
+  return {stretch(joint->left, joint->right, cell.left, cell.right),
+          stretch(joint->bottom, joint->top, cell.bottom, cell.top)};
+}
 
 }  // namespace
 
 std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
-                                        const std::string& options) {
+                                        const std::string& options, int margin_px) {
   if (font_bytes.empty() || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
   FT_Library raw_library = nullptr;
   if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
@@ -68,42 +278,56 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
     return std::nullopt;
   }
   const FacePtr face(raw_face);
-  // At 72 dots per inch a point is a pixel, so this takes fractional pixel
-  // sizes (in 1/64 pixel) and gives whole ones exactly as a pixel size would.
-  const auto height_26_6 = static_cast<FT_F26Dot6>(std::llround(height_px * 64.0));
-  if (FT_Set_Char_Size(face.get(), 0, std::max<FT_F26Dot6>(height_26_6, 1), 72, 72) != 0) {
-    return std::nullopt;
-  }
+  if (!set_pixel_size(face.get(), height_px)) return std::nullopt;
   const bool embolden =
       options.find("bold") != std::string::npos && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
 
-  // Monospaced cells: as wide as the widest advance of the letters we draw,
-  // as tall as the face's line spacing.
+  // Monospaced cells at the size asked for: as wide as the widest advance of
+  // the letters we draw, as tall as the face's line spacing.
   const FT_Size_Metrics& metrics = face->size->metrics;
-  const int ascender_px = pixels_26_6(metrics.ascender);
-  GlyphSet set;
-  set.cell_height_px =
+  const int cell_h_px =
       std::max(static_cast<int>(std::ceil(height_px)), pixels_26_6(metrics.height));
-  set.cell_width_px = 1;
+  int cell_w_px = 1;
   for (int code = 32; code < 127; ++code) {
     if (FT_Load_Char(face.get(), cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) ==
         0) {
-      set.cell_width_px = std::max(set.cell_width_px, pixels_26_6(face->glyph->advance.x));
+      cell_w_px = std::max(cell_w_px, pixels_26_6(face->glyph->advance.x));
     }
   }
+  // The glyphs are drawn at the size that fits them, which may be smaller.
+  const std::optional<RowFit> rows = fit_rows(face.get(), height_px, cell_h_px, embolden);
+  if (!rows || !set_pixel_size(face.get(), rows->size_px)) return std::nullopt;
+  const Box26 cell{0, cell_w_px * kPixel26_6, (rows->baseline_px - cell_h_px) * kPixel26_6,
+                   rows->baseline_px * kPixel26_6};
+  const auto [filling_x, filling_y] = box_and_block_map(face.get(), embolden, cell);
+
+  GlyphSet set;
+  set.font_height_px = height_px;
+  set.cell_width_px = cell_w_px + 2 * margin_px;
+  set.cell_height_px = cell_h_px + 2 * margin_px;
   set.coverage.assign(
       static_cast<std::size_t>(GlyphSet::kGlyphCount) * set.cell_width_px * set.cell_height_px, 0);
-
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (unicode <= U' ') continue;
-    const FT_UInt index = FT_Get_Char_Index(face.get(), unicode);
-    if (index == 0 || FT_Load_Glyph(face.get(), index, FT_LOAD_DEFAULT) != 0) continue;
-    if (embolden) FT_GlyphSlot_Embolden(face->glyph);
+    if (unicode <= U' ' || !load_outline(face.get(), unicode, embolden)) continue;
+    FT_Outline& outline = face->glyph->outline;
+    if (fills_cell(unicode)) move_outline(outline, filling_x, filling_y);
+    // Whatever still crosses an edge of the cell is moved or squeezed into
+    // it on its own: a letter a little wider than its advance, a glyph
+    // filling the cell that reaches beyond the boxes. Points are kept in
+    // 1/64 pixel, so a squeezed curve may come out a hair outside: a second
+    // pass moves it back.
+    for (int pass = 0; pass < 2; ++pass) {
+      const Box26 ink = outline_ink(outline);
+      const AxisMap x_fit = fit_span(ink.left, ink.right, cell.left, cell.right);
+      const AxisMap y_fit = fit_span(ink.bottom, ink.top, cell.bottom, cell.top);
+      if (!x_fit.moves() && !y_fit.moves()) break;
+      move_outline(outline, x_fit, y_fit);
+    }
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) continue;
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int left = face->glyph->bitmap_left;
-    const int top = ascender_px - face->glyph->bitmap_top;
+    const int left = margin_px + face->glyph->bitmap_left;
+    const int top = margin_px + rows->baseline_px - face->glyph->bitmap_top;
     for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
       const int y = top + row;
       if (y < 0 || y >= set.cell_height_px) continue;
@@ -111,17 +335,17 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
         const int x = left + col;
         if (x < 0 || x >= set.cell_width_px) continue;
         const uint8_t value = bitmap.buffer[row * bitmap.pitch + col];
-        uint8_t& cell = set.coverage[(static_cast<std::size_t>(code) * set.cell_height_px + y) *
-                                         set.cell_width_px +
-                                     x];
-        cell = std::max(cell, value);
+        uint8_t& cell_px = set.coverage[(static_cast<std::size_t>(code) * set.cell_height_px + y) *
+                                            set.cell_width_px +
+                                        x];
+        cell_px = std::max(cell_px, value);
       }
     }
   }
   return set;
 }
 
-GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, bool smooth) {
+GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, Sampling sampling) {
   GlyphSet out;
   out.cell_width_px = std::max(1, cell.width_px);
   out.cell_height_px = std::max(1, cell.height_px);
@@ -134,11 +358,11 @@ GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, bool smooth) {
     int first = 0;
     std::vector<double> weights;
   };
-  const auto spans = [smooth](int out_size, double step, int in_size) {
+  const auto spans = [sampling](int out_size, double step, int in_size) {
     std::vector<Span> result(static_cast<std::size_t>(out_size));
     for (int i = 0; i < out_size; ++i) {
       Span& span = result[static_cast<std::size_t>(i)];
-      if (!smooth) {
+      if (sampling == Sampling::kNearest) {
         span.first = std::min(in_size - 1, static_cast<int>((i + 0.5) * step));
         span.weights = {1.0};
         continue;
@@ -159,13 +383,18 @@ GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, bool smooth) {
     for (const Span& y : ys) {
       for (const Span& x : xs) {
         double sum = 0;
+        int strongest = 0;
         for (std::size_t j = 0; j < y.weights.size(); ++j) {
           for (std::size_t i = 0; i < x.weights.size(); ++i) {
-            sum += y.weights[j] * x.weights[i] *
-                   glyphs.at(code, x.first + static_cast<int>(i), y.first + static_cast<int>(j));
+            const uint8_t value =
+                glyphs.at(code, x.first + static_cast<int>(i), y.first + static_cast<int>(j));
+            sum += y.weights[j] * x.weights[i] * value;
+            strongest = std::max<int>(strongest, value);
           }
         }
-        out.coverage[index++] = static_cast<uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
+        out.coverage[index++] = sampling == Sampling::kStrongest
+                                    ? static_cast<uint8_t>(strongest)
+                                    : static_cast<uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
       }
     }
   }
@@ -210,11 +439,11 @@ class BitmapFont : public ScalableFont {
     if (multiple == 1 && !smooth) return *natural_;
     if (multiple > 1 && !smooth) {
       return resample_glyphs(*natural_, {natural.width_px * multiple, natural.height_px * multiple},
-                             false);
+                             Sampling::kNearest);
     }
     const CellSize cell = proportional_cell(natural, max_cell);
     if (cell == natural) return *natural_;
-    return resample_glyphs(*natural_, cell, smooth);
+    return resample_glyphs(*natural_, cell, smooth ? Sampling::kMean : Sampling::kNearest);
   }
 
  private:
@@ -243,7 +472,6 @@ class TrueTypeFont : public ScalableFont {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       if (scale == 1.0) return *natural_;
       const double height_px = height_px_ * scale;
-      if (height_px < 1.0) break;
       std::optional<GlyphSet> glyphs = truetype_glyphs(bytes_, height_px, options_);
       if (!glyphs) break;
       if (glyphs->cell_width_px <= max_cell.width_px &&
@@ -255,9 +483,10 @@ class TrueTypeFont : public ScalableFont {
                    static_cast<double>(max_cell.height_px) / glyphs->cell_height_px);
       scale = scale * too_large - 0.25 / height_px_;
     }
-    // Too small for the face to be drawn (or it failed at this size):
-    // sample the glyphs of its own size instead.
-    return resample_glyphs(*natural_, proportional_cell(natural, max_cell), false);
+    // Too small for the face to be drawn whole (or it failed at this size):
+    // sample the glyphs of its own size instead, keeping every inked
+    // pixel's ink.
+    return resample_glyphs(*natural_, proportional_cell(natural, max_cell), Sampling::kStrongest);
   }
 
  private:
