@@ -334,6 +334,54 @@ TEST(ScalableFontTest, GlyphsFitTheCellBoxAtEverySize) {
   }
 }
 
+// Box drawing and blocks still meet the same glyphs in neighbouring cells
+// now that every glyph is kept inside its own: the full block covers its
+// whole cell, the lines of "─" "│" "┼" "╬" reach the edges they lead to,
+// and the halves of a block meet in the middle.
+TEST(ScalableFontTest, BoxDrawingMeetsItsNeighboursAtEverySize) {
+  const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
+  ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;
+  const std::shared_ptr<const ScalableFont> font = truetype_font(bytes, 18, "monospace, bold");
+  ASSERT_NE(font, nullptr);
+  const auto column_inked = [](const GlyphSet& set, int code, int x) {
+    for (int y = 0; y < set.cell_height_px; ++y) {
+      if (set.at(code, x, y) != 0) return true;
+    }
+    return false;
+  };
+  const auto row_inked = [](const GlyphSet& set, int code, int y) {
+    for (int x = 0; x < set.cell_width_px; ++x) {
+      if (set.at(code, x, y) != 0) return true;
+    }
+    return false;
+  };
+  for (const CellSize box : {CellSize{11, 21}, CellSize{10, 19}, CellSize{18, 14}, CellSize{8, 20},
+                             CellSize{5, 9}, CellSize{17, 31}, CellSize{32, 60}}) {
+    const GlyphSet set = font->glyphs_fitting(box, /*smooth=*/false);
+    SCOPED_TRACE(testing::Message() << set.cell_width_px << "x" << set.cell_height_px);
+    const int right = set.cell_width_px - 1;
+    const int bottom = set.cell_height_px - 1;
+    int weakest_block_px = 255;
+    for (int y = 0; y <= bottom; ++y) {
+      for (int x = 0; x <= right; ++x)
+        weakest_block_px = std::min<int>(weakest_block_px, set.at(219, x, y));
+    }
+    EXPECT_GE(weakest_block_px, 250);
+    for (const int code : {196, 197, 206}) {  // ─ ┼ ╬
+      EXPECT_TRUE(column_inked(set, code, 0) && column_inked(set, code, right)) << code;
+    }
+    for (const int code : {179, 197, 206}) {  // │ ┼ ╬
+      EXPECT_TRUE(row_inked(set, code, 0) && row_inked(set, code, bottom)) << code;
+    }
+    // ▀ over ▄ and ▌ beside ▐ leave no blank row or column between them.
+    for (int y = 0; y <= bottom; ++y)
+      EXPECT_TRUE(row_inked(set, 223, y) || row_inked(set, 220, y)) << y;
+    for (int x = 0; x <= right; ++x) {
+      EXPECT_TRUE(column_inked(set, 221, x) || column_inked(set, 222, x)) << x;
+    }
+  }
+}
+
 TEST(ScalableFontTest, TrueTypeIsRenderedAtTheNewSizeNotResampled) {
   const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
   ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;

@@ -5,6 +5,7 @@
 #include FT_SYNTHESIS_H
 #include FT_BBOX_H
 #include FT_OUTLINE_H
+#include FT_GLYPH_H
 
 #include <algorithm>
 #include <array>
@@ -50,8 +51,15 @@ struct LibraryDeleter {
 struct FaceDeleter {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
+struct GlyphDeleter {
+  void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+};
 using LibraryPtr = std::unique_ptr<FT_LibraryRec_, LibraryDeleter>;
 using FacePtr = std::unique_ptr<FT_FaceRec_, FaceDeleter>;
+using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
+// Copies of the glyphs loaded at the size drawn, by code page byte: they
+// are drawn from these rather than loaded (and hinted) again.
+using LoadedGlyphs = std::array<GlyphPtr, GlyphSet::kGlyphCount>;
 
 int pixels_26_6(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 
@@ -95,6 +103,13 @@ bool load_outline(FT_Face face, char32_t unicode, bool embolden) {
   if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
   if (embolden) FT_GlyphSlot_Embolden(face->glyph);
   return true;
+}
+
+// A copy of the glyph in the face's glyph slot (empty if it cannot be made).
+GlyphPtr copy_slot(FT_Face face) {
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
+  return GlyphPtr(glyph);
 }
 
 // An extent around the pen position in 1/64 pixel, x to the right and y
@@ -183,13 +198,16 @@ struct TextInk {
   int rows() const { return rows_above(highest) + rows_below(lowest); }
 };
 
-TextInk measure_text_ink(FT_Face face, bool embolden) {
+TextInk measure_text_ink(FT_Face face, bool embolden, LoadedGlyphs& loaded) {
   TextInk text;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    GlyphPtr& copy = loaded[static_cast<std::size_t>(code)];
+    copy.reset();
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
     if (unicode <= U' ' || fills_cell(unicode) || !load_outline(face, unicode, embolden)) {
       continue;
     }
+    copy = copy_slot(face);
     const Box26 ink = outline_ink(face->glyph->outline);
     if (ink.empty()) continue;
     if (ink.top > text.highest) {
@@ -216,11 +234,12 @@ struct RowFit {
 // rounded and can be a row short of its ascent and descent, so the size
 // asked for may not fit. Empty when no size of at least a pixel fits (or
 // none is found in a few attempts).
-std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bool embolden) {
+std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bool embolden,
+                               LoadedGlyphs& loaded) {
   double size_px = height_px;
   for (int attempt = 0; attempt < kSizeAttempts; ++attempt) {
     if (!set_pixel_size(face, size_px)) return std::nullopt;
-    TextInk text = measure_text_ink(face, embolden);
+    TextInk text = measure_text_ink(face, embolden, loaded);
     if (text.rows() <= cell_h_px) {
       // Spare rows are shared out, the odd one below.
       const int above = rows_above(text.highest);
@@ -246,11 +265,13 @@ std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bo
 
 // The map that takes the joint ink of the box drawing and block glyphs
 // onto `cell`, so that each reaches the edges its design reaches.
-std::pair<AxisMap, AxisMap> box_and_block_map(FT_Face face, bool embolden, const Box26& cell) {
+std::pair<AxisMap, AxisMap> box_and_block_map(FT_Face face, bool embolden, const Box26& cell,
+                                              LoadedGlyphs& loaded) {
   std::optional<Box26> joint;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
     if (!is_box_or_block(unicode) || !load_outline(face, unicode, embolden)) continue;
+    loaded[static_cast<std::size_t>(code)] = copy_slot(face);
     const Box26 ink = outline_ink(face->glyph->outline);
     if (ink.empty()) continue;
     if (!joint) joint = ink;
@@ -295,11 +316,12 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
     }
   }
   // The glyphs are drawn at the size that fits them, which may be smaller.
-  const std::optional<RowFit> rows = fit_rows(face.get(), height_px, cell_h_px, embolden);
+  LoadedGlyphs loaded;
+  const std::optional<RowFit> rows = fit_rows(face.get(), height_px, cell_h_px, embolden, loaded);
   if (!rows || !set_pixel_size(face.get(), rows->size_px)) return std::nullopt;
   const Box26 cell{0, cell_w_px * kPixel26_6, (rows->baseline_px - cell_h_px) * kPixel26_6,
                    rows->baseline_px * kPixel26_6};
-  const auto [filling_x, filling_y] = box_and_block_map(face.get(), embolden, cell);
+  const auto [filling_x, filling_y] = box_and_block_map(face.get(), embolden, cell, loaded);
 
   GlyphSet set;
   set.font_height_px = height_px;
@@ -309,8 +331,12 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
       static_cast<std::size_t>(GlyphSet::kGlyphCount) * set.cell_width_px * set.cell_height_px, 0);
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (unicode <= U' ' || !load_outline(face.get(), unicode, embolden)) continue;
-    FT_Outline& outline = face->glyph->outline;
+    GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
+    if (!glyph && unicode > U' ' && load_outline(face.get(), unicode, embolden)) {
+      glyph = copy_slot(face.get());
+    }
+    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
+    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
     if (fills_cell(unicode)) move_outline(outline, filling_x, filling_y);
     // Whatever still crosses an edge of the cell is moved or squeezed into
     // it on its own: a letter a little wider than its advance, a glyph
@@ -324,10 +350,15 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
       if (!x_fit.moves() && !y_fit.moves()) break;
       move_outline(outline, x_fit, y_fit);
     }
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) continue;
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int left = margin_px + face->glyph->bitmap_left;
-    const int top = margin_px + rows->baseline_px - face->glyph->bitmap_top;
+    // Replaced by its bitmap when that is made, kept when not.
+    FT_Glyph drawn = glyph.get();
+    if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) != 0) continue;
+    static_cast<void>(glyph.release());
+    glyph.reset(drawn);
+    const auto* bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec*>(drawn);
+    const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
+    const int left = margin_px + bitmap_glyph->left;
+    const int top = margin_px + rows->baseline_px - bitmap_glyph->top;
     for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
       const int y = top + row;
       if (y < 0 || y >= set.cell_height_px) continue;
