@@ -153,8 +153,8 @@ TEST_P(TrueTypeGlyphFitTest, EveryGlyphKeepsAllItsInkInsideItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoxWidths, TrueTypeGlyphFitTest, testing::Range(1, kMaxBoxWidthPx + 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::to_string(info.param) + "px";
+                         [](const testing::TestParamInfo<int>& width) {
+                           return std::to_string(width.param) + "px";
                          });
 
 // Windows at whose cell sizes the font used to lose the bottom row of its
