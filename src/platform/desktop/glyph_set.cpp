@@ -188,38 +188,63 @@ double scale_to_fit_rows(FT_Pos highest, FT_Pos lowest, int cell_h_px) {
   return scale;
 }
 
-// The highest and lowest ink of the glyphs that do not fill their cell,
-// with the glyphs that reach them.
+// The highest and lowest ink of glyphs that do not fill their cell, with
+// the glyphs that reach them.
 struct TextInk {
   FT_Pos highest = 0;
   FT_Pos lowest = 0;
   char32_t highest_glyph = 0;
   char32_t lowest_glyph = 0;
   int rows() const { return rows_above(highest) + rows_below(lowest); }
+  void include(char32_t unicode, const Box26& ink) {
+    if (ink.empty()) return;
+    if (ink.top > highest) {
+      highest = ink.top;
+      highest_glyph = unicode;
+    }
+    if (ink.bottom < lowest) {
+      lowest = ink.bottom;
+      lowest_glyph = unicode;
+    }
+  }
 };
 
+bool is_text_glyph(char32_t unicode) { return unicode > U' ' && !fills_cell(unicode); }
+
+// Every glyph that does not fill its cell, each kept in `loaded`.
 TextInk measure_text_ink(FT_Face face, bool embolden, LoadedGlyphs& loaded) {
   TextInk text;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     GlyphPtr& copy = loaded[static_cast<std::size_t>(code)];
     copy.reset();
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (unicode <= U' ' || fills_cell(unicode) || !load_outline(face, unicode, embolden)) {
-      continue;
-    }
+    if (!is_text_glyph(unicode) || !load_outline(face, unicode, embolden)) continue;
     copy = copy_slot(face);
-    const Box26 ink = outline_ink(face->glyph->outline);
-    if (ink.empty()) continue;
-    if (ink.top > text.highest) {
-      text.highest = ink.top;
-      text.highest_glyph = unicode;
-    }
-    if (ink.bottom < text.lowest) {
-      text.lowest = ink.bottom;
-      text.lowest_glyph = unicode;
-    }
+    text.include(unicode, outline_ink(face->glyph->outline));
   }
   return text;
+}
+
+TextInk measure_glyphs(FT_Face face, const std::vector<char32_t>& glyphs, bool embolden) {
+  TextInk text;
+  for (const char32_t unicode : glyphs) {
+    if (load_outline(face, unicode, embolden))
+      text.include(unicode, outline_ink(face->glyph->outline));
+  }
+  return text;
+}
+
+// Glyphs that reach highest and lowest in most fonts: accented capitals,
+// the square root, descenders, brackets, "_" and "|". A size is looked for
+// on these few before every glyph is loaded at it (which then shows any
+// other glyph that reaches further).
+std::vector<char32_t> likely_extremes() {
+  static constexpr std::array<uint8_t, 26> kBytes = {143, 142, 144, 153, 154, 165, 251, 171, 'i',
+                                                     'j', 'd', 'l', 'f', '_', '|', 'p', 'q', 'g',
+                                                     'y', 230, 135, 168, '(', '[', '{', '$'};
+  std::vector<char32_t> glyphs;
+  for (const uint8_t byte : kBytes) glyphs.push_back(cp437_to_unicode(byte));
+  return glyphs;
 }
 
 // The size a cell's glyphs are drawn at and where their baseline runs.
@@ -230,35 +255,32 @@ struct RowFit {
 
 // The largest size up to `height_px` at which the ink of every glyph
 // but those filling the cell fits in `cell_h_px` rows above and below one
-// whole-pixel baseline. The line height a cell takes from the face is
-// rounded and can be a row short of its ascent and descent, so the size
-// asked for may not fit. Empty when no size of at least a pixel fits (or
-// none is found in a few attempts).
+// whole-pixel baseline, each glyph kept in `loaded` at that size. The line
+// height a cell takes from the face is rounded and can be a row short of
+// its ascent and descent, so the size asked for may not fit. Empty when no
+// size of at least a pixel fits (or none is found in a few attempts).
 std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bool embolden,
                                LoadedGlyphs& loaded) {
+  std::vector<char32_t> probes = likely_extremes();
   double size_px = height_px;
   for (int attempt = 0; attempt < kSizeAttempts; ++attempt) {
-    if (!set_pixel_size(face, size_px)) return std::nullopt;
-    TextInk text = measure_text_ink(face, embolden, loaded);
+    // Smaller sizes until the probes fit. A face may round sizes to whole
+    // pixels, so several sizes can draw the same: each step takes at least
+    // 1 % off.
+    for (;;) {
+      if (size_px < kMinPixelSizePx || !set_pixel_size(face, size_px)) return std::nullopt;
+      const TextInk probed = measure_glyphs(face, probes, embolden);
+      if (probed.rows() <= cell_h_px) break;
+      size_px *= std::min(scale_to_fit_rows(probed.highest, probed.lowest, cell_h_px), 0.99);
+    }
+    // Then every glyph, which hinting may have taken further.
+    const TextInk text = measure_text_ink(face, embolden, loaded);
     if (text.rows() <= cell_h_px) {
       // Spare rows are shared out, the odd one below.
-      const int above = rows_above(text.highest);
-      return RowFit{size_px, above + (cell_h_px - text.rows()) / 2};
+      return RowFit{size_px, rows_above(text.highest) + (cell_h_px - text.rows()) / 2};
     }
-    // Smaller sizes, each tried on the two glyphs that did not fit, until
-    // they do; then all glyphs are measured again. A face may round sizes
-    // to whole pixels, so several sizes can draw the same: each step takes
-    // at least 1 % off.
-    while (text.rows() > cell_h_px) {
-      size_px *= std::min(scale_to_fit_rows(text.highest, text.lowest, cell_h_px), 0.99);
-      if (size_px < kMinPixelSizePx || !set_pixel_size(face, size_px)) return std::nullopt;
-      if (text.highest_glyph != 0 && load_outline(face, text.highest_glyph, embolden)) {
-        text.highest = outline_ink(face->glyph->outline).top;
-      }
-      if (text.lowest_glyph != 0 && load_outline(face, text.lowest_glyph, embolden)) {
-        text.lowest = outline_ink(face->glyph->outline).bottom;
-      }
-    }
+    probes.push_back(text.highest_glyph);
+    probes.push_back(text.lowest_glyph);
   }
   return std::nullopt;
 }
