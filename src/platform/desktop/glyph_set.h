@@ -50,11 +50,12 @@ GlyphSet builtin_glyphs();
 // allowed): cells as wide as its widest letter and as tall as its line
 // spacing at that size, every glyph whole inside its cell. The glyphs are
 // drawn at the largest size up to `height_px` whose ink fits above and
-// below one whole-pixel baseline; a glyph wider than the cell is narrowed
-// to it, and box drawing and block elements share one placement so that
-// they still meet their neighbours. `options` is a comma-separated list;
-// "bold" thickens a face that is not bold itself. Empty when FreeType
-// cannot read the data.
+// below one whole-pixel baseline; a glyph reaching past the cell's sides is
+// moved, or narrowed, into it; box drawing and block elements share one
+// placement that stretches them onto the whole cell, so that they still
+// meet their neighbours. `options` is a comma-separated list; "bold"
+// thickens a face that is not bold itself. Empty when FreeType cannot read
+// the data, or when the cell is too small for the glyphs even at a pixel.
 //
 // `margin_px` adds that many blank pixels around every cell, the glyphs
 // placed in them as in a plain cell: ink that lands in the margin is ink a
