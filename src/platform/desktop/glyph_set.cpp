@@ -78,6 +78,16 @@ constexpr FT_Pos kPixel26_6 = 64;
 // would step where a corner meets it.
 bool is_box_or_block(char32_t unicode) { return unicode >= U'\u2500' && unicode <= U'\u259F'; }
 
+// Of those, the lines and the solid blocks (not the shades) are made of
+// straight edges only: they are fitted to the pixel grid here, the lines
+// apart from the blocks so that the middle of a block does not thicken a
+// line that crosses it.
+bool is_box_line(char32_t unicode) { return unicode >= U'\u2500' && unicode <= U'\u257F'; }
+bool is_solid_block(char32_t unicode) {
+  return unicode >= U'\u2580' && unicode <= U'\u259F' &&
+         (unicode < U'\u2591' || unicode > U'\u2593');
+}
+
 // Glyphs drawn edge to edge of their cell by that map: box drawing and
 // blocks, the halves of the integral sign (stacked in two rows) and the
 // inverse bullet and circle. They are drawn without the face's hints, which
@@ -307,6 +317,121 @@ std::pair<AxisMap, AxisMap> box_and_block_map(FT_Face face, bool embolden, const
           stretch(joint->bottom, joint->top, cell.bottom, cell.top)};
 }
 
+// Fits straight-edged glyphs to the pixel grid along one axis, as a font's
+// hints would: the positions their edges take (mapped onto the cell) are
+// moved to whole pixels, every run between two edges (a stroke, or the gap
+// of a double line) made a whole number of pixels and at least one, runs
+// of the same width alike, the group centred where it was and the cell's
+// ends kept. Points between edges move in proportion. No move when the
+// cell has too few pixels for that.
+class EdgeFit {
+ public:
+  EdgeFit() = default;
+
+  // `positions`: every coordinate the glyphs' points take on this axis,
+  // none outside `low` and `high` (the cell's ends, on whole pixels).
+  EdgeFit(std::vector<FT_Pos> positions, FT_Pos low, FT_Pos high) {
+    positions.push_back(low);
+    positions.push_back(high);
+    std::sort(positions.begin(), positions.end());
+    // Positions closer than a quarter pixel are one edge: a block's half
+    // may end a unit short of where the other half begins, a line a unit
+    // short of the cell's end.
+    std::vector<Edge> edges;
+    for (const FT_Pos position : positions) {
+      if (!edges.empty() && position - edges.back().from_high < kPixel26_6 / 4) {
+        edges.back().from_high = position;
+      } else {
+        edges.push_back({position, position, 0});
+      }
+    }
+    if (edges.size() < 3 || edges.front().from_low < low || edges.back().from_high > high) return;
+    const std::size_t last_inner = edges.size() - 2;
+    const auto middle = [&](std::size_t i) { return (edges[i].from_low + edges[i].from_high) / 2; };
+    const auto round_to_pixel = [](double position) {
+      return static_cast<FT_Pos>(std::llround(position / kPixel26_6)) * kPixel26_6;
+    };
+    FT_Pos fitted_span = 0;
+    for (std::size_t i = 1; i < last_inner; ++i) {
+      fitted_span +=
+          std::max(kPixel26_6, round_to_pixel(static_cast<double>(middle(i + 1) - middle(i))));
+    }
+    const double span = static_cast<double>(middle(last_inner) - middle(1));
+    edges[1].to = round_to_pixel(static_cast<double>(middle(1)) +
+                                 (span - static_cast<double>(fitted_span)) / 2);
+    for (std::size_t i = 1; i < last_inner; ++i) {
+      edges[i + 1].to =
+          edges[i].to +
+          std::max(kPixel26_6, round_to_pixel(static_cast<double>(middle(i + 1) - middle(i))));
+    }
+    if (edges[1].to < low + kPixel26_6 || edges[last_inner].to > high - kPixel26_6) return;
+    edges.front().to = low;
+    edges.back().to = high;
+    edges_ = std::move(edges);
+  }
+
+  FT_Pos apply(FT_Pos v) const {
+    if (edges_.empty()) return v;
+    if (v <= edges_.front().from_high) return edges_.front().to;
+    for (std::size_t i = 1; i < edges_.size(); ++i) {
+      const Edge& below = edges_[i - 1];
+      const Edge& edge = edges_[i];
+      if (v < edge.from_low) {
+        return below.to + static_cast<FT_Pos>(
+                              std::llround(static_cast<double>(v - below.from_high) *
+                                           static_cast<double>(edge.to - below.to) /
+                                           static_cast<double>(edge.from_low - below.from_high)));
+      }
+      if (v <= edge.from_high) return edge.to;
+    }
+    return edges_.back().to;
+  }
+
+ private:
+  struct Edge {
+    FT_Pos from_low = 0;  // the positions taken as this edge
+    FT_Pos from_high = 0;
+    FT_Pos to = 0;
+  };
+  std::vector<Edge> edges_;  // from the lowest; empty for no move
+};
+
+struct GridFit {
+  EdgeFit x;
+  EdgeFit y;
+};
+
+// The grid fit of the glyphs `member` picks out, once `x_map` and `y_map`
+// have put them on `cell`.
+template <typename Member>
+GridFit fit_to_grid(const LoadedGlyphs& loaded, Member member, const AxisMap& x_map,
+                    const AxisMap& y_map, const Box26& cell) {
+  std::vector<FT_Pos> xs;
+  std::vector<FT_Pos> ys;
+  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    const GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
+    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+        !member(cp437_to_unicode(static_cast<uint8_t>(code)))) {
+      continue;
+    }
+    const FT_Outline& outline = reinterpret_cast<const FT_OutlineGlyphRec*>(glyph.get())->outline;
+    for (int i = 0; i < outline.n_points; ++i) {
+      xs.push_back(x_map.apply(outline.points[i].x));
+      ys.push_back(y_map.apply(outline.points[i].y));
+    }
+  }
+  return {EdgeFit(std::move(xs), cell.left, cell.right),
+          EdgeFit(std::move(ys), cell.bottom, cell.top)};
+}
+
+void fit_outline(FT_Outline& outline, const GridFit& fit) {
+  for (int i = 0; i < outline.n_points; ++i) {
+    FT_Vector& point = outline.points[i];
+    point.x = fit.x.apply(point.x);
+    point.y = fit.y.apply(point.y);
+  }
+}
+
 }  // namespace
 
 std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
@@ -344,6 +469,8 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
   const Box26 cell{0, cell_w_px * kPixel26_6, (rows->baseline_px - cell_h_px) * kPixel26_6,
                    rows->baseline_px * kPixel26_6};
   const auto [filling_x, filling_y] = box_and_block_map(face.get(), embolden, cell, loaded);
+  const GridFit line_fit = fit_to_grid(loaded, is_box_line, filling_x, filling_y, cell);
+  const GridFit block_fit = fit_to_grid(loaded, is_solid_block, filling_x, filling_y, cell);
 
   GlyphSet set;
   set.font_height_px = height_px;
@@ -360,6 +487,8 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
     if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
     FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
     if (fills_cell(unicode)) move_outline(outline, filling_x, filling_y);
+    if (is_box_line(unicode)) fit_outline(outline, line_fit);
+    if (is_solid_block(unicode)) fit_outline(outline, block_fit);
     // Whatever still crosses an edge of the cell is moved or squeezed into
     // it on its own: a letter a little wider than its advance, a glyph
     // filling the cell that reaches beyond the boxes. Points are kept in
