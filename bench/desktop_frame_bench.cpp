@@ -74,19 +74,26 @@ void BM_TrueTypeGlyphs(benchmark::State& state) {
 BENCHMARK(BM_TrueTypeGlyphs)->Unit(benchmark::kMillisecond);
 
 void BM_GlyphsForAResizedWindow(benchmark::State& state) {
-  // A hand resize to 1.5 times the game's cells: the font rendered anew
-  // (fitting may take more than one try) and its atlas built.
+  // A hand resize to about 1.5 times the game's cells: the font rendered
+  // anew (fitting may take more than one try) and its atlas built. A box of
+  // 16x31 gives 16x30 cells, whose glyphs fit at the size the cells were
+  // made for; 17x31 gives 16x31 cells, whose glyphs are measured again at a
+  // smaller size before they fit, as about half the sizes need.
   const std::vector<uint8_t> bytes = game_font_bytes();
   if (bytes.empty()) {
     state.SkipWithError("font file missing");
     return;
   }
   const std::shared_ptr<const ScalableFont> font = truetype_font(bytes, 18, "monospace, bold");
+  const CellSize box{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(make_atlas(font->glyphs_fitting({16, 31}, false)));
+    benchmark::DoNotOptimize(make_atlas(font->glyphs_fitting(box, false)));
   }
 }
-BENCHMARK(BM_GlyphsForAResizedWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlyphsForAResizedWindow)
+    ->Args({16, 31})
+    ->Args({17, 31})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace grimewell::platform::desktop

@@ -334,6 +334,67 @@ TEST(ScalableFontTest, GlyphsFitTheCellBoxAtEverySize) {
   }
 }
 
+// Box drawing and blocks still meet the same glyphs in neighbouring cells
+// now that every glyph is kept inside its own: the full block covers its
+// whole cell, the lines of "─" "│" "┼" "╬" reach the edges they lead to,
+// and the halves of a block meet in the middle. From five pixels wide (a
+// double line's two strokes and gap, and a pixel either side) the lines
+// lie on whole pixels, as the separator line of the game's screens shows.
+TEST(ScalableFontTest, BoxDrawingMeetsItsNeighboursAtEverySize) {
+  const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
+  ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;
+  const std::shared_ptr<const ScalableFont> font = truetype_font(bytes, 18, "monospace, bold");
+  ASSERT_NE(font, nullptr);
+  // Coverage of a column or a row of one glyph: the weakest and the strongest pixel.
+  const auto column = [](const GlyphSet& set, int code, int x) {
+    std::pair<int, int> weakest_strongest{255, 0};
+    for (int y = 0; y < set.cell_height_px; ++y) {
+      weakest_strongest.first = std::min<int>(weakest_strongest.first, set.at(code, x, y));
+      weakest_strongest.second = std::max<int>(weakest_strongest.second, set.at(code, x, y));
+    }
+    return weakest_strongest;
+  };
+  const auto row = [](const GlyphSet& set, int code, int y) {
+    std::pair<int, int> weakest_strongest{255, 0};
+    for (int x = 0; x < set.cell_width_px; ++x) {
+      weakest_strongest.first = std::min<int>(weakest_strongest.first, set.at(code, x, y));
+      weakest_strongest.second = std::max<int>(weakest_strongest.second, set.at(code, x, y));
+    }
+    return weakest_strongest;
+  };
+  for (const CellSize box : {CellSize{11, 21}, CellSize{10, 19}, CellSize{18, 14}, CellSize{8, 20},
+                             CellSize{5, 9}, CellSize{4, 8}, CellSize{17, 31}, CellSize{32, 60}}) {
+    const GlyphSet set = font->glyphs_fitting(box, /*smooth=*/false);
+    SCOPED_TRACE(testing::Message() << set.cell_width_px << "x" << set.cell_height_px);
+    const int right = set.cell_width_px - 1;
+    const int bottom = set.cell_height_px - 1;
+    for (int y = 0; y <= bottom; ++y) EXPECT_EQ(row(set, 219, y).first, 255) << "█ row " << y;
+    for (const int code : {196, 197, 206}) {  // ─ ┼ ╬
+      EXPECT_GT(column(set, code, 0).second, 0) << code;
+      EXPECT_GT(column(set, code, right).second, 0) << code;
+    }
+    for (const int code : {179, 197, 206}) {  // │ ┼ ╬
+      EXPECT_GT(row(set, code, 0).second, 0) << code;
+      EXPECT_GT(row(set, code, bottom).second, 0) << code;
+    }
+    // ▀ over ▄ and ▌ beside ▐ leave no blank row or column between them.
+    for (int y = 0; y <= bottom; ++y) {
+      EXPECT_GT(std::max(row(set, 223, y).second, row(set, 220, y).second), 0) << y;
+    }
+    for (int x = 0; x <= right; ++x) {
+      EXPECT_GT(std::max(column(set, 221, x).second, column(set, 222, x).second), 0) << x;
+    }
+    if (set.cell_width_px < 5) continue;
+    bool whole_row = false;
+    for (int y = 0; y <= bottom; ++y) whole_row = whole_row || row(set, 196, y).first == 255;
+    bool whole_column = false;
+    for (int x = 0; x <= right; ++x)
+      whole_column = whole_column || column(set, 179, x).first == 255;
+    EXPECT_TRUE(whole_row) << "─ not on whole pixels";
+    EXPECT_TRUE(whole_column) << "│ not on whole pixels";
+  }
+}
+
 TEST(ScalableFontTest, TrueTypeIsRenderedAtTheNewSizeNotResampled) {
   const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
   ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;

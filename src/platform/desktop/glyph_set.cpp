@@ -3,10 +3,15 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
+#include FT_BBOX_H
+#include FT_OUTLINE_H
+#include FT_GLYPH_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/cp437.h"
 #include "platform/desktop/builtin_font_data.h"
@@ -46,18 +51,391 @@ struct LibraryDeleter {
 struct FaceDeleter {
   void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
+struct GlyphDeleter {
+  void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+};
 using LibraryPtr = std::unique_ptr<FT_LibraryRec_, LibraryDeleter>;
 using FacePtr = std::unique_ptr<FT_FaceRec_, FaceDeleter>;
+using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
+// Copies of the glyphs loaded at the size drawn, by code page byte: they
+// are drawn from these rather than loaded (and hinted) again.
+using LoadedGlyphs = std::array<GlyphPtr, GlyphSet::kGlyphCount>;
 
 int pixels_26_6(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 
 // Far beyond any window: keeps a hand-made huge size from exhausting memory.
 constexpr double kMaxHeightPx = 1000.0;
+// The smallest size tried; a cell too small for the glyphs at that size
+// gets them sampled from the font's own size instead.
+constexpr double kMinPixelSizePx = 1.0;
+// Sizes measured glyph by glyph before giving up: each attempt follows
+// what hinting did at the last one, which moves ink by whole pixels.
+constexpr int kSizeAttempts = 8;
+constexpr FT_Pos kPixel26_6 = 64;
+
+// Box drawing and block elements: meant to meet the same glyphs in the
+// cells around them, so they share one map onto the whole cell, or a line
+// would step where a corner meets it.
+bool is_box_or_block(char32_t unicode) { return unicode >= U'\u2500' && unicode <= U'\u259F'; }
+
+// Of those, the lines and the solid blocks (not the shades) are made of
+// straight edges only: they are fitted to the pixel grid here, the lines
+// apart from the blocks so that the middle of a block does not thicken a
+// line that crosses it.
+bool is_box_line(char32_t unicode) { return unicode >= U'\u2500' && unicode <= U'\u257F'; }
+bool is_solid_block(char32_t unicode) {
+  return unicode >= U'\u2580' && unicode <= U'\u259F' &&
+         (unicode < U'\u2591' || unicode > U'\u2593');
+}
+
+// Glyphs drawn edge to edge of their cell by that map: box drawing and
+// blocks, the halves of the integral sign (stacked in two rows) and the
+// inverse bullet and circle. They are drawn without the face's hints, which
+// some fonts apply to one block and not to the others.
+bool fills_cell(char32_t unicode) {
+  return is_box_or_block(unicode) || unicode == U'\u2320' || unicode == U'\u2321' ||
+         unicode == U'\u25D8' || unicode == U'\u25D9';
+}
+
+bool set_pixel_size(FT_Face face, double size_px) {
+  // At 72 dots per inch a point is a pixel, so this takes fractional pixel
+  // sizes (in 1/64 pixel) and gives whole ones exactly as a pixel size would.
+  const auto size_26_6 = static_cast<FT_F26Dot6>(std::llround(size_px * 64.0));
+  return FT_Set_Char_Size(face, 0, std::max<FT_F26Dot6>(size_26_6, 1), 72, 72) == 0;
+}
+
+// Loads one glyph's outline into the face's glyph slot, hinted unless it
+// fills its cell; false when the face has none for it.
+bool load_outline(FT_Face face, char32_t unicode, bool embolden) {
+  const FT_UInt index = FT_Get_Char_Index(face, unicode);
+  const FT_Int32 flags = fills_cell(unicode) ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
+  if (index == 0 || FT_Load_Glyph(face, index, flags) != 0) return false;
+  if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+  if (embolden) FT_GlyphSlot_Embolden(face->glyph);
+  return true;
+}
+
+// A copy of the glyph in the face's glyph slot (empty if it cannot be made).
+GlyphPtr copy_slot(FT_Face face) {
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
+  return GlyphPtr(glyph);
+}
+
+// An extent around the pen position in 1/64 pixel, x to the right and y
+// up: a cell, or the exact extent of a glyph's ink, outside which the
+// rasteriser puts no coverage.
+struct Box26 {
+  FT_Pos left = 0;
+  FT_Pos right = 0;
+  FT_Pos bottom = 0;
+  FT_Pos top = 0;
+  bool empty() const { return left >= right || bottom >= top; }
+};
+
+Box26 outline_ink(FT_Outline& outline) {
+  if (outline.n_points == 0) return {};
+  FT_BBox box{};
+  FT_Outline_Get_BBox(&outline, &box);
+  return {box.xMin, box.xMax, box.yMin, box.yMax};
+}
+
+// Whole pixel rows that ink up to `top` takes above the baseline, and that
+// ink down to `bottom` takes below it.
+int rows_above(FT_Pos top) { return static_cast<int>((top + 63) >> 6); }
+int rows_below(FT_Pos bottom) { return static_cast<int>(-(bottom >> 6)); }
+
+// A move along one axis, in 1/64 pixel: v becomes to + (v - from) * scale.
+struct AxisMap {
+  FT_Pos from = 0;
+  double scale = 1.0;
+  FT_Pos to = 0;
+  bool moves() const { return scale != 1.0 || to != from; }
+  FT_Pos apply(FT_Pos v) const {
+    return to + static_cast<FT_Pos>(std::llround(static_cast<double>(v - from) * scale));
+  }
+};
+
+// Takes low..high exactly onto new_low..new_high.
+AxisMap stretch(FT_Pos low, FT_Pos high, FT_Pos new_low, FT_Pos new_high) {
+  if (low >= high) return {};
+  return {low, static_cast<double>(new_high - new_low) / static_cast<double>(high - low), new_low};
+}
+
+// The move that keeps ink spanning low..high within cell_low..cell_high:
+// none when it is inside; by whole pixels when that is enough, else by the
+// least fraction; squeezed onto the cell when it is larger.
+AxisMap fit_span(FT_Pos low, FT_Pos high, FT_Pos cell_low, FT_Pos cell_high) {
+  if (low >= high || (low >= cell_low && high <= cell_high)) return {};
+  if (high - low > cell_high - cell_low) return stretch(low, high, cell_low, cell_high);
+  // The shifts that keep it inside run from `least` to `most`.
+  const FT_Pos least = cell_low - low;
+  const FT_Pos most = cell_high - high;
+  FT_Pos shift = least > 0 ? (least + kPixel26_6 - 1) / kPixel26_6 * kPixel26_6
+                           : -((-most + kPixel26_6 - 1) / kPixel26_6 * kPixel26_6);
+  if (shift < least || shift > most) shift = least > 0 ? least : most;
+  return {0, 1.0, shift};
+}
+
+void move_outline(FT_Outline& outline, const AxisMap& x_map, const AxisMap& y_map) {
+  for (int i = 0; i < outline.n_points; ++i) {
+    FT_Vector& point = outline.points[i];
+    point.x = x_map.apply(point.x);
+    point.y = y_map.apply(point.y);
+  }
+}
+
+// The largest scale at which ink from `lowest` to `highest` would fit in
+// `cell_h_px` rows split at some whole-pixel baseline, if it scaled evenly.
+double scale_to_fit_rows(FT_Pos highest, FT_Pos lowest, int cell_h_px) {
+  double scale = 0;
+  for (int up = 0; up <= cell_h_px; ++up) {
+    const double up_scale = highest > 0 ? up * 64.0 / static_cast<double>(highest) : 1.0;
+    const double down_scale =
+        lowest < 0 ? (cell_h_px - up) * 64.0 / static_cast<double>(-lowest) : 1.0;
+    scale = std::max(scale, std::min(up_scale, down_scale));
+  }
+  return scale;
+}
+
+// The highest and lowest ink of glyphs that do not fill their cell, with
+// the glyphs that reach them.
+struct TextInk {
+  FT_Pos highest = 0;
+  FT_Pos lowest = 0;
+  char32_t highest_glyph = 0;
+  char32_t lowest_glyph = 0;
+  int rows() const { return rows_above(highest) + rows_below(lowest); }
+  void include(char32_t unicode, const Box26& ink) {
+    if (ink.empty()) return;
+    if (ink.top > highest) {
+      highest = ink.top;
+      highest_glyph = unicode;
+    }
+    if (ink.bottom < lowest) {
+      lowest = ink.bottom;
+      lowest_glyph = unicode;
+    }
+  }
+};
+
+bool is_text_glyph(char32_t unicode) { return unicode > U' ' && !fills_cell(unicode); }
+
+// Every glyph that does not fill its cell, each kept in `loaded`.
+TextInk measure_text_ink(FT_Face face, bool embolden, LoadedGlyphs& loaded) {
+  TextInk text;
+  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    GlyphPtr& copy = loaded[static_cast<std::size_t>(code)];
+    copy.reset();
+    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
+    if (!is_text_glyph(unicode) || !load_outline(face, unicode, embolden)) continue;
+    copy = copy_slot(face);
+    text.include(unicode, outline_ink(face->glyph->outline));
+  }
+  return text;
+}
+
+TextInk measure_glyphs(FT_Face face, const std::vector<char32_t>& glyphs, bool embolden) {
+  TextInk text;
+  for (const char32_t unicode : glyphs) {
+    if (load_outline(face, unicode, embolden))
+      text.include(unicode, outline_ink(face->glyph->outline));
+  }
+  return text;
+}
+
+// Glyphs that reach highest and lowest in most fonts: accented capitals,
+// the square root, descenders, brackets, "_" and "|". A size is looked for
+// on these few before every glyph is loaded at it (which then shows any
+// other glyph that reaches further).
+std::vector<char32_t> likely_extremes() {
+  static constexpr std::array<uint8_t, 26> kBytes = {143, 142, 144, 153, 154, 165, 251, 171, 'i',
+                                                     'j', 'd', 'l', 'f', '_', '|', 'p', 'q', 'g',
+                                                     'y', 230, 135, 168, '(', '[', '{', '$'};
+  std::vector<char32_t> glyphs;
+  for (const uint8_t byte : kBytes) glyphs.push_back(cp437_to_unicode(byte));
+  return glyphs;
+}
+
+// The size a cell's glyphs are drawn at and where their baseline runs.
+struct RowFit {
+  double size_px = 0;
+  int baseline_px = 0;  // rows from the cell's top edge down to the baseline
+};
+
+// The largest size up to `height_px` at which the ink of every glyph
+// but those filling the cell fits in `cell_h_px` rows above and below one
+// whole-pixel baseline, each glyph kept in `loaded` at that size. The line
+// height a cell takes from the face is rounded and can be a row short of
+// its ascent and descent, so the size asked for may not fit. Empty when no
+// size of at least a pixel fits (or none is found in a few attempts).
+std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bool embolden,
+                               LoadedGlyphs& loaded) {
+  std::vector<char32_t> probes = likely_extremes();
+  double size_px = height_px;
+  for (int attempt = 0; attempt < kSizeAttempts; ++attempt) {
+    // Smaller sizes until the probes fit. A face may round sizes to whole
+    // pixels, so several sizes can draw the same: each step takes at least
+    // 1 % off.
+    for (;;) {
+      if (size_px < kMinPixelSizePx || !set_pixel_size(face, size_px)) return std::nullopt;
+      const TextInk probed = measure_glyphs(face, probes, embolden);
+      if (probed.rows() <= cell_h_px) break;
+      size_px *= std::min(scale_to_fit_rows(probed.highest, probed.lowest, cell_h_px), 0.99);
+    }
+    // Then every glyph, which hinting may have taken further.
+    const TextInk text = measure_text_ink(face, embolden, loaded);
+    if (text.rows() <= cell_h_px) {
+      // Spare rows are shared out, the odd one below.
+      return RowFit{size_px, rows_above(text.highest) + (cell_h_px - text.rows()) / 2};
+    }
+    probes.push_back(text.highest_glyph);
+    probes.push_back(text.lowest_glyph);
+  }
+  return std::nullopt;
+}
+
+// The map that takes the joint ink of the box drawing and block glyphs
+// onto `cell`, so that each reaches the edges its design reaches.
+std::pair<AxisMap, AxisMap> box_and_block_map(FT_Face face, bool embolden, const Box26& cell,
+                                              LoadedGlyphs& loaded) {
+  std::optional<Box26> joint;
+  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
+    if (!is_box_or_block(unicode) || !load_outline(face, unicode, embolden)) continue;
+    loaded[static_cast<std::size_t>(code)] = copy_slot(face);
+    const Box26 ink = outline_ink(face->glyph->outline);
+    if (ink.empty()) continue;
+    if (!joint) joint = ink;
+    joint->left = std::min(joint->left, ink.left);
+    joint->right = std::max(joint->right, ink.right);
+    joint->bottom = std::min(joint->bottom, ink.bottom);
+    joint->top = std::max(joint->top, ink.top);
+  }
+  if (!joint) return {};
+  return {stretch(joint->left, joint->right, cell.left, cell.right),
+          stretch(joint->bottom, joint->top, cell.bottom, cell.top)};
+}
+
+// Fits straight-edged glyphs to the pixel grid along one axis, as a font's
+// hints would: the positions their edges take (mapped onto the cell) are
+// moved to whole pixels, every run between two edges (a stroke, or the gap
+// of a double line) made a whole number of pixels and at least one, runs
+// of the same width alike, the group centred where it was and the cell's
+// ends kept. Points between edges move in proportion. No move when the
+// cell has too few pixels for that.
+class EdgeFit {
+ public:
+  EdgeFit() = default;
+
+  // `positions`: every coordinate the glyphs' points take on this axis,
+  // none outside `low` and `high` (the cell's ends, on whole pixels).
+  EdgeFit(std::vector<FT_Pos> positions, FT_Pos low, FT_Pos high) {
+    positions.push_back(low);
+    positions.push_back(high);
+    std::sort(positions.begin(), positions.end());
+    // Positions closer than a quarter pixel are one edge: a block's half
+    // may end a unit short of where the other half begins, a line a unit
+    // short of the cell's end.
+    std::vector<Edge> edges;
+    for (const FT_Pos position : positions) {
+      if (!edges.empty() && position - edges.back().from_high < kPixel26_6 / 4) {
+        edges.back().from_high = position;
+      } else {
+        edges.push_back({position, position, 0});
+      }
+    }
+    if (edges.size() < 3 || edges.front().from_low < low || edges.back().from_high > high) return;
+    const std::size_t last_inner = edges.size() - 2;
+    const auto middle = [&](std::size_t i) { return (edges[i].from_low + edges[i].from_high) / 2; };
+    const auto round_to_pixel = [](double position) {
+      return static_cast<FT_Pos>(std::llround(position / kPixel26_6)) * kPixel26_6;
+    };
+    FT_Pos fitted_span = 0;
+    for (std::size_t i = 1; i < last_inner; ++i) {
+      fitted_span +=
+          std::max(kPixel26_6, round_to_pixel(static_cast<double>(middle(i + 1) - middle(i))));
+    }
+    const double span = static_cast<double>(middle(last_inner) - middle(1));
+    edges[1].to = round_to_pixel(static_cast<double>(middle(1)) +
+                                 (span - static_cast<double>(fitted_span)) / 2);
+    for (std::size_t i = 1; i < last_inner; ++i) {
+      edges[i + 1].to =
+          edges[i].to +
+          std::max(kPixel26_6, round_to_pixel(static_cast<double>(middle(i + 1) - middle(i))));
+    }
+    if (edges[1].to < low + kPixel26_6 || edges[last_inner].to > high - kPixel26_6) return;
+    edges.front().to = low;
+    edges.back().to = high;
+    edges_ = std::move(edges);
+  }
+
+  FT_Pos apply(FT_Pos v) const {
+    if (edges_.empty()) return v;
+    if (v <= edges_.front().from_high) return edges_.front().to;
+    for (std::size_t i = 1; i < edges_.size(); ++i) {
+      const Edge& below = edges_[i - 1];
+      const Edge& edge = edges_[i];
+      if (v < edge.from_low) {
+        return below.to + static_cast<FT_Pos>(
+                              std::llround(static_cast<double>(v - below.from_high) *
+                                           static_cast<double>(edge.to - below.to) /
+                                           static_cast<double>(edge.from_low - below.from_high)));
+      }
+      if (v <= edge.from_high) return edge.to;
+    }
+    return edges_.back().to;
+  }
+
+ private:
+  struct Edge {
+    FT_Pos from_low = 0;  // the positions taken as this edge
+    FT_Pos from_high = 0;
+    FT_Pos to = 0;
+  };
+  std::vector<Edge> edges_;  // from the lowest; empty for no move
+};
+
+struct GridFit {
+  EdgeFit x;
+  EdgeFit y;
+};
+
+// The grid fit of the glyphs `member` picks out, once `x_map` and `y_map`
+// have put them on `cell`.
+template <typename Member>
+GridFit fit_to_grid(const LoadedGlyphs& loaded, Member member, const AxisMap& x_map,
+                    const AxisMap& y_map, const Box26& cell) {
+  std::vector<FT_Pos> xs;
+  std::vector<FT_Pos> ys;
+  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+    const GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
+    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+        !member(cp437_to_unicode(static_cast<uint8_t>(code)))) {
+      continue;
+    }
+    const FT_Outline& outline = reinterpret_cast<const FT_OutlineGlyphRec*>(glyph.get())->outline;
+    for (int i = 0; i < outline.n_points; ++i) {
+      xs.push_back(x_map.apply(outline.points[i].x));
+      ys.push_back(y_map.apply(outline.points[i].y));
+    }
+  }
+  return {EdgeFit(std::move(xs), cell.left, cell.right),
+          EdgeFit(std::move(ys), cell.bottom, cell.top)};
+}
+
+void fit_outline(FT_Outline& outline, const GridFit& fit) {
+  for (int i = 0; i < outline.n_points; ++i) {
+    FT_Vector& point = outline.points[i];
+    point.x = fit.x.apply(point.x);
+    point.y = fit.y.apply(point.y);
+  }
+}
 
 }  // namespace
 
 std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
-                                        const std::string& options) {
+                                        const std::string& options, int margin_px) {
   if (font_bytes.empty() || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
   FT_Library raw_library = nullptr;
   if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
@@ -68,42 +446,70 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
     return std::nullopt;
   }
   const FacePtr face(raw_face);
-  // At 72 dots per inch a point is a pixel, so this takes fractional pixel
-  // sizes (in 1/64 pixel) and gives whole ones exactly as a pixel size would.
-  const auto height_26_6 = static_cast<FT_F26Dot6>(std::llround(height_px * 64.0));
-  if (FT_Set_Char_Size(face.get(), 0, std::max<FT_F26Dot6>(height_26_6, 1), 72, 72) != 0) {
-    return std::nullopt;
-  }
+  if (!set_pixel_size(face.get(), height_px)) return std::nullopt;
   const bool embolden =
       options.find("bold") != std::string::npos && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
 
-  // Monospaced cells: as wide as the widest advance of the letters we draw,
-  // as tall as the face's line spacing.
+  // Monospaced cells at the size asked for: as wide as the widest advance of
+  // the letters we draw, as tall as the face's line spacing.
   const FT_Size_Metrics& metrics = face->size->metrics;
-  const int ascender_px = pixels_26_6(metrics.ascender);
-  GlyphSet set;
-  set.cell_height_px =
+  const int cell_h_px =
       std::max(static_cast<int>(std::ceil(height_px)), pixels_26_6(metrics.height));
-  set.cell_width_px = 1;
+  int cell_w_px = 1;
   for (int code = 32; code < 127; ++code) {
     if (FT_Load_Char(face.get(), cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) ==
         0) {
-      set.cell_width_px = std::max(set.cell_width_px, pixels_26_6(face->glyph->advance.x));
+      cell_w_px = std::max(cell_w_px, pixels_26_6(face->glyph->advance.x));
     }
   }
+  // The glyphs are drawn at the size that fits them, which may be smaller.
+  LoadedGlyphs loaded;
+  const std::optional<RowFit> rows = fit_rows(face.get(), height_px, cell_h_px, embolden, loaded);
+  if (!rows || !set_pixel_size(face.get(), rows->size_px)) return std::nullopt;
+  const Box26 cell{0, cell_w_px * kPixel26_6, (rows->baseline_px - cell_h_px) * kPixel26_6,
+                   rows->baseline_px * kPixel26_6};
+  const auto [filling_x, filling_y] = box_and_block_map(face.get(), embolden, cell, loaded);
+  const GridFit line_fit = fit_to_grid(loaded, is_box_line, filling_x, filling_y, cell);
+  const GridFit block_fit = fit_to_grid(loaded, is_solid_block, filling_x, filling_y, cell);
+
+  GlyphSet set;
+  set.font_height_px = height_px;
+  set.cell_width_px = cell_w_px + 2 * margin_px;
+  set.cell_height_px = cell_h_px + 2 * margin_px;
   set.coverage.assign(
       static_cast<std::size_t>(GlyphSet::kGlyphCount) * set.cell_width_px * set.cell_height_px, 0);
-
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (unicode <= U' ') continue;
-    const FT_UInt index = FT_Get_Char_Index(face.get(), unicode);
-    if (index == 0 || FT_Load_Glyph(face.get(), index, FT_LOAD_DEFAULT) != 0) continue;
-    if (embolden) FT_GlyphSlot_Embolden(face->glyph);
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) continue;
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const int left = face->glyph->bitmap_left;
-    const int top = ascender_px - face->glyph->bitmap_top;
+    GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
+    if (!glyph && unicode > U' ' && load_outline(face.get(), unicode, embolden)) {
+      glyph = copy_slot(face.get());
+    }
+    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
+    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
+    if (fills_cell(unicode)) move_outline(outline, filling_x, filling_y);
+    if (is_box_line(unicode)) fit_outline(outline, line_fit);
+    if (is_solid_block(unicode)) fit_outline(outline, block_fit);
+    // Whatever still crosses an edge of the cell is moved or squeezed into
+    // it on its own: a letter a little wider than its advance, a glyph
+    // filling the cell that reaches beyond the boxes. Points are kept in
+    // 1/64 pixel, so a squeezed curve may come out a hair outside: a second
+    // pass moves it back.
+    for (int pass = 0; pass < 2; ++pass) {
+      const Box26 ink = outline_ink(outline);
+      const AxisMap x_fit = fit_span(ink.left, ink.right, cell.left, cell.right);
+      const AxisMap y_fit = fit_span(ink.bottom, ink.top, cell.bottom, cell.top);
+      if (!x_fit.moves() && !y_fit.moves()) break;
+      move_outline(outline, x_fit, y_fit);
+    }
+    // Replaced by its bitmap when that is made, kept when not.
+    FT_Glyph drawn = glyph.get();
+    if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) != 0) continue;
+    static_cast<void>(glyph.release());
+    glyph.reset(drawn);
+    const auto* bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec*>(drawn);
+    const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
+    const int left = margin_px + bitmap_glyph->left;
+    const int top = margin_px + rows->baseline_px - bitmap_glyph->top;
     for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
       const int y = top + row;
       if (y < 0 || y >= set.cell_height_px) continue;
@@ -111,17 +517,17 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
         const int x = left + col;
         if (x < 0 || x >= set.cell_width_px) continue;
         const uint8_t value = bitmap.buffer[row * bitmap.pitch + col];
-        uint8_t& cell = set.coverage[(static_cast<std::size_t>(code) * set.cell_height_px + y) *
-                                         set.cell_width_px +
-                                     x];
-        cell = std::max(cell, value);
+        uint8_t& cell_px = set.coverage[(static_cast<std::size_t>(code) * set.cell_height_px + y) *
+                                            set.cell_width_px +
+                                        x];
+        cell_px = std::max(cell_px, value);
       }
     }
   }
   return set;
 }
 
-GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, bool smooth) {
+GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, Sampling sampling) {
   GlyphSet out;
   out.cell_width_px = std::max(1, cell.width_px);
   out.cell_height_px = std::max(1, cell.height_px);
@@ -134,11 +540,11 @@ GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, bool smooth) {
     int first = 0;
     std::vector<double> weights;
   };
-  const auto spans = [smooth](int out_size, double step, int in_size) {
+  const auto spans = [sampling](int out_size, double step, int in_size) {
     std::vector<Span> result(static_cast<std::size_t>(out_size));
     for (int i = 0; i < out_size; ++i) {
       Span& span = result[static_cast<std::size_t>(i)];
-      if (!smooth) {
+      if (sampling == Sampling::kNearest) {
         span.first = std::min(in_size - 1, static_cast<int>((i + 0.5) * step));
         span.weights = {1.0};
         continue;
@@ -159,13 +565,18 @@ GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, bool smooth) {
     for (const Span& y : ys) {
       for (const Span& x : xs) {
         double sum = 0;
+        int strongest = 0;
         for (std::size_t j = 0; j < y.weights.size(); ++j) {
           for (std::size_t i = 0; i < x.weights.size(); ++i) {
-            sum += y.weights[j] * x.weights[i] *
-                   glyphs.at(code, x.first + static_cast<int>(i), y.first + static_cast<int>(j));
+            const uint8_t value =
+                glyphs.at(code, x.first + static_cast<int>(i), y.first + static_cast<int>(j));
+            sum += y.weights[j] * x.weights[i] * value;
+            strongest = std::max<int>(strongest, value);
           }
         }
-        out.coverage[index++] = static_cast<uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
+        out.coverage[index++] = sampling == Sampling::kStrongest
+                                    ? static_cast<uint8_t>(strongest)
+                                    : static_cast<uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
       }
     }
   }
@@ -210,11 +621,11 @@ class BitmapFont : public ScalableFont {
     if (multiple == 1 && !smooth) return *natural_;
     if (multiple > 1 && !smooth) {
       return resample_glyphs(*natural_, {natural.width_px * multiple, natural.height_px * multiple},
-                             false);
+                             Sampling::kNearest);
     }
     const CellSize cell = proportional_cell(natural, max_cell);
     if (cell == natural) return *natural_;
-    return resample_glyphs(*natural_, cell, smooth);
+    return resample_glyphs(*natural_, cell, smooth ? Sampling::kMean : Sampling::kNearest);
   }
 
  private:
@@ -243,7 +654,6 @@ class TrueTypeFont : public ScalableFont {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       if (scale == 1.0) return *natural_;
       const double height_px = height_px_ * scale;
-      if (height_px < 1.0) break;
       std::optional<GlyphSet> glyphs = truetype_glyphs(bytes_, height_px, options_);
       if (!glyphs) break;
       if (glyphs->cell_width_px <= max_cell.width_px &&
@@ -255,9 +665,10 @@ class TrueTypeFont : public ScalableFont {
                    static_cast<double>(max_cell.height_px) / glyphs->cell_height_px);
       scale = scale * too_large - 0.25 / height_px_;
     }
-    // Too small for the face to be drawn (or it failed at this size):
-    // sample the glyphs of its own size instead.
-    return resample_glyphs(*natural_, proportional_cell(natural, max_cell), false);
+    // Too small for the face to be drawn whole (or it failed at this size):
+    // sample the glyphs of its own size instead, keeping every inked
+    // pixel's ink.
+    return resample_glyphs(*natural_, proportional_cell(natural, max_cell), Sampling::kStrongest);
   }
 
  private:

@@ -28,6 +28,9 @@ struct GlyphSet {
 
   int cell_width_px = 0;
   int cell_height_px = 0;
+  // The height a TrueType font was asked for to draw these (the glyphs may
+  // be drawn smaller, to fit the cell whole); 0 for bitmap and resampled glyphs.
+  double font_height_px = 0;
   // Coverage 0..255, glyph after glyph, each row after row.
   std::vector<uint8_t> coverage;
 
@@ -43,16 +46,30 @@ struct GlyphSet {
 // The built-in font, embedded in the program: every code page 437 glyph.
 GlyphSet builtin_glyphs();
 
-// Renders a TrueType font held in memory at `height_px` pixels (fractions
-// allowed). `options` is a comma-separated list; "bold" thickens a face that
-// is not bold itself. Empty when FreeType cannot read the data.
+// Renders a TrueType font held in memory for `height_px` pixels (fractions
+// allowed): cells as wide as its widest letter and as tall as its line
+// spacing at that size, every glyph whole inside its cell. The glyphs are
+// drawn at the largest size up to `height_px` whose ink fits above and
+// below one whole-pixel baseline; a glyph reaching past the cell's sides is
+// moved, or narrowed, into it; box drawing and block elements share one
+// placement that stretches them onto the whole cell, so that they still
+// meet their neighbours. `options` is a comma-separated list; "bold"
+// thickens a face that is not bold itself. Empty when FreeType cannot read
+// the data, or when the cell is too small for the glyphs even at a pixel.
+//
+// `margin_px` adds that many blank pixels around every cell, the glyphs
+// placed in them as in a plain cell: ink that lands in the margin is ink a
+// plain cell would lose (for checking the placement).
 std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
-                                        const std::string& options);
+                                        const std::string& options, int margin_px = 0);
 
-// `glyphs` scaled to a cell of `cell`: each output pixel takes the source
-// pixel under its centre, or with `smooth` the mean coverage of the source
-// area it covers.
-GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, bool smooth);
+// How an output pixel of resampled glyphs is taken from the source area it
+// covers: the pixel under its centre, the mean coverage, or the strongest
+// (which loses no ink when shrinking, however thin).
+enum class Sampling { kNearest, kMean, kStrongest };
+
+// `glyphs` scaled to a cell of `cell`.
+GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, Sampling sampling);
 
 // A font the window can draw at any cell size. Immutable once made, so the
 // window thread may use it while the game thread loads others.

@@ -3,8 +3,8 @@
 //
 //   make_builtin_font FONT.pcf.gz OUTPUT.cpp
 //
-// Fails (and so fails the build) when the font lacks any of the 256 glyphs
-// or its cells are wider than 16 pixels.
+// Fails (and so fails the build) when the font lacks any of the 256 glyphs,
+// has ink outside its cell or its cells are wider than 16 pixels.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -65,14 +65,18 @@ int main(int argc, char** argv) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     for (int r = 0; r < static_cast<int>(bitmap.rows); ++r) {
       const int y = ascender_px - face->glyph->bitmap_top + r;
-      if (y < 0 || y >= height_px) continue;
       for (int c = 0; c < static_cast<int>(bitmap.width); ++c) {
         const int x = face->glyph->bitmap_left + c;
-        if (x < 0 || x >= width_px) continue;
-        if (bitmap.buffer[r * bitmap.pitch + c / 8] & (0x80 >> (c % 8))) {
-          rows[static_cast<std::size_t>(code) * height_px + y] |=
-              static_cast<uint16_t>(0x8000u >> x);
+        if ((bitmap.buffer[r * bitmap.pitch + c / 8] & (0x80 >> (c % 8))) == 0) continue;
+        // The font's cell is the built-in font's: a glyph reaching beyond
+        // it would be drawn with a piece missing.
+        if (y < 0 || y >= height_px || x < 0 || x >= width_px) {
+          std::fprintf(stderr,
+                       "make_builtin_font: byte %d (U+%04X) has ink outside its %dx%d cell\n", code,
+                       static_cast<unsigned>(unicode), width_px, height_px);
+          return 1;
         }
+        rows[static_cast<std::size_t>(code) * height_px + y] |= static_cast<uint16_t>(0x8000u >> x);
       }
     }
   }
