@@ -285,7 +285,13 @@ void Game::FILEERROR(int error_code) {
   p.print("File I/O error");
   p.print_number(error_code);
   print_lines({" - aborting"});
-  end_program();
+  try {
+    end_program();
+  } catch (platform::ProgramExit& exit) {
+    // The program's status tells a caller that it ended on a file error.
+    exit.file_error = error_code;
+    throw;
+  }
 }
 
 std::string Game::yes_no_key() { return p.wait_for_key("YN"); }

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Closing the window at any moment ends the program cleanly (status 0, no
-# crash, nothing from freeglut on standard error) and never leaves a partial
+# crash, nothing from the window's libraries on standard error) and never leaves a partial
 # saved game: at the title's key wait, at a line read, during a delay, while
 # a cue plays, at the end message and right after SAVE.
 . "$(dirname "$0")/lib.bash"
@@ -78,6 +78,9 @@ close_now "the end message"
 # old one or the new one, whole, and no temporary file is left.
 start_game
 play_to_location y
+# The prompt drops keys typed before it shows (after the arrival's tune).
+command_prompt() { has_ink "$(row_ink "$1" 9 50 "$BLUE")"; }
+wait_for_screen 5-prompt command_prompt
 type_text save
 keys Return
 for _ in $(seq 100); do

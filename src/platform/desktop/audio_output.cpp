@@ -360,14 +360,14 @@ class PortAudioDevice : public SoundDevice {
 };
 
 std::unique_ptr<SoundDevice> connect_portaudio(int sample_rate_hz) {
-  // ALSA's library prints its own errors unless given a handler; a JACK
-  // client must not try to start a server just because we looked for one.
+  // ALSA's library prints its own errors unless given a handler. (A JACK
+  // client started here does not start a server: see
+  // set_library_environment.)
   snd_lib_error_set_handler(&quiet_alsa_error);
   if (const std::string problem = alsa_configuration_problem(); !problem.empty()) {
     std::fprintf(stderr, "grimewell: no sound: %s\n", problem.c_str());
     return nullptr;
   }
-  setenv("JACK_NO_START_SERVER", "1", 0);
   {
     StderrSilencer silencer;
     if (Pa_Initialize() != paNoError) return nullptr;
