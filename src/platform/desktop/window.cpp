@@ -1,7 +1,7 @@
 #include "platform/desktop/window.h"
 
 // OpenGL 1.1 from the system's headers; the few later calls are looked up
-// at run time (GLFW loads no OpenGL functions).
+// at run time through GLX (GLFW loads no OpenGL functions).
 #define GLFW_INCLUDE_NONE
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -68,6 +68,23 @@ struct GlyphTexture {
   GLuint texture = 0;
 };
 
+void (*gl_function(const char* name))() {
+  return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
+}
+
+// Whether the display's GLX has the extension `name`.
+bool glx_has_extension(Display* display, int screen, const char* name) {
+  const char* extensions = glXQueryExtensionsString(display, screen);
+  if (extensions == nullptr) return false;
+  const std::size_t length = std::strlen(name);
+  for (const char* found = std::strstr(extensions, name); found != nullptr;
+       found = std::strstr(found + length, name)) {
+    const bool starts_word = found == extensions || found[-1] == ' ';
+    if (starts_word && (found[length] == ' ' || found[length] == '\0')) return true;
+  }
+  return false;
+}
+
 // The OpenGL 1.5 calls the window uses beyond 1.1 (vertex buffers).
 struct BufferCalls {
   PFNGLGENBUFFERSPROC gen_buffers = nullptr;
@@ -82,9 +99,9 @@ struct BufferCalls {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
     if (major < 1 || (major == 1 && minor < 5)) return false;
-    gen_buffers = reinterpret_cast<PFNGLGENBUFFERSPROC>(glfwGetProcAddress("glGenBuffers"));
-    bind_buffer = reinterpret_cast<PFNGLBINDBUFFERPROC>(glfwGetProcAddress("glBindBuffer"));
-    buffer_data = reinterpret_cast<PFNGLBUFFERDATAPROC>(glfwGetProcAddress("glBufferData"));
+    gen_buffers = reinterpret_cast<PFNGLGENBUFFERSPROC>(gl_function("glGenBuffers"));
+    bind_buffer = reinterpret_cast<PFNGLBINDBUFFERPROC>(gl_function("glBindBuffer"));
+    buffer_data = reinterpret_cast<PFNGLBUFFERDATAPROC>(gl_function("glBufferData"));
     return gen_buffers != nullptr && bind_buffer != nullptr && buffer_data != nullptr;
   }
 };
@@ -136,6 +153,10 @@ class Window {
 
  private:
   bool open();
+  // Makes an OpenGL context of the window's own visual current; false when
+  // GLX has none for it.
+  bool make_own_context();
+  void swap_buffers();
   void close();
   void wait_for_events();
   void take_game_updates();
@@ -165,6 +186,9 @@ class Window {
   WindowOptions options_;
   bool glfw_ready_ = false;
   GLFWwindow* window_ = nullptr;
+  // The window's OpenGL context when the window made it itself; null when
+  // GLFW made it.
+  GLXContext own_context_ = nullptr;
   BufferCalls gl_;
   Display* display_ = nullptr;
   ::Window x_window_ = 0;
@@ -307,12 +331,22 @@ bool Window::open() {
   glfwWindowHintString(GLFW_X11_CLASS_NAME, kClassName);
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, kInstanceName);
   const std::string title = cp437_to_utf8(changes.title.value_or("Grimewell"));
+  // The context is made for the window's own (the screen's default) visual
+  // with one glXChooseFBConfig: GLFW looks at every attribute of every
+  // framebuffer configuration, which with Mesa costs about 20 ms at start.
+  // Where GLX has no configuration for that visual, GLFW chooses.
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
   window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
+  if (window_ != nullptr && !make_own_context()) {
+    glfwDestroyWindow(window_);
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
+    window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
+    if (window_ != nullptr) glfwMakeContextCurrent(window_);
+  }
   if (window_ == nullptr) return false;
   window_w_px_ = size.width_px;
   window_h_px_ = size.height_px;
   glfwSetWindowUserPointer(window_, this);
-  glfwMakeContextCurrent(window_);
   if (!gl_.load()) {
     std::fprintf(stderr, "grimewell: OpenGL 1.5 is needed to draw the window\n");
     return false;
@@ -325,9 +359,9 @@ bool Window::open() {
   drawable_ = glXGetCurrentDrawable();
   // With a way to show part of the back buffer, a blink redraws and shows
   // only the cells that blink instead of the whole grid.
-  if (glfwExtensionSupported("GLX_MESA_copy_sub_buffer") == GLFW_TRUE) {
+  if (glx_has_extension(display_, DefaultScreen(display_), "GLX_MESA_copy_sub_buffer")) {
     copy_sub_buffer_ =
-        reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(glfwGetProcAddress("glXCopySubBufferMESA"));
+        reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(gl_function("glXCopySubBufferMESA"));
   }
   if (changes.icon) apply_icon(window_);
 
@@ -343,13 +377,71 @@ bool Window::open() {
   frame_ = std::move(frame);
 
   // Drawn hidden, this frame builds the renderer's state and sets the
-  // window's background; drawn again once mapped, it is on screen at once
-  // (a frame swapped into an unmapped window may be dropped).
+  // window's background; it is drawn again once the window is mapped (a
+  // frame swapped into an unmapped window may be dropped).
+  draw_full();
+  // The map is asked for first and the frame drawn right behind it, in
+  // the same stream of requests, so the X server shows the window with its
+  // frame (glfwShowWindow alone waits for the server to report the window
+  // visible before the frame could follow). glfwShowWindow then finds the
+  // window shown and gives it the focus.
+  XMapWindow(display_, x_window_);
   draw_full();
   glfwShowWindow(window_);
-  draw_full();
   if (frame_log_) *frame_log_ << "shown_ms " << ms_between(options_.start, Clock::now()) << '\n';
   return true;
+}
+
+bool Window::make_own_context() {
+  display_ = glfwGetX11Display();
+  x_window_ = glfwGetX11Window(window_);
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return false;
+  const VisualID visual_id = XVisualIDFromVisual(attributes.visual);
+  const int screen = XScreenNumberOfScreen(attributes.screen);
+  const int wanted[] = {GLX_X_RENDERABLE,
+                        True,
+                        GLX_DRAWABLE_TYPE,
+                        GLX_WINDOW_BIT,
+                        GLX_RENDER_TYPE,
+                        GLX_RGBA_BIT,
+                        GLX_DOUBLEBUFFER,
+                        True,
+                        GLX_RED_SIZE,
+                        8,
+                        GLX_GREEN_SIZE,
+                        8,
+                        GLX_BLUE_SIZE,
+                        8,
+                        None};
+  int count = 0;
+  GLXFBConfig* configs = glXChooseFBConfig(display_, screen, wanted, &count);
+  GLXFBConfig chosen = nullptr;
+  for (int i = 0; i < count && chosen == nullptr; ++i) {
+    int config_visual = 0;
+    if (glXGetFBConfigAttrib(display_, configs[i], GLX_VISUAL_ID, &config_visual) == Success &&
+        static_cast<VisualID>(config_visual) == visual_id) {
+      chosen = configs[i];
+    }
+  }
+  if (configs != nullptr) XFree(configs);
+  if (chosen == nullptr) return false;
+  own_context_ = glXCreateNewContext(display_, chosen, GLX_RGBA_TYPE, nullptr, True);
+  if (own_context_ == nullptr) return false;
+  if (glXMakeCurrent(display_, x_window_, own_context_) != True) {
+    glXDestroyContext(display_, own_context_);
+    own_context_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void Window::swap_buffers() {
+  if (own_context_ != nullptr) {
+    glXSwapBuffers(display_, x_window_);
+  } else {
+    glfwSwapBuffers(window_);
+  }
 }
 
 void Window::close() {
@@ -357,6 +449,11 @@ void Window::close() {
   platform_.set_frame_listener(nullptr);
   if (window_ != nullptr) {
     clear_glyph_textures();
+    if (own_context_ != nullptr) {
+      glXMakeCurrent(display_, None, nullptr);
+      glXDestroyContext(display_, own_context_);
+      own_context_ = nullptr;
+    }
     glfwDestroyWindow(window_);
     window_ = nullptr;
   }
@@ -550,7 +647,7 @@ void Window::resize_buffers() {
   // first, of a back buffer that still holds the frame on screen (that
   // renderer keeps it), changes nothing to see and sets the new size.
   // (The first frame needs none: the window was made at its size.)
-  if (software_renderer_ && buffers_w_px_ > 0) glfwSwapBuffers(window_);
+  if (software_renderer_ && buffers_w_px_ > 0) swap_buffers();
   glViewport(0, 0, window_w_px_, window_h_px_);
   buffers_w_px_ = window_w_px_;
   buffers_h_px_ = window_h_px_;
@@ -580,7 +677,7 @@ void Window::draw_full() {
   draw(glyphs, /*clear=*/true);
   if (frame_log_) glFinish();
   const Clock::time_point drawn = Clock::now();
-  glfwSwapBuffers(window_);
+  swap_buffers();
 
   if (frame_log_) {
     const Clock::time_point ended = Clock::now();
