@@ -7,17 +7,13 @@
 # larger game grid); and the size hints agree with the window's size after
 # that resize.
 . "$(dirname "$0")/lib.bash"
+. "$(dirname "$0")/steps.bash"
 
 WATCH="$BUILD_DIR/grimewell-map-watch"
 start_xvfb
 no_audio_env
-"$WATCH" --until 880x1050 grimewell >"$WORK/watch.out" 2>"$WORK/watch.err" &
-WATCH_PID=$!
-for _ in $(seq 600); do
-  grep -q '^ready' "$WORK/watch.out" && break
-  sleep 0.05
-done
-grep -q '^ready' "$WORK/watch.out" || fail "the watching client did not start: $(cat "$WORK/watch.err")"
+start_ready_client "$WORK/watch.out" "$WATCH" --until 880x1050 grimewell
+WATCH_PID="$CLIENT_PID"
 start_game
 wait_for_screen title title_screen
 keys space

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -85,6 +86,95 @@ bool glx_has_extension(Display* display, int screen, const char* name) {
   return false;
 }
 
+// A colour as a pixel of a true-colour visual: each 8-bit channel scaled
+// into its mask's bits.
+unsigned long pixel_of(const Visual* visual, const Rgb& color) {
+  const auto channel = [](uint8_t value, unsigned long mask) -> unsigned long {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const unsigned long top = mask >> shift;
+    return ((value * top + 127) / 255) << shift;
+  };
+  return channel(color.r, visual->red_mask) | channel(color.g, visual->green_mask) |
+         channel(color.b, visual->blue_mask);
+}
+
+// A quad of a vertex list (two triangles, six vertices) as the pixels it
+// covers: left and top included, right and bottom not.
+struct QuadBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+template <typename Vertex>
+QuadBox quad_box(const Vertex* six, const GridPlacement& placement) {
+  float left = six[0].x;
+  float right = left;
+  float top = six[0].y;
+  float bottom = top;
+  for (int i = 1; i < 6; ++i) {
+    left = std::min(left, six[i].x);
+    right = std::max(right, six[i].x);
+    top = std::min(top, six[i].y);
+    bottom = std::max(bottom, six[i].y);
+  }
+  return {static_cast<int>(std::lround(left)) + placement.left_px,
+          static_cast<int>(std::lround(top)) + placement.top_px,
+          static_cast<int>(std::lround(right)) + placement.left_px,
+          static_cast<int>(std::lround(bottom)) + placement.top_px};
+}
+
+// Paints on the CPU what draw() draws with OpenGL: the clear colour, the
+// background runs, then each glyph's coverage blended over in its colour
+// (every texel of the atlas on one pixel, as there).
+std::vector<Rgb> paint_frame(const TextGeometry& geometry, const GlyphAtlas& atlas, int width_px,
+                             int height_px, const GridPlacement& placement) {
+  std::vector<Rgb> pixels(static_cast<std::size_t>(width_px) * height_px, geometry.clear_color);
+  const auto clipped = [width_px, height_px](QuadBox box) {
+    return QuadBox{std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_px),
+                   std::min(box.bottom, height_px)};
+  };
+  for (std::size_t first = 0; first + 6 <= geometry.backgrounds.size(); first += 6) {
+    const QuadBox box = clipped(quad_box(&geometry.backgrounds[first], placement));
+    for (int y = box.top; y < box.bottom; ++y) {
+      std::fill_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width_px + box.left,
+                  std::max(0, box.right - box.left), geometry.backgrounds[first].color);
+    }
+  }
+  const auto blend = [](uint8_t ink, uint8_t under, int coverage) {
+    return static_cast<uint8_t>((ink * coverage + under * (255 - coverage) + 127) / 255);
+  };
+  for (std::size_t first = 0; first + 6 <= geometry.glyphs.size(); first += 6) {
+    const GlyphVertex* quad = &geometry.glyphs[first];
+    const QuadBox whole = quad_box(quad, placement);
+    const QuadBox box = clipped(whole);
+    float u = quad[0].u;
+    float v = quad[0].v;
+    for (int i = 1; i < 6; ++i) {
+      u = std::min(u, quad[i].u);
+      v = std::min(v, quad[i].v);
+    }
+    const int texel_left = static_cast<int>(std::lround(u * static_cast<float>(atlas.width_px)));
+    const int texel_top = static_cast<int>(std::lround(v * static_cast<float>(atlas.height_px)));
+    const Rgb ink = quad[0].color;
+    for (int y = box.top; y < box.bottom; ++y) {
+      const uint8_t* coverage_row =
+          &atlas.coverage[static_cast<std::size_t>(texel_top + y - whole.top) * atlas.width_px +
+                          (texel_left - whole.left)];
+      Rgb* row = &pixels[static_cast<std::size_t>(y) * width_px];
+      for (int x = box.left; x < box.right; ++x) {
+        const int coverage = coverage_row[x];
+        if (coverage == 0) continue;
+        row[x] = {blend(ink.r, row[x].r, coverage), blend(ink.g, row[x].g, coverage),
+                  blend(ink.b, row[x].b, coverage)};
+      }
+    }
+  }
+  return pixels;
+}
+
 // The OpenGL 1.5 calls the window uses beyond 1.1 (vertex buffers).
 struct BufferCalls {
   PFNGLGENBUFFERSPROC gen_buffers = nullptr;
@@ -153,6 +243,9 @@ class Window {
 
  private:
   bool open();
+  // Shows the window with its first frame painted without OpenGL; false
+  // when the window's visual is not one it can paint.
+  bool show_painted_frame();
   // Makes an OpenGL context of the window's own visual current; false when
   // GLX has none for it.
   bool make_own_context();
@@ -163,7 +256,10 @@ class Window {
   void apply_window_changes(const WindowChanges& changes);
   void take_frame(std::shared_ptr<const PublishedFrame> frame);
   CellSize opening_size(int cols, int rows, int32_t font_handle);
+  // A font's glyphs at a cell size, from the cache or made anew (without
+  // its texture, which upload_texture makes).
   GlyphTexture& glyph_texture(int32_t font_handle, CellSize max_cell);
+  void upload_texture(GlyphTexture& glyphs);
   void clear_glyph_textures();
   // Gives the X window the colour the frame clears to, so that what the
   // X server shows before a frame (at the map, in the new part of a grown
@@ -321,10 +417,14 @@ bool Window::open() {
     rows = frame->text.rows;
     font_handle = frame->font_handle;
   }
+  fitted_ = {cols, rows, font_handle};
+  frame_ = std::move(frame);
   const CellSize size = opening_size(cols, rows, font_handle);
-  // Made hidden, with its class, names and icon, and shown only once its
-  // first frame is drawn: a desktop that looks at the window when it maps
-  // finds all of it there, and the window never shows empty.
+  window_w_px_ = size.width_px;
+  window_h_px_ = size.height_px;
+  // Made hidden, with its class, names and icon, and shown only with its
+  // first frame: a desktop that looks at the window when it maps finds all
+  // of it there, and the window never shows empty.
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
@@ -334,18 +434,30 @@ bool Window::open() {
   // The context is made for the window's own (the screen's default) visual
   // with one glXChooseFBConfig: GLFW looks at every attribute of every
   // framebuffer configuration, which with Mesa costs about 20 ms at start.
-  // Where GLX has no configuration for that visual, GLFW chooses.
   glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
   window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
-  if (window_ != nullptr && !make_own_context()) {
+  if (window_ == nullptr) return false;
+  display_ = glfwGetX11Display();
+  x_window_ = glfwGetX11Window(window_);
+  if (changes.icon) apply_icon(window_);
+  // Loading the OpenGL driver and building its shaders takes most of the
+  // start (Mesa's llvmpipe: about 40 ms), so the first frame is painted
+  // without it and the window shown with it at once; OpenGL draws every
+  // frame from the next on.
+  bool shown = show_painted_frame();
+  if (!make_own_context()) {
+    // GLX has no configuration for the window's visual: GLFW chooses the
+    // visual, which needs a new window.
     glfwDestroyWindow(window_);
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
     window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
-    if (window_ != nullptr) glfwMakeContextCurrent(window_);
+    if (window_ == nullptr) return false;
+    glfwMakeContextCurrent(window_);
+    x_window_ = glfwGetX11Window(window_);
+    window_background_.reset();
+    if (changes.icon) apply_icon(window_);
+    shown = false;
   }
-  if (window_ == nullptr) return false;
-  window_w_px_ = size.width_px;
-  window_h_px_ = size.height_px;
   glfwSetWindowUserPointer(window_, this);
   if (!gl_.load()) {
     std::fprintf(stderr, "grimewell: OpenGL 1.5 is needed to draw the window\n");
@@ -354,8 +466,6 @@ bool Window::open() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   software_renderer_ = renderer != nullptr && (std::strstr(renderer, "llvmpipe") != nullptr ||
                                                std::strstr(renderer, "softpipe") != nullptr);
-  display_ = glfwGetX11Display();
-  x_window_ = glfwGetX11Window(window_);
   drawable_ = glXGetCurrentDrawable();
   // With a way to show part of the back buffer, a blink redraws and shows
   // only the cells that blink instead of the whole grid.
@@ -363,8 +473,6 @@ bool Window::open() {
     copy_sub_buffer_ =
         reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(gl_function("glXCopySubBufferMESA"));
   }
-  if (changes.icon) apply_icon(window_);
-
   gl_.gen_buffers(2, buffers_);
   glDisable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -373,23 +481,68 @@ bool Window::open() {
   glfwSetWindowRefreshCallback(window_, refresh_cb);
   glfwSetCharCallback(window_, char_cb);
   glfwSetKeyCallback(window_, key_cb);
-  fitted_ = {cols, rows, font_handle};
-  frame_ = std::move(frame);
 
-  // Drawn hidden, this frame builds the renderer's state and sets the
-  // window's background; it is drawn again once the window is mapped (a
-  // frame swapped into an unmapped window may be dropped).
   draw_full();
-  // The map is asked for first and the frame drawn right behind it, in
-  // the same stream of requests, so the X server shows the window with its
-  // frame (glfwShowWindow alone waits for the server to report the window
-  // visible before the frame could follow). glfwShowWindow then finds the
-  // window shown and gives it the focus.
-  XMapWindow(display_, x_window_);
-  draw_full();
-  glfwShowWindow(window_);
+  if (!shown) {
+    // The frame above, swapped into the unmapped window, may have been
+    // dropped: it is drawn again once the window is shown.
+    glfwShowWindow(window_);
+    draw_full();
+  }
   if (frame_log_) *frame_log_ << "shown_ms " << ms_between(options_.start, Clock::now()) << '\n';
   return true;
+}
+
+bool Window::show_painted_frame() {
+  if (!frame_) return false;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return false;
+  Visual* visual = attributes.visual;
+  const int screen = XScreenNumberOfScreen(attributes.screen);
+  // Painted as 32-bit pixels of a true-colour visual, through the screen's
+  // own graphics context; anything else waits for OpenGL.
+  if (visual == nullptr || visual->c_class != TrueColor ||
+      attributes.depth != DefaultDepth(display_, screen)) {
+    return false;
+  }
+  const TextFrame& text = frame_->text;
+  GlyphTexture& glyphs = glyph_texture(frame_->font_handle,
+                                       cell_box(window_w_px_, window_h_px_, text.cols, text.rows));
+  const GlyphAtlas& atlas = glyphs.atlas;
+  placement_ = centred_grid(window_w_px_, window_h_px_, text.cols * atlas.cell_width_px,
+                            text.rows * atlas.cell_height_px);
+  build_geometry(text, atlas, blink_visible_at(Clock::now()), geometry_);
+  const std::vector<Rgb> colors =
+      paint_frame(geometry_, atlas, window_w_px_, window_h_px_, placement_);
+  std::vector<uint32_t> pixels(colors.size());
+  std::transform(colors.begin(), colors.end(), pixels.begin(), [visual](const Rgb& color) {
+    return static_cast<uint32_t>(pixel_of(visual, color));
+  });
+  XImage* image =
+      XCreateImage(display_, visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0,
+                   reinterpret_cast<char*>(pixels.data()), static_cast<unsigned>(window_w_px_),
+                   static_cast<unsigned>(window_h_px_), 32, 0);
+  if (image == nullptr) return false;
+  const bool usable = image->bits_per_pixel == 32;
+  if (usable) {
+    // The pixels are in this machine's byte order; Xlib converts them.
+    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    set_window_background(geometry_.clear_color);
+    // Shown first and painted right after: pixels put into a window that
+    // is not mapped yet are lost, and a window manager maps it in its own
+    // time (glfwShowWindow waits for that). Meanwhile the window shows its
+    // background colour.
+    glfwShowWindow(window_);
+    XPutImage(display_, x_window_, DefaultGC(display_, screen), image, 0, 0, 0, 0,
+              static_cast<unsigned>(window_w_px_), static_cast<unsigned>(window_h_px_));
+    XFlush(display_);
+  }
+  image->data = nullptr;  // the pixels belong to the vector
+  XDestroyImage(image);
+  if (usable && frame_log_) {
+    *frame_log_ << "painted_ms " << ms_between(options_.start, Clock::now()) << '\n';
+  }
+  return usable;
 }
 
 bool Window::make_own_context() {
@@ -553,28 +706,34 @@ GlyphTexture& Window::glyph_texture(int32_t font_handle, CellSize max_cell) {
   if (glyph_textures_.size() >= kCachedGlyphSets) {
     GlyphTexture& oldest = glyph_textures_.back();
     if (drawn_glyphs_ == &oldest) drawn_glyphs_ = nullptr;
-    glDeleteTextures(1, &oldest.texture);
+    if (oldest.texture != 0) glDeleteTextures(1, &oldest.texture);
     glyph_textures_.pop_back();
   }
   GlyphTexture& entry = glyph_textures_.emplace_front();
   entry.font_handle = font_handle;
   entry.max_cell = max_cell;
   entry.atlas = make_atlas(platform_.font(font_handle)->glyphs_fitting(max_cell, smooth_));
+  return entry;
+}
+
+void Window::upload_texture(GlyphTexture& glyphs) {
+  if (glyphs.texture != 0) return;
   // Every texel lands on one screen pixel: the glyphs are made at the size
   // shown, so no filtering is wanted.
-  glGenTextures(1, &entry.texture);
-  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  glGenTextures(1, &glyphs.texture);
+  glBindTexture(GL_TEXTURE_2D, glyphs.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, entry.atlas.width_px, entry.atlas.height_px, 0,
-               GL_ALPHA, GL_UNSIGNED_BYTE, entry.atlas.coverage.data());
-  return entry;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, glyphs.atlas.width_px, glyphs.atlas.height_px, 0,
+               GL_ALPHA, GL_UNSIGNED_BYTE, glyphs.atlas.coverage.data());
 }
 
 void Window::clear_glyph_textures() {
-  for (GlyphTexture& entry : glyph_textures_) glDeleteTextures(1, &entry.texture);
+  for (GlyphTexture& entry : glyph_textures_) {
+    if (entry.texture != 0) glDeleteTextures(1, &entry.texture);
+  }
   glyph_textures_.clear();
   drawn_glyphs_ = nullptr;
 }
@@ -586,17 +745,7 @@ void Window::set_window_background(const Rgb& color) {
   if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return;
   const Visual* visual = attributes.visual;
   if (visual == nullptr || (visual->c_class != TrueColor && visual->c_class != DirectColor)) return;
-  // Each 8-bit channel scaled into its mask's bits.
-  const auto channel = [](uint8_t value, unsigned long mask) -> unsigned long {
-    if (mask == 0) return 0;
-    const int shift = __builtin_ctzl(mask);
-    const unsigned long top = mask >> shift;
-    return ((value * top + 127) / 255) << shift;
-  };
-  const unsigned long pixel = channel(color.r, visual->red_mask) |
-                              channel(color.g, visual->green_mask) |
-                              channel(color.b, visual->blue_mask);
-  XSetWindowBackground(display_, x_window_, pixel);
+  XSetWindowBackground(display_, x_window_, pixel_of(visual, color));
 }
 
 void Window::key(const KeyEvent& event) {
@@ -663,6 +812,7 @@ void Window::draw_full() {
   const TextFrame& text = frame_->text;
   GlyphTexture& glyphs = glyph_texture(frame_->font_handle,
                                        cell_box(window_w_px_, window_h_px_, text.cols, text.rows));
+  upload_texture(glyphs);
   drawn_glyphs_ = &glyphs;
   const GlyphAtlas& atlas = glyphs.atlas;
   placement_ = centred_grid(window_w_px_, window_h_px_, text.cols * atlas.cell_width_px,
