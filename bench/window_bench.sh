@@ -5,7 +5,8 @@
 #     to the map, and to the first visible content (the first screenshot of
 #     the window with two colours: grimewell's title text, xterm's prompt),
 #     with the median of the pairs' ratios; and grimewell's own times from
-#     main() to its first frame and to the window shown;
+#     main() to the window shown with its painted first frame and to its
+#     first OpenGL frame;
 #   * idle: CPU share and wake-ups (context switches of every thread) over
 #     30 s at the game's prompt, the window's thread on its own, and an
 #     idle xterm's; the blinking title screen over 10 s; resident memory at
@@ -36,12 +37,12 @@ watch_start() { # NAME COMMAND...
 }
 
 echo "== start-up (9 starts of each, taking turns; min / median / max) =="
-rm -f "$LOG.start" "$LOG.first" "$LOG.shown" "$LOG.pairs"
+rm -f "$LOG.start" "$LOG.painted" "$LOG.first" "$LOG.pairs"
 for _ in 1 2 3 4 5 6 7 8 9; do
   x="$(watch_start xterm xterm)"
   g="$(GRIMEWELL_TEST_FRAME_LOG="$LOG.start" watch_start grimewell "$GRIMEWELL")"
+  awk '/^painted_ms/ { print $2 }' "$LOG.start" >>"$LOG.painted"
   awk '/^first_frame_ms/ { print $2 }' "$LOG.start" >>"$LOG.first"
-  awk '/^shown_ms/ { print $2 }' "$LOG.start" >>"$LOG.shown"
   figure() { echo "$1" | awk -v k="$2" '$1 == k { print $2 }'; }
   echo "$(figure "$x" mapped_ms) $(figure "$g" mapped_ms) $(figure "$x" first_content_ms)" \
     "$(figure "$g" first_content_ms)" | awk 'NF == 4' >>"$LOG.pairs"
@@ -53,8 +54,8 @@ awk '{ print $3 }' "$LOG.pairs" | spread | sed 's/^/xterm first text after ms: /
 awk '{ print $4 }' "$LOG.pairs" | spread | sed 's/^/grimewell first text after ms: /'
 awk '{ printf "%.2f\n", $4 / $3 }' "$LOG.pairs" | spread |
   sed 's/^/first text, grimewell over xterm (pairs): /'
-spread <"$LOG.first" | sed 's/^/grimewell first frame drawn (hidden, from main) ms: /'
-spread <"$LOG.shown" | sed 's/^/grimewell shown with its frame (from main) ms: /'
+spread <"$LOG.painted" | sed 's/^/grimewell shown with its painted first frame (from main) ms: /'
+spread <"$LOG.first" | sed 's/^/grimewell first OpenGL frame (from main) ms: /'
 
 # CPU ticks and context switches of a process (all threads), or of one thread.
 ticks() { awk '{ print $14 + $15 }' "$1/stat"; }

@@ -11,10 +11,11 @@
 namespace grimewell::platform::desktop {
 
 // Writes frame timings to the named file when set (tests and measurements
-// only): the start-up steps ("start_ms ..."), "first_frame_ms N" once,
-// "draw_ms N" for every frame, "shown_ms N" once the window is mapped with
-// its first frame, "blink_ms N" for every blink, and "key B..."
-// with the bytes of every key put in the key ring.
+// only): "painted_ms N" when the window is shown with its first frame
+// painted without OpenGL, "first_frame_ms N" at the first OpenGL frame,
+// "shown_ms N" when OpenGL has taken over, the start-up steps ("start_ms
+// ..."), "draw_ms N" for every OpenGL frame, "blink_ms N" for every blink,
+// and "key B..." with the bytes of every key put in the key ring.
 inline constexpr const char* kFrameLogEnv = "GRIMEWELL_TEST_FRAME_LOG";
 
 struct WindowOptions {
