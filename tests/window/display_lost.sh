@@ -17,12 +17,7 @@ keys Return
 kill -9 "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null || true
 XVFB_PID=""
-wait_for_exit || fail "grimewell still runs 30 s after its X server went"
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=""
-echo "after the X server went: status $status, standard error: $(cat "$WORK/game.err")"
-[ "$status" -eq 1 ] || fail "status $status, not 1"
+expect_end "after the X server went" 1
 [ "$(wc -l <"$WORK/game.err")" -eq 1 ] || fail "wanted one line on standard error"
 grep -q '^grimewell: .*X server' "$WORK/game.err" || fail "the line does not say the X server went"
 [ "$(wc -l <"$WORK/TESTER.GRW")" = "$SAVED_LINES" ] || fail "the saved game is not whole"

@@ -4,6 +4,7 @@
 # program with status 1 and one line on standard error once the end
 # message's key is pressed.
 . "$(dirname "$0")/lib.bash"
+. "$(dirname "$0")/steps.bash"
 
 start_xvfb
 no_audio_env
@@ -22,12 +23,7 @@ keys Return
 end_message() { has_ink "$(row_ink "$1" 8 50 "$BLUE")"; }
 wait_for_screen end-message end_message
 keys space
-wait_for_exit || fail "grimewell still runs 30 s after the end message's key"
-status=0
-wait "$GAME_PID" || status=$?
-GAME_PID=""
-echo "after the file error: status $status, standard error: $(cat "$WORK/game.err")"
-[ "$status" -eq 1 ] || fail "status $status, not 1"
+expect_end "after the file error" 1
 [ "$(wc -l <"$WORK/game.err")" -eq 1 ] || fail "wanted one line on standard error"
 grep -q '^grimewell: .*file I/O error 75' "$WORK/game.err" || fail "the line does not name the error"
 echo "file error end: OK"

@@ -33,3 +33,14 @@ first_save() { # SOUND_KEY
   [ -s "$WORK/TESTER.GRW" ] || fail "the first save wrote nothing"
   SAVED_LINES="$(wc -l <"$WORK/TESTER.GRW")"
 }
+
+# Waits (a bound only a hang reaches) for the game to end and checks its
+# exit status.
+expect_end() { # WHAT STATUS
+  local status=0
+  wait_for_exit || fail "$1: grimewell still runs after 30 s"
+  wait "$GAME_PID" || status=$?
+  GAME_PID=""
+  echo "$1: status $status, standard error: $(cat "$WORK/game.err")"
+  [ "$status" -eq "$2" ] || fail "$1: status $status, not $2"
+}
