@@ -70,6 +70,7 @@ struct GlyphTexture {
   GLuint texture = 0;
 };
 
+// An OpenGL or GLX function of the driver by name; null when it has none.
 void (*gl_function(const char* name))() {
   return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
 }
@@ -125,11 +126,13 @@ void report_glfw_error(int /*code*/, const char* description) {
   std::fprintf(stderr, "grimewell: window: %s\n", description);
 }
 
-// Xlib ends the process after this returns; it runs on whichever thread
-// found the connection gone, which may be the game thread in the middle of
-// a wake-up, holding the platform's lock, so nothing here may wait for the
-// other thread. A save in progress is lost at worst, never left half
-// written: SAVE writes a temporary and renames it into place.
+// Called by Xlib when the connection to the X server is gone, on whichever
+// thread found it so: the window's, or the game thread in the middle of a
+// wake-up and holding the platform's lock, so nothing here may wait for the
+// other thread (and Xlib would call exit() after it returns, running the
+// program's destructors under the running game). The program ends here at
+// once. A SAVE in progress is lost at worst, never left half written: it
+// writes a temporary and renames it into place.
 int display_lost(Display* /*display*/) {
   static std::atomic<bool> reported{false};
   if (!reported.exchange(true)) {
