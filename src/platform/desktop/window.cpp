@@ -275,8 +275,18 @@ void refresh_cb(GLFWwindow* window) { window_of(window).refresh_wanted(); }
 void char_cb(GLFWwindow* window, unsigned int code_point) {
   window_of(window).key(key_from_code_point(code_point));
 }
-void key_cb(GLFWwindow* window, int key, int /*scancode*/, int action, int mods) {
+// GLFW names a key by its place on a US keyboard; a letter typed with Ctrl
+// is taken by the letter the keyboard's layout gives that key, so Ctrl+C is
+// the C key on any layout that has one.
+int key_by_layout(int key, int scancode) {
+  const char* name = glfwGetKeyName(key, scancode);
+  if (name == nullptr || name[0] < 'a' || name[0] > 'z' || name[1] != '\0') return key;
+  return GLFW_KEY_A + (name[0] - 'a');
+}
+
+void key_cb(GLFWwindow* window, int key, int scancode, int action, int mods) {
   if (action == GLFW_RELEASE) return;
+  if ((mods & GLFW_MOD_CONTROL) != 0) key = key_by_layout(key, scancode);
   window_of(window).key(key_from_glfw_key(key, mods));
 }
 
