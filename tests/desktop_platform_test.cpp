@@ -42,11 +42,29 @@ TEST_F(DesktopPlatformTest, LoadedFontHasItsOwnGlyphsAndTheBuiltinStaysForZero) 
   EXPECT_GT(second, handle);
 }
 
-TEST_F(DesktopPlatformTest, FontsThatCannotBeLoadedGiveNoHandle) {
-  EXPECT_LE(platform.load_font("/nonexistent/font.ttf", 18, "monospace, bold"), 0);
-  EXPECT_LE(platform.load_font("/etc/hostname", 18, ""), 0);  // not a font
-  setenv(kHideFontEnv, "1", 1);
-  EXPECT_LE(platform.load_font(kDejaVuBold, 18, "monospace, bold"), 0);
+// A font that cannot be used leaves the built-in font, with one line on
+// standard error naming the file (the tests' own hiding of fonts says
+// nothing).
+TEST_F(DesktopPlatformTest, FontsThatCannotBeLoadedGiveNoHandleAndSaySo) {
+  struct Case {
+    const char* path;
+    bool hidden;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"/nonexistent/font.ttf", false,
+       "grimewell: cannot read the font /nonexistent/font.ttf; the built-in font is used\n"},
+      {"/", false, "grimewell: cannot read the font /; the built-in font is used\n"},
+      {"/etc/hostname", false,
+       "grimewell: /etc/hostname is no font FreeType can use; the built-in font is used\n"},
+      {kDejaVuBold, true, ""},
+  };
+  for (const Case& c : cases) {
+    if (c.hidden) setenv(kHideFontEnv, "1", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_LE(platform.load_font(c.path, 18, "monospace, bold"), 0) << c.path;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.path;
+  }
 }
 
 TEST_F(DesktopPlatformTest, SelectedFontReturnsToBuiltinAfterEveryScreenSize) {

@@ -101,9 +101,17 @@ int32_t DesktopPlatform::load_font(const std::string& path, int height_px,
   const char* hide = std::getenv(kHideFontEnv);
   if (hide != nullptr && std::string(hide) == "1") return 0;
   std::optional<std::vector<uint8_t>> bytes = read_whole_file(path, kMaxFontFileBytes);
-  if (!bytes) return 0;
+  if (!bytes) {
+    std::fprintf(stderr, "grimewell: cannot read the font %s; the built-in font is used\n",
+                 path.c_str());
+    return 0;
+  }
   std::shared_ptr<const ScalableFont> loaded = truetype_font(std::move(*bytes), height_px, options);
-  if (!loaded) return 0;
+  if (!loaded) {
+    std::fprintf(stderr, "grimewell: %s is no font FreeType can use; the built-in font is used\n",
+                 path.c_str());
+    return 0;
+  }
   const std::lock_guard<std::mutex> lock(mutex_);
   const int32_t handle = ++last_font_handle_;
   fonts_[handle] = std::move(loaded);

@@ -71,7 +71,8 @@ class DesktopPlatform : public PlatformBase {
   void set_smooth_scaling(bool smooth) override;
   // Reads the whole file into memory and renders its glyphs with FreeType;
   // the window renders them again at the size it shows them. A file that
-  // is missing, unreadable or no font gives 0.
+  // is missing, unreadable or no font gives 0 (the built-in font stays)
+  // and a line on standard error that says so.
   int32_t load_font(const std::string& path, int height_px, const std::string& options) override;
 
   // ---- For the window (any thread) ----------------------------------------
