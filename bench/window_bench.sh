@@ -1,16 +1,20 @@
 #!/bin/bash
-# Window figures, side by side with an idle xterm under the same Xvfb:
-#   * start-up: from launch to the first mapped window, as the X server
-#     reports the map, over 9 starts of each program taking turns (and, as
-#     before, by polling with xdotool, which sees windows tens of ms late),
-#     and grimewell's own time from main() to its first frame;
+# Window figures, side by side with xterm under the same Xvfb:
+#   * start-up, over 9 starts of each program taking turns, as a client
+#     that watches the X server sees it (grimewell-map-watch): from launch
+#     to the map, and to the first visible content (the first screenshot of
+#     the window with two colours: grimewell's title text, xterm's prompt),
+#     with the median of the pairs' ratios; and grimewell's own times from
+#     main() to the window shown with its painted first frame and to its
+#     first OpenGL frame;
 #   * idle: CPU share and wake-ups (context switches of every thread) over
-#     30 s at the game's prompt, the window's thread on its own, and xterm's;
-#     the blinking title screen over 10 s;
+#     30 s at the game's prompt, the window's thread on its own, and an
+#     idle xterm's; the blinking title screen over 10 s; resident memory at
+#     the prompt beside xterm's;
 #   * full redraws of the 80x50 location screen on Mesa's software
 #     renderer at the window's own size, at 1.5x and at 0.926x, and the
 #     swap's part of them.
-# Prints the figures; judges nothing.
+# Prints the figures with their spread (min / median / max); judges nothing.
 #
 #   bench/window_bench.sh build/grimewell [ARTIFACTS-DIR]
 set -- "$1" "${2:-$(dirname "$1")/bench/artifacts}"
@@ -22,50 +26,36 @@ start_xvfb 1700x1700
 no_audio_env
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }'; }
+# min / median / max of a column of numbers.
+spread() { sort -n | awk '{ v[NR] = $1 } END { if (NR) printf "%s / %s / %s\n", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 
-# Milliseconds from launch until a window of class NAME is mapped: once as
-# the X server reports the map (grimewell-map-timer), and once by polling
-# with xdotool as a script outside would (each poll starts a process, so it
-# sees the window tens of ms late).
-MAP_TIMER="$BUILD_DIR/grimewell-map-timer"
-polled_ms() { # NAME COMMAND...
-  local name="$1" start end pid
-  shift
-  start="$(date +%s%N)"
-  "$@" >/dev/null 2>&1 &
-  pid=$!
-  until xdotool search --onlyvisible --classname "^$name\$" >/dev/null 2>&1; do
-    # A program that ended, or a window not seen in a minute, gives no figure.
-    if ! kill -0 "$pid" 2>/dev/null || [ $(($(date +%s%N) - start)) -gt 60000000000 ]; then
-      kill "$pid" 2>/dev/null
-      wait "$pid" 2>/dev/null
-      echo "$name: no window seen by polling" >&2
-      return 0
-    fi
-    sleep 0.002
-  done
-  end="$(date +%s%N)"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  awk -v ns=$((end - start)) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
+# What the watching client prints ("KEY VALUE" lines) for one start of
+# COMMAND, whose window has the class name NAME.
+WATCH="$BUILD_DIR/grimewell-map-watch"
+watch_start() { # NAME COMMAND...
+  "$WATCH" "$@" 2>/dev/null
 }
-mapped_ms() { "$MAP_TIMER" "$@" 2>/dev/null; } # NAME COMMAND...
 
-echo "== start-up (9 starts of each, taking turns) =="
-rm -f "$LOG" "$LOG.first" "$LOG.pairs"
+echo "== start-up (9 starts of each, taking turns; min / median / max) =="
+rm -f "$LOG.start" "$LOG.painted" "$LOG.first" "$LOG.pairs"
 for _ in 1 2 3 4 5 6 7 8 9; do
-  x="$(mapped_ms xterm xterm)"
-  g="$(GRIMEWELL_TEST_FRAME_LOG="$LOG.start" mapped_ms grimewell "$GRIMEWELL")"
+  x="$(watch_start xterm xterm)"
+  g="$(GRIMEWELL_TEST_FRAME_LOG="$LOG.start" watch_start grimewell "$GRIMEWELL")"
+  awk '/^painted_ms/ { print $2 }' "$LOG.start" >>"$LOG.painted"
   awk '/^first_frame_ms/ { print $2 }' "$LOG.start" >>"$LOG.first"
-  [ -n "$x" ] && [ -n "$g" ] && echo "$x $g" >>"$LOG.pairs"
+  figure() { echo "$1" | awk -v k="$2" '$1 == k { print $2 }'; }
+  echo "$(figure "$x" mapped_ms) $(figure "$g" mapped_ms) $(figure "$x" first_content_ms)" \
+    "$(figure "$g" first_content_ms)" | awk 'NF == 4' >>"$LOG.pairs"
 done
-awk '{ print $1 }' "$LOG.pairs" | median | sed 's/^/xterm mapped after ms (median): /'
-awk '{ print $2 }' "$LOG.pairs" | median | sed 's/^/grimewell mapped after ms (median): /'
-awk '{ printf "%.2f\n", $2 / $1 }' "$LOG.pairs" | median | sed 's/^/grimewell over xterm, median of the pairs: /'
-median <"$LOG.first" | sed 's/^/grimewell first frame drawn (from main) ms: /'
-for _ in 1 2 3 4 5; do polled_ms xterm xterm; done | median | sed 's/^/xterm seen by polling after ms: /'
-for _ in 1 2 3 4 5; do polled_ms grimewell "$GRIMEWELL"; sleep 0.3; done | median |
-  sed 's/^/grimewell seen by polling after ms: /'
+awk '{ print $1 }' "$LOG.pairs" | spread | sed 's/^/xterm mapped after ms: /'
+awk '{ print $2 }' "$LOG.pairs" | spread | sed 's/^/grimewell mapped after ms: /'
+awk '{ printf "%.2f\n", $2 / $1 }' "$LOG.pairs" | spread | sed 's/^/map, grimewell over xterm (pairs): /'
+awk '{ print $3 }' "$LOG.pairs" | spread | sed 's/^/xterm first text after ms: /'
+awk '{ print $4 }' "$LOG.pairs" | spread | sed 's/^/grimewell first text after ms: /'
+awk '{ printf "%.2f\n", $4 / $3 }' "$LOG.pairs" | spread |
+  sed 's/^/first text, grimewell over xterm (pairs): /'
+spread <"$LOG.painted" | sed 's/^/grimewell shown with its painted first frame (from main) ms: /'
+spread <"$LOG.first" | sed 's/^/grimewell first OpenGL frame (from main) ms: /'
 
 # CPU ticks and context switches of a process (all threads), or of one thread.
 ticks() { awk '{ print $14 + $15 }' "$1/stat"; }
@@ -101,6 +91,8 @@ sleep 2
 idle_figures "grimewell at the prompt, 30 s" "$GAME_PID" 30 &
 idle_figures "xterm idle, 30 s" "$XTERM_PID" 30
 wait %idle_figures 2>/dev/null || wait
+rss_mb() { awk '/^VmRSS/ { printf "%.1f MB\n", $2 / 1024 }' "/proc/$1/status"; }
+echo "resident memory at the prompt: grimewell $(rss_mb "$GAME_PID"), xterm $(rss_mb "$XTERM_PID")"
 kill "$XTERM_PID"
 
 echo "== full 80x50 redraws (median of 100) =="

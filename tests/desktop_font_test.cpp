@@ -10,7 +10,6 @@
 
 #include "platform/desktop/glyph_set.h"
 #include "platform/desktop/icon.h"
-#include "platform/desktop/keys.h"
 #include "platform/desktop/text_geometry.h"
 
 namespace grimewell::platform::desktop {
@@ -253,44 +252,6 @@ TEST(GlyphAtlasTest, TilesHoldTheGlyphsWithBlankBorders) {
   EXPECT_EQ(px(left, top + set.cell_height_px), 0);
   EXPECT_FALSE(atlas.has_ink[' ']);
   EXPECT_TRUE(atlas.has_ink[code]);
-}
-
-TEST(KeysTest, CharactersAndSpecialKeysBecomeRingBytes) {
-  struct Case {
-    KeyEvent event;
-    KeyAction action;
-    std::string bytes;
-  };
-  const Case cases[] = {
-      {key_from_char('a'), KeyAction::Push, "a"},
-      {key_from_char('\r'), KeyAction::Push, "\r"},
-      {key_from_char(8), KeyAction::Push, "\b"},
-      {key_from_char(27), KeyAction::Push, "\x1b"},
-      {key_from_char(9), KeyAction::Push, "\t"},
-      {key_from_char(127), KeyAction::Push, std::string{'\0', 83}},
-      {key_from_char(3), KeyAction::EndProgram, ""},
-      {key_from_special(101), KeyAction::Push, std::string{'\0', 72}},     // up
-      {key_from_special(103), KeyAction::Push, std::string{'\0', 80}},     // down
-      {key_from_special(100), KeyAction::Push, std::string{'\0', 75}},     // left
-      {key_from_special(102), KeyAction::Push, std::string{'\0', 77}},     // right
-      {key_from_special(1), KeyAction::Push, std::string{'\0', 59}},       // F1
-      {key_from_special(10), KeyAction::Push, std::string{'\0', 68}},      // F10
-      {key_from_special(12), KeyAction::Push, std::string{'\0', '\x86'}},  // F12
-      {key_from_special(0x70), KeyAction::Ignore, ""},                     // shift alone
-      // Latin-1 from the window becomes code page 437; what it lacks is dropped.
-      {key_from_char(0xE9), KeyAction::Push, "\x82"},  // é
-      {key_from_char(0xF1), KeyAction::Push, "\xA4"},  // ñ
-      {key_from_char(0xA3), KeyAction::Push, "\x9C"},  // £
-      {key_from_char(0xC7), KeyAction::Push, "\x80"},  // Ç
-      {key_from_char(0xA0), KeyAction::Push, "\xFF"},  // no-break space
-      {key_from_char(0xA4), KeyAction::Ignore, ""},    // ¤
-      {key_from_char(0xE3), KeyAction::Ignore, ""},    // ã
-      {key_from_char(0xB6), KeyAction::Ignore, ""},    // ¶: only a glyph of a control code
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(c.event.action, c.action) << testing::PrintToString(c.bytes);
-    EXPECT_EQ(c.event.bytes, c.bytes);
-  }
 }
 
 // The window draws every glyph at the cell size it shows: a TrueType font

@@ -42,11 +42,29 @@ TEST_F(DesktopPlatformTest, LoadedFontHasItsOwnGlyphsAndTheBuiltinStaysForZero) 
   EXPECT_GT(second, handle);
 }
 
-TEST_F(DesktopPlatformTest, FontsThatCannotBeLoadedGiveNoHandle) {
-  EXPECT_LE(platform.load_font("/nonexistent/font.ttf", 18, "monospace, bold"), 0);
-  EXPECT_LE(platform.load_font("/etc/hostname", 18, ""), 0);  // not a font
-  setenv(kHideFontEnv, "1", 1);
-  EXPECT_LE(platform.load_font(kDejaVuBold, 18, "monospace, bold"), 0);
+// A font that cannot be used leaves the built-in font, with one line on
+// standard error naming the file (the tests' own hiding of fonts says
+// nothing).
+TEST_F(DesktopPlatformTest, FontsThatCannotBeLoadedGiveNoHandleAndSaySo) {
+  struct Case {
+    const char* path;
+    bool hidden;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"/nonexistent/font.ttf", false,
+       "grimewell: cannot read the font /nonexistent/font.ttf; the built-in font is used\n"},
+      {"/", false, "grimewell: cannot read the font /; the built-in font is used\n"},
+      {"/etc/hostname", false,
+       "grimewell: /etc/hostname is no font FreeType can use; the built-in font is used\n"},
+      {kDejaVuBold, true, ""},
+  };
+  for (const Case& c : cases) {
+    if (c.hidden) setenv(kHideFontEnv, "1", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_LE(platform.load_font(c.path, 18, "monospace, bold"), 0) << c.path;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.path;
+  }
 }
 
 TEST_F(DesktopPlatformTest, SelectedFontReturnsToBuiltinAfterEveryScreenSize) {
@@ -83,7 +101,7 @@ TEST_F(DesktopPlatformTest, SoundWithoutAWorkingOutputReturnsAtOnce) {
   std::future<void> done = returned.get_future();
   std::thread game([&] {
     try {
-      platform.play_tone(440, 65535);                          // an hour
+      platform.play_tone(440, 65535);                            // an hour
       platform.play_music("T32 O3 L1 " + std::string(64, 'C'));  // 64 notes of 7.5 s
     } catch (const ProgramExit&) {
     }
@@ -95,67 +113,66 @@ TEST_F(DesktopPlatformTest, SoundWithoutAWorkingOutputReturnsAtOnce) {
   EXPECT_FALSE(held) << "the sound held the game thread";
 }
 
-TEST_F(DesktopPlatformTest, ScreenChangesMarkTheWindowDirtyOnce) {
-  platform.take_screen_dirty();
-  EXPECT_FALSE(platform.take_screen_dirty());
-  platform.print("HELLO");
-  EXPECT_TRUE(platform.take_screen_dirty());
-  EXPECT_FALSE(platform.take_screen_dirty());
+uint64_t screen_version(const DesktopPlatform& platform) {
+  uint64_t version = 0;
+  platform.with_screen([&](const ScreenModel& s) { version = s.version(); });
+  return version;
 }
 
-// The window is woken through screen_changed(): every change of the screen
-// must reach it, and reading the screen must not.
-TEST(DesktopPlatformNotifyTest, EveryScreenChangeIsNotifiedAndNoRead) {
-  class Notified : public DesktopPlatform {
-   public:
-    using DesktopPlatform::DesktopPlatform;
-    int changes = 0;
-
-   protected:
-    void screen_changed() override { ++changes; }
-  };
-  Notified platform{std::filesystem::temp_directory_path(),
-                    std::make_unique<StreamingAudioOutput>(44100, 1.0)};
+// The window is woken through the frame listener when a frame is
+// published: every change of the screen must lead to a new frame (and a
+// wake-up) when the game next waits, and reading the screen must not.
+TEST(DesktopPlatformWakeTest, EveryScreenChangeGivesOneNewFrameAndNoReadDoes) {
+  DesktopPlatform platform{std::filesystem::temp_directory_path(),
+                           std::make_unique<StreamingAudioOutput>(44100, 1.0)};
+  int wakes = 0;
+  platform.set_frame_listener([&wakes] { ++wakes; });
   struct Case {
     const char* name;
-    std::function<void(Notified&)> call;
+    std::function<void(DesktopPlatform&)> call;
     bool changes;
   };
   const Case cases[] = {
-      {"print", [](Notified& p) { p.print("HELLO"); }, true},
-      {"newline", [](Notified& p) { p.newline(); }, true},
-      {"move_cursor", [](Notified& p) { p.move_cursor(3, 4); }, true},
-      {"set_colors", [](Notified& p) { p.set_colors(14, 1); }, true},
-      {"clear_screen", [](Notified& p) { p.clear_screen(); }, true},
-      {"set_scroll_band", [](Notified& p) { p.set_scroll_band(5, 20); }, true},
-      {"cursor_row", [](Notified& p) { p.cursor_row(); }, false},
-      {"snapshot", [](Notified& p) { p.snapshot(); }, false},
-      {"take_screen_dirty", [](Notified& p) { p.take_screen_dirty(); }, false},
+      {"print", [](DesktopPlatform& p) { p.print("HELLO"); }, true},
+      {"newline", [](DesktopPlatform& p) { p.newline(); }, true},
+      {"move_cursor", [](DesktopPlatform& p) { p.move_cursor(3, 4); }, true},
+      {"set_colors", [](DesktopPlatform& p) { p.set_colors(14, 1); }, true},
+      {"clear_screen", [](DesktopPlatform& p) { p.clear_screen(); }, true},
+      {"set_scroll_band", [](DesktopPlatform& p) { p.set_scroll_band(5, 20); }, true},
+      {"cursor_row", [](DesktopPlatform& p) { p.cursor_row(); }, false},
+      {"snapshot", [](DesktopPlatform& p) { p.snapshot(); }, false},
+      {"latest_frame", [](DesktopPlatform& p) { p.latest_frame(); }, false},
   };
+  platform.publish_frame();
   for (const Case& c : cases) {
-    const int before = platform.changes;
+    const int wakes_before = wakes;
+    const std::shared_ptr<const PublishedFrame> before = platform.latest_frame();
     c.call(platform);
-    EXPECT_EQ(platform.changes > before, c.changes) << c.name;
+    platform.publish_frame();
+    platform.publish_frame();  // nothing new the second time
+    EXPECT_EQ(wakes - wakes_before, c.changes ? 1 : 0) << c.name;
+    EXPECT_EQ(platform.latest_frame() != before, c.changes) << c.name;
   }
 }
 
-TEST_F(DesktopPlatformTest, CursorShowsWhileALineIsReadAndMarksTheWindowDirty) {
+TEST_F(DesktopPlatformTest, CursorShowsInTheFrameWhileALineIsRead) {
   std::string line;
   std::thread game([&] { line = platform.read_line(); });
   bool shown = false;
   for (int i = 0; i < 30000 && !shown; ++i) {  // 30 s at least: only a hang takes that long
-    shown = platform.snapshot().cursor_visible();
+    const std::shared_ptr<const PublishedFrame> frame = platform.latest_frame();
+    shown = frame != nullptr && frame->text.cursor_visible;
     if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(platform.take_screen_dirty());
+  const uint64_t version_while_reading = screen_version(platform);
   platform.push_key("o");
   platform.push_key("k");
   platform.push_key("\r");
   game.join();
   EXPECT_EQ(line, "ok");
   EXPECT_FALSE(platform.snapshot().cursor_visible());
-  EXPECT_TRUE(platform.take_screen_dirty());
+  EXPECT_NE(screen_version(platform), version_while_reading);
 }
 
 // Closing the window must wake the game thread out of whatever it waits in;
@@ -199,7 +216,7 @@ TEST(TextGeometryCursorTest, SteadyLowBarInTheCellsInk) {
   ScreenModel screen;
   screen.set_size(40, 25);
   screen.set_colors(16 + 14, 1);  // blinking yellow: the bar takes the colour alone
-  screen.clear_screen();              // the cells take the colours
+  screen.clear_screen();          // the cells take the colours
   screen.move_cursor(3, 5);
   screen.print("?");
   TextFrame frame;

@@ -4,10 +4,15 @@
 #include "app/game_outcome.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "game/game.h"
+#include "platform/headless.h"
 
 namespace grimewell::app {
 namespace {
@@ -25,6 +30,11 @@ TEST(GameOutcomeTest, MapsEachWayTheGameEnds) {
       {"returns", [] {}, 0, false, ""},
       {"end message", [] { throw platform::ProgramExit{}; }, 0, false, ""},
       {"exit with status", [] { throw platform::ProgramExit{4}; }, 4, false, ""},
+      {"end on a file error",
+       [] {
+         throw platform::ProgramExit{0, 53};
+       },
+       1, true, "the game ended on file I/O error 53"},
       {"std exception", [] { throw std::runtime_error("disk on fire"); }, 1, true,
        "the game stopped: disk on fire"},
       {"file error", [] { throw platform::FileError(platform::file_errors::kDiskFull); }, 1, true,
@@ -45,6 +55,26 @@ TEST(GameOutcomeTest, MapsEachWayTheGameEnds) {
       EXPECT_EQ(outcome.error, c.error) << c.name;
     }
   }
+}
+
+// The real game meeting a saved game it cannot read at start-up: it shows
+// "File I/O error 75 - aborting" and ends, and the program's status says so.
+TEST(GameOutcomeTest, AFileErrorEndingIsAFailure) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("grimewell_outcome_" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "TESTER.GRW");  // a directory: error 75
+  platform::HeadlessOptions options;
+  options.folder = folder;
+  options.keys = " ntester\r ";  // title, no sound, the name, the end message's key
+  platform::HeadlessPlatform platform(options);
+  const GameOutcome outcome = run_game_guarded([&platform] {
+    game::Game game(platform);
+    game.run();
+  });
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(outcome.status, kFailedStatus);
+  EXPECT_EQ(outcome.error, "the game ended on file I/O error 75");
 }
 
 }  // namespace

@@ -32,13 +32,15 @@ bool failure_requested() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
   grimewell::platform::desktop::WindowOptions options;
   options.start = std::chrono::steady_clock::now();
+  // Before any thread of the program or of a library starts.
+  grimewell::platform::desktop::set_library_environment();
   grimewell::platform::desktop::DesktopPlatform platform(program_folder());
   grimewell::app::GameOutcome outcome;
   const int window_status = grimewell::platform::desktop::run_window(
-      argc, argv, platform,
+      platform,
       [&platform, &outcome]() -> int {
         outcome = grimewell::app::run_game_guarded([&platform] {
           if (failure_requested()) throw std::runtime_error("failure requested by the test");

@@ -309,7 +309,13 @@ void Game::abort_on_file_error(int error_code) {
   platform_.print("File I/O error");
   platform_.print_number(error_code);
   print_lines({" - aborting"});
-  end_program();
+  try {
+    end_program();
+  } catch (platform::ProgramExit& exit) {
+    // The program's status tells a caller that it ended on a file error.
+    exit.file_error = error_code;
+    throw;
+  }
 }
 
 std::string Game::yes_no_key() { return platform_.wait_for_key("YN"); }

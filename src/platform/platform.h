@@ -1,6 +1,6 @@
 // Every service the game uses from outside itself, in one place.
 //
-// The game talks to this interface only: it never includes GL, GLUT,
+// The game talks to this interface only: it never includes GL, GLFW,
 // FreeType or PortAudio headers. Two implementations exist: the desktop
 // window (src/platform/desktop) and the headless platform used by the
 // tests and by grimewell-replay (src/platform/headless.h).
@@ -17,7 +17,7 @@
 //    sleeps until a key or the close arrives, the headless platform hands
 //    over its next scripted key.
 //  * Calls that block may throw ProgramExit when the program is being closed
-//    (window closed, Break).
+//    (the window closed, Ctrl+C or Pause/Break in the window).
 #pragma once
 
 #include <cstddef>
@@ -48,6 +48,9 @@ struct FileError : std::runtime_error {
 // message and its key, or at once when the window is closed).
 struct ProgramExit {
   int status = 0;
+  // The file error the game ended on ("File I/O error N - aborting"), 0
+  // for any other end.
+  int file_error = 0;
 };
 
 // Well-known file error numbers.

@@ -147,7 +147,8 @@ class PlatformBase : public Platform {
     screen_.read(reader);
   }
   ScreenModel snapshot() const { return screen_.copy(); }
-  // Makes every blocking call throw ProgramExit (window closed, Break).
+  // Makes every blocking call throw ProgramExit (the window closed, Ctrl+C
+  // or Pause/Break in the window).
   void request_close();
   // What the game changed in the window settings since the last call.
   WindowChanges take_window_changes() { return window_.take_changes(); }

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Closing the window at any moment ends the program cleanly (status 0, no
-# crash, nothing from freeglut on standard error) and never leaves a partial
+# crash, nothing from the window's libraries on standard error) and never leaves a partial
 # saved game: at the title's key wait, at a line read, during a delay, while
 # a cue plays, at the end message and right after SAVE.
 . "$(dirname "$0")/lib.bash"
+. "$(dirname "$0")/steps.bash"
 
 CLOSE="$BUILD_DIR/grimewell-close-window"
 start_xvfb
@@ -77,16 +78,9 @@ close_now "the end message"
 # A save that completes, then one closed at once: the saved game is the
 # old one or the new one, whole, and no temporary file is left.
 start_game
-play_to_location y
-type_text save
-keys Return
-for _ in $(seq 100); do
-  [ -s "$WORK/TESTER.GRW" ] && break
-  sleep 0.1
-done
-[ -s "$WORK/TESTER.GRW" ] || fail "the first save wrote nothing"
+first_save y
 sleep 1
-full_lines="$(wc -l <"$WORK/TESTER.GRW")"
+full_lines="$SAVED_LINES"
 type_text save
 keys Return
 close_now "right after SAVE"

@@ -1,7 +1,7 @@
 #include "platform/desktop/audio_output.h"
 
 #include <alsa/asoundlib.h>
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <portaudio.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -246,31 +246,22 @@ namespace {
 
 constexpr double kRingCapacityS = 60.0;
 
-// Sends the process's standard error to /dev/null while it lives: audio back
-// ends report every device probe there, which a game window has no use for.
-class StderrSilencer {
- public:
-  StderrSilencer() : saved_fd_(dup(STDERR_FILENO)) {
-    const int null_fd = ::open("/dev/null", O_WRONLY);
-    if (null_fd >= 0) {
-      dup2(null_fd, STDERR_FILENO);
-      ::close(null_fd);
-    }
-  }
-  ~StderrSilencer() {
-    if (saved_fd_ >= 0) {
-      dup2(saved_fd_, STDERR_FILENO);
-      ::close(saved_fd_);
-    }
-  }
-  StderrSilencer(const StderrSilencer&) = delete;
-  StderrSilencer& operator=(const StderrSilencer&) = delete;
-
- private:
-  int saved_fd_ = -1;
-};
-
 void quiet_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+void quiet_jack_message(const char*) {}
+
+// The device scan reaches JACK (PortAudio's JACK host and ALSA's JACK
+// plug-in), whose client library reports every failed attempt to find a
+// server on standard error unless given its own handlers. They are found
+// at run time: PortAudio built without JACK leaves nothing to silence.
+void quiet_jack() {
+  using MessageHandler = void (*)(const char*);
+  using SetHandler = void (*)(MessageHandler);
+  for (const char* setter : {"jack_set_error_function", "jack_set_info_function"}) {
+    if (void* found = dlsym(RTLD_DEFAULT, setter); found != nullptr) {
+      reinterpret_cast<SetHandler>(found)(&quiet_jack_message);
+    }
+  }
+}
 
 // PortAudio's ALSA device scan stops the program on an assertion when ALSA's
 // configuration defines no default device (an empty or missing configuration
@@ -292,7 +283,6 @@ class PortAudioDevice : public SoundDevice {
   PortAudioDevice() = default;
   ~PortAudioDevice() override {
     abort();
-    StderrSilencer silencer;
     Pa_Terminate();
   }
   PortAudioDevice(const PortAudioDevice&) = delete;
@@ -360,20 +350,18 @@ class PortAudioDevice : public SoundDevice {
 };
 
 std::unique_ptr<SoundDevice> connect_portaudio(int sample_rate_hz) {
-  // ALSA's library prints its own errors unless given a handler; a JACK
-  // client must not try to start a server just because we looked for one.
+  // ALSA's and JACK's libraries print their own errors unless given
+  // handlers. (A JACK client opened here starts no server: see
+  // set_library_environment.) Nothing redirects the process's standard
+  // error, which the window's thread may be writing to meanwhile.
   snd_lib_error_set_handler(&quiet_alsa_error);
+  quiet_jack();
   if (const std::string problem = alsa_configuration_problem(); !problem.empty()) {
     std::fprintf(stderr, "grimewell: no sound: %s\n", problem.c_str());
     return nullptr;
   }
-  setenv("JACK_NO_START_SERVER", "1", 0);
-  {
-    StderrSilencer silencer;
-    if (Pa_Initialize() != paNoError) return nullptr;
-  }
+  if (Pa_Initialize() != paNoError) return nullptr;
   auto device = std::make_unique<PortAudioDevice>();  // terminates PortAudio when dropped
-  StderrSilencer silencer;
   if (!device->choose_output(sample_rate_hz)) return nullptr;
   return device;
 }

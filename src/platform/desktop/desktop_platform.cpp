@@ -29,6 +29,18 @@ std::optional<std::vector<uint8_t>> read_whole_file(const std::filesystem::path&
   return bytes;
 }
 
+void set_library_environment() {
+  // Mesa's software renderer (llvmpipe) shares every frame out among worker
+  // threads, one per core. A text grid is a small frame: waking those
+  // threads and waiting for them costs more than the drawing they share (a
+  // full 80x50 redraw took about a third longer with them under Xvfb).
+  // Other drivers ignore the variable.
+  setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
+  // PortAudio's device scan opens a JACK client, which would otherwise try
+  // to start a JACK server.
+  setenv("JACK_NO_START_SERVER", "1", /*overwrite=*/0);
+}
+
 namespace {
 
 // The window's key ring and real time, each of which first publishes the
@@ -67,7 +79,6 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path folder, std::unique_ptr<A
       audio_(audio ? std::move(audio) : std::make_unique<PortAudioOutput>()),
       builtin_(builtin_font()) {
   attach_audio(*audio_);
-  screen().set_change_listener([this] { screen_changed(); });
 }
 
 void DesktopPlatform::set_title(const std::string& title) {
@@ -85,19 +96,22 @@ void DesktopPlatform::set_smooth_scaling(bool smooth) {
   notify_listener();
 }
 
-bool DesktopPlatform::take_screen_dirty() {
-  const uint64_t version = screen().read([](const ScreenModel& s) { return s.version(); });
-  return drawn_version_.exchange(version) != version;
-}
-
 int32_t DesktopPlatform::load_font(const std::string& path, int height_px,
                                    const std::string& options) {
   const char* hide = std::getenv(kHideFontEnv);
   if (hide != nullptr && std::string(hide) == "1") return 0;
   std::optional<std::vector<uint8_t>> bytes = read_whole_file(path, kMaxFontFileBytes);
-  if (!bytes) return 0;
+  if (!bytes) {
+    std::fprintf(stderr, "grimewell: cannot read the font %s; the built-in font is used\n",
+                 path.c_str());
+    return 0;
+  }
   std::shared_ptr<const ScalableFont> loaded = truetype_font(std::move(*bytes), height_px, options);
-  if (!loaded) return 0;
+  if (!loaded) {
+    std::fprintf(stderr, "grimewell: %s is no font FreeType can use; the built-in font is used\n",
+                 path.c_str());
+    return 0;
+  }
   const std::lock_guard<std::mutex> lock(mutex_);
   const int32_t handle = ++last_font_handle_;
   fonts_[handle] = std::move(loaded);

@@ -6,16 +6,15 @@
 // never show a screen half way through (a new grid still in the built-in
 // font, a title half printed), so it draws only published frames: a copy
 // of the screen taken each time the game starts to wait (for a key, a line,
-// a delay, a sound) and when it ends. Publishing wakes the window through
-// the listener it registered, so the window sleeps until there is something
-// new to show.
+// a delay, a sound) and when it ends, if the screen's version moved since
+// the last one. Publishing wakes the window through the listener it
+// registered, so the window sleeps until there is something new to show.
 //
-// Threads: the game thread calls the Platform interface; the window (main
-// thread) collects changes with take_window_changes(), latest_frame() and
-// font(). Nothing here touches GLUT or OpenGL.
+// Threads: the game thread calls the Platform interface; the window's
+// thread collects changes with take_window_changes(), latest_frame() and
+// font(). Nothing here touches GLFW or OpenGL.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -49,6 +48,14 @@ struct PublishedFrame {
 std::optional<std::vector<uint8_t>> read_whole_file(const std::filesystem::path& path,
                                                     std::size_t max_bytes);
 
+// Sets what the libraries under the desktop platform read from the
+// environment, unless the user has set it: Mesa's software renderer draws
+// in the window's own thread (LP_NUM_THREADS), and a JACK client never
+// starts a server just because the sound output looked for one
+// (JACK_NO_START_SERVER). Call it first in main, before any thread starts:
+// setenv races with every getenv on other threads.
+void set_library_environment();
+
 class DesktopPlatform : public PlatformBase {
  public:
   // Font files larger than this are refused (the game's is under 1 MB).
@@ -64,7 +71,8 @@ class DesktopPlatform : public PlatformBase {
   void set_smooth_scaling(bool smooth) override;
   // Reads the whole file into memory and renders its glyphs with FreeType;
   // the window renders them again at the size it shows them. A file that
-  // is missing, unreadable or no font gives 0.
+  // is missing, unreadable or no font gives 0 (the built-in font stays)
+  // and a line on standard error that says so.
   int32_t load_font(const std::string& path, int height_px, const std::string& options) override;
 
   // ---- For the window (any thread) ----------------------------------------
@@ -74,9 +82,6 @@ class DesktopPlatform : public PlatformBase {
   std::shared_ptr<const GlyphSet> font_glyphs(int32_t handle) const {
     return font(handle)->natural_glyphs();
   }
-  // True when the screen changed since the last call (the first call is
-  // always true).
-  bool take_screen_dirty();
   bool audio_working() const { return audio_->working(); }
 
   // Copies the screen as the newest frame if it changed since the last one,
@@ -92,17 +97,11 @@ class DesktopPlatform : public PlatformBase {
   // empty function stops the calls. Must be quick and must not block.
   void set_frame_listener(std::function<void()> listener);
 
- protected:
-  // Called on the game thread after every change of the screen, outside the
-  // screen's lock.
-  virtual void screen_changed() {}
-
  private:
   void notify_listener();
 
   std::unique_ptr<AudioOutput> audio_;
   std::shared_ptr<const ScalableFont> builtin_;
-  std::atomic<uint64_t> drawn_version_{0};  // the screen version take_screen_dirty() last saw
   // The screen version of the newest frame; game thread (and the window's
   // runner once the game has ended).
   std::optional<uint64_t> published_version_;

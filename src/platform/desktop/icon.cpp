@@ -1,8 +1,7 @@
 #include "platform/desktop/icon.h"
 
-#include <GL/glx.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#define GLFW_INCLUDE_NONE
+#include <GLFW/glfw3.h>
 
 #include "platform/desktop/glyph_set.h"
 
@@ -36,22 +35,16 @@ std::vector<uint32_t> icon_pixels() {
   return pixels;
 }
 
-void apply_icon() {
-  Display* display = glXGetCurrentDisplay();
-  const GLXDrawable window = glXGetCurrentDrawable();
-  if (display == nullptr || window == 0) return;
+void apply_icon(GLFWwindow* window) {
   const std::vector<uint32_t> pixels = icon_pixels();
-  // The property holds width, height, then the pixels, each as a C long.
-  std::vector<unsigned long> data;
-  data.reserve(pixels.size() + 2);
-  data.push_back(kIconSizePx);
-  data.push_back(kIconSizePx);
-  for (const uint32_t px : pixels) data.push_back(px);
-  const Atom net_wm_icon = XInternAtom(display, "_NET_WM_ICON", False);
-  XChangeProperty(display, window, net_wm_icon, XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(data.data()),
-                  static_cast<int>(data.size()));
-  XFlush(display);
+  // GLFW takes the pixels as R, G, B, A bytes.
+  std::vector<unsigned char> rgba;
+  rgba.reserve(pixels.size() * 4);
+  for (const uint32_t px : pixels) {
+    for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<unsigned char>(px >> shift));
+  }
+  GLFWimage image{kIconSizePx, kIconSizePx, rgba.data()};
+  glfwSetWindowIcon(window, 1, &image);
 }
 
 }  // namespace grimewell::platform::desktop

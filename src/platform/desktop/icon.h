@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+struct GLFWwindow;
+
 namespace grimewell::platform::desktop {
 
 inline constexpr int kIconSizePx = 32;
@@ -12,8 +14,8 @@ inline constexpr int kIconSizePx = 32;
 // kIconSizePx * kIconSizePx pixels as 0xAARRGGBB, row after row.
 std::vector<uint32_t> icon_pixels();
 
-// Gives the current GLUT window the icon (X11's _NET_WM_ICON). Main thread,
-// with the window's GL context current.
-void apply_icon();
+// Gives the window the icon (X11's _NET_WM_ICON). The thread that runs the
+// window only.
+void apply_icon(GLFWwindow* window);
 
 }  // namespace grimewell::platform::desktop

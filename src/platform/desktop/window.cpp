@@ -1,18 +1,19 @@
 #include "platform/desktop/window.h"
 
-// GLEW before any other OpenGL header.
-#include <GL/glew.h>
-// freeglut and GLX after GLEW.
-#include <GL/freeglut.h>
+// OpenGL 1.1 from the system's headers; the few later calls are looked up
+// at run time through GLX (GLFW loads no OpenGL functions).
+#define GLFW_INCLUDE_NONE
+#include <GL/gl.h>
+#include <GL/glext.h>
 #include <GL/glx.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <poll.h>
-#include <sys/eventfd.h>
+#include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/desktop/frame_painter.h"
 #include "platform/desktop/icon.h"
 #include "platform/desktop/keys.h"
 #include "platform/desktop/text_geometry.h"
@@ -38,8 +40,6 @@ using Clock = std::chrono::steady_clock;
 
 // Blinking text is shown and hidden for this long each, about 2 Hz.
 constexpr double kBlinkHalfPeriodS = 0.25;
-// How long a closed window waits for the game thread to unwind.
-constexpr auto kShutdownGrace = std::chrono::milliseconds(300);
 // How long the window waits for the game's first screen before it opens
 // anyway (a game that never waits would otherwise never be seen).
 constexpr auto kFirstFrameWait = std::chrono::seconds(5);
@@ -52,6 +52,11 @@ constexpr auto kResizeWait = std::chrono::milliseconds(500);
 constexpr double kUsableScreenShare = 0.9;
 // Glyph sets kept for sizes recently shown (a hand resize passes many).
 constexpr std::size_t kCachedGlyphSets = 4;
+// Task bars and window managers group and name windows by this class.
+constexpr const char* kClassName = "Grimewell";
+constexpr const char* kInstanceName = "grimewell";
+// The exit status when the window cannot be shown at all.
+constexpr int kWindowFailedStatus = 1;
 
 double ms_between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -65,31 +70,77 @@ struct GlyphTexture {
   GLuint texture = 0;
 };
 
-// The eventfd the game thread writes to when it has something new for the
-// window; the window's loop waits on it next to the X connection.
-class WakeFd {
- public:
-  WakeFd() : fd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
-  ~WakeFd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  WakeFd(const WakeFd&) = delete;
-  WakeFd& operator=(const WakeFd&) = delete;
+// An OpenGL or GLX function of the driver by name; null when it has none.
+void (*gl_function(const char* name))() {
+  return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
+}
 
-  int fd() const { return fd_; }
-  void wake() const {
-    const uint64_t one = 1;
-    // A full counter already wakes the window: nothing is lost.
-    [[maybe_unused]] const ssize_t written = write(fd_, &one, sizeof one);
+// Whether the display's GLX has the extension `name`.
+bool glx_has_extension(Display* display, int screen, const char* name) {
+  const char* extensions = glXQueryExtensionsString(display, screen);
+  if (extensions == nullptr) return false;
+  const std::size_t length = std::strlen(name);
+  for (const char* found = std::strstr(extensions, name); found != nullptr;
+       found = std::strstr(found + length, name)) {
+    const bool starts_word = found == extensions || found[-1] == ' ';
+    if (starts_word && (found[length] == ' ' || found[length] == '\0')) return true;
   }
-  void drain() const {
-    uint64_t count = 0;
-    [[maybe_unused]] const ssize_t got = read(fd_, &count, sizeof count);
-  }
+  return false;
+}
 
- private:
-  int fd_ = -1;
+// A colour as a pixel of a true-colour visual: each 8-bit channel scaled
+// into its mask's bits.
+unsigned long pixel_of(const Visual* visual, const Rgb& color) {
+  const auto channel = [](uint8_t value, unsigned long mask) -> unsigned long {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const unsigned long top = mask >> shift;
+    return ((value * top + 127) / 255) << shift;
+  };
+  return channel(color.r, visual->red_mask) | channel(color.g, visual->green_mask) |
+         channel(color.b, visual->blue_mask);
+}
+
+// The OpenGL 1.5 calls the window uses beyond 1.1 (vertex buffers).
+struct BufferCalls {
+  PFNGLGENBUFFERSPROC gen_buffers = nullptr;
+  PFNGLBINDBUFFERPROC bind_buffer = nullptr;
+  PFNGLBUFFERDATAPROC buffer_data = nullptr;
+
+  // Looks them up in the current context; false when the driver is older
+  // than OpenGL 1.5 or lacks one of them.
+  bool load() {
+    int major = 0;
+    int minor = 0;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
+    if (major < 1 || (major == 1 && minor < 5)) return false;
+    gen_buffers = reinterpret_cast<PFNGLGENBUFFERSPROC>(gl_function("glGenBuffers"));
+    bind_buffer = reinterpret_cast<PFNGLBINDBUFFERPROC>(gl_function("glBindBuffer"));
+    buffer_data = reinterpret_cast<PFNGLBUFFERDATAPROC>(gl_function("glBufferData"));
+    return gen_buffers != nullptr && bind_buffer != nullptr && buffer_data != nullptr;
+  }
 };
+
+void report_glfw_error(int /*code*/, const char* description) {
+  std::fprintf(stderr, "grimewell: window: %s\n", description);
+}
+
+// Called by Xlib when the connection to the X server is gone, on whichever
+// thread found it so: the window's, or the game thread in the middle of a
+// wake-up and holding the platform's lock, so nothing here may wait for the
+// other thread (and Xlib would call exit() after it returns, running the
+// program's destructors under the running game). The program ends here at
+// once. A SAVE in progress is lost at worst, never left half written: it
+// writes a temporary and renames it into place.
+int display_lost(Display* /*display*/) {
+  static std::atomic<bool> reported{false};
+  if (!reported.exchange(true)) {
+    constexpr char kMessage[] = "grimewell: the connection to the X server is lost; ending\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  }
+  std::_Exit(kWindowFailedStatus);
+}
 
 class Window {
  public:
@@ -103,31 +154,45 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  void init(int& argc, char** argv);
   void start_game(const std::function<int()>& game);
-  // Opens the window once the game has shown its first screen, and runs the
-  // window until the game ends or the window is closed.
-  void run();
-  int finish();
+  // Opens the window once the game has shown its first screen, and runs it
+  // until the game ends or the window is closed. Returns the status the
+  // window itself ends the program with: 0, or kWindowFailedStatus when it
+  // could not be shown.
+  int run();
+  // Ends the game (its waits throw ProgramExit), waits for its thread and
+  // returns the program's status.
+  int finish(int window_status);
 
-  // GLUT callbacks, reached through the window's user data.
-  void display();
-  void reshape(int width_px, int height_px);
+  // GLFW's callbacks, reached through the window's user pointer.
+  void framebuffer_resized(int width_px, int height_px);
+  void refresh_wanted() { redraw_wanted_ = true; }
   void key(const KeyEvent& event);
-  void closed();
 
  private:
-  void open();
+  bool open();
+  // Shows the window with its first frame painted without OpenGL; false
+  // when the window's visual is not one it can paint.
+  bool show_painted_frame();
+  // Makes an OpenGL context of the window's own visual current; false when
+  // GLX has none for it.
+  bool make_own_context();
+  void swap_buffers();
+  void close();
   void wait_for_events();
   void take_game_updates();
   void apply_window_changes(const WindowChanges& changes);
-  void set_window_name(const std::string& title);
   void take_frame(std::shared_ptr<const PublishedFrame> frame);
   CellSize opening_size(int cols, int rows, int32_t font_handle);
+  // A font's glyphs at a cell size, from the cache or made anew (without
+  // its texture, which upload_texture makes).
   GlyphTexture& glyph_texture(int32_t font_handle, CellSize max_cell);
+  void upload_texture(GlyphTexture& glyphs);
   void clear_glyph_textures();
-  // Takes the window's size from the X server; true when it changed.
-  bool sync_window_size();
+  // Gives the X window the colour the frame clears to, so that what the
+  // X server shows before a frame (at the map, in the new part of a grown
+  // window) is the screen's background and never black.
+  void set_window_background(const Rgb& color);
   void resize_buffers();
   void draw_full();
   void draw_blink();
@@ -143,14 +208,20 @@ class Window {
 
   DesktopPlatform& platform_;
   WindowOptions options_;
-  WakeFd wake_;
+  bool glfw_ready_ = false;
+  GLFWwindow* window_ = nullptr;
+  // The window's OpenGL context when the window made it itself; null when
+  // GLFW made it.
+  GLXContext own_context_ = nullptr;
+  BufferCalls gl_;
   Display* display_ = nullptr;
+  ::Window x_window_ = 0;
   GLXDrawable drawable_ = 0;
   PFNGLXCOPYSUBBUFFERMESAPROC copy_sub_buffer_ = nullptr;
   bool software_renderer_ = false;
-  int window_id_ = 0;
-  bool window_open_ = false;
+  std::optional<Rgb> window_background_;
   bool leaving_ = false;
+  bool redraw_wanted_ = false;
   int window_w_px_ = 0;
   int window_h_px_ = 0;
   // The size OpenGL's buffers were last made for.
@@ -193,22 +264,30 @@ class Window {
   bool closed_by_user_ = false;
 };
 
-Window* current_window() { return static_cast<Window*>(glutGetWindowData()); }
+Window& window_of(GLFWwindow* window) {
+  return *static_cast<Window*>(glfwGetWindowUserPointer(window));
+}
 
-void display_cb() { current_window()->display(); }
-void reshape_cb(int w, int h) { current_window()->reshape(w, h); }
-void keyboard_cb(unsigned char c, int, int) { current_window()->key(key_from_char(c)); }
-void special_cb(int k, int, int) { current_window()->key(key_from_special(k)); }
-void close_cb() { current_window()->closed(); }
+void framebuffer_size_cb(GLFWwindow* window, int width_px, int height_px) {
+  window_of(window).framebuffer_resized(width_px, height_px);
+}
+void refresh_cb(GLFWwindow* window) { window_of(window).refresh_wanted(); }
+void char_cb(GLFWwindow* window, unsigned int code_point) {
+  window_of(window).key(key_from_code_point(code_point));
+}
+// GLFW names a key by its place on a US keyboard; a letter typed with Ctrl
+// is taken by the letter the keyboard's layout gives that key, so Ctrl+C is
+// the C key on any layout that has one.
+int key_by_layout(int key, int scancode) {
+  const char* name = glfwGetKeyName(key, scancode);
+  if (name == nullptr || name[0] < 'a' || name[0] > 'z' || name[1] != '\0') return key;
+  return GLFW_KEY_A + (name[0] - 'a');
+}
 
-void Window::init(int& argc, char** argv) {
-  glutInit(&argc, argv);
-  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-  glutInitDisplayMode(GLUT_DOUBLE | GLUT_RGBA);
-  platform_.set_frame_listener([this] { wake_.wake(); });
-  // Whatever the game published before the listener was set is seen by
-  // the first look of the loop.
-  wake_.wake();
+void key_cb(GLFWwindow* window, int key, int scancode, int action, int mods) {
+  if (action == GLFW_RELEASE) return;
+  if ((mods & GLFW_MOD_CONTROL) != 0) key = key_by_layout(key, scancode);
+  window_of(window).key(key_from_glfw_key(key, mods));
 }
 
 void Window::start_game(const std::function<int()>& game) {
@@ -219,47 +298,52 @@ void Window::start_game(const std::function<int()>& game) {
     // The last screen (an error message, say) still shows until the
     // window goes.
     platform_.publish_frame();
-    wake_.wake();
   });
 }
 
-void Window::run() {
+int Window::run() {
+  glfwSetErrorCallback(report_glfw_error);
+  if (glfwInit() != GLFW_TRUE) return kWindowFailedStatus;
+  glfw_ready_ = true;
+  XSetIOErrorHandler(display_lost);
+  platform_.set_frame_listener([] { glfwPostEmptyEvent(); });
   // The window opens at the size of the game's first screen, with that
   // screen: never a default grid first and the real one later.
   const Clock::time_point waited = Clock::now();
   platform_.wait_for_first_frame(kFirstFrameWait);
-  if (game_done()) return;
+  if (game_done()) return 0;
   const Clock::time_point screen_ready = Clock::now();
-  open();
+  if (!open()) return kWindowFailedStatus;
   if (frame_log_) {
     *frame_log_ << "start_ms window_thread_ready " << ms_between(options_.start, waited)
-                << " first_screen " << ms_between(options_.start, screen_ready) << " window_open "
+                << " first_screen " << ms_between(options_.start, screen_ready) << " window_shown "
                 << ms_between(options_.start, Clock::now()) << '\n';
   }
   while (!leaving_) {
     wait_for_events();
-    wake_.drain();
     if (game_done()) break;
-    take_game_updates();
-    // X events, then GLUT's callbacks and pending redraws.
-    glutMainLoopEvent();
+    if (glfwWindowShouldClose(window_) == GLFW_TRUE) {
+      closed_by_user_ = true;
+      break;
+    }
     if (leaving_) break;
+    take_game_updates();
     const Clock::time_point now = Clock::now();
     if (awaited_size_ && now >= awaited_until_) {
+      // The window manager did not give the size: draw into the one there is.
       awaited_size_.reset();
-      draw_full();
+      redraw_wanted_ = true;
     }
-    if (frame_blinks_ && now >= blink_flip_at_) draw_blink();
+    if (redraw_wanted_ && !awaited_size_) {
+      draw_full();
+    } else if (frame_blinks_ && now >= blink_flip_at_) {
+      draw_blink();
+    }
   }
-  if (window_open_) {
-    window_open_ = false;
-    clear_glyph_textures();
-    glutDestroyWindow(window_id_);
-  }
-  glutExit();
+  return 0;
 }
 
-void Window::open() {
+bool Window::open() {
   std::shared_ptr<const PublishedFrame> frame = platform_.latest_frame();
   const WindowChanges changes = platform_.take_window_changes();
   if (changes.smooth) smooth_ = *changes.smooth;
@@ -271,63 +355,222 @@ void Window::open() {
     rows = frame->text.rows;
     font_handle = frame->font_handle;
   }
+  fitted_ = {cols, rows, font_handle};
+  frame_ = std::move(frame);
   const CellSize size = opening_size(cols, rows, font_handle);
-  glutInitWindowSize(size.width_px, size.height_px);
   window_w_px_ = size.width_px;
   window_h_px_ = size.height_px;
-  // freeglut maps the window here and waits until it is mapped.
-  window_id_ = glutCreateWindow(changes.title ? changes.title->c_str() : "Grimewell");
-  window_open_ = true;
-  glutSetWindowData(this);
-  glewExperimental = GL_TRUE;
-  if (glewInit() != GLEW_OK || !GLEW_VERSION_1_5) {
+  // Made hidden, with its class, names and icon, and shown only with its
+  // first frame: a desktop that looks at the window when it maps finds all
+  // of it there, and the window never shows empty.
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  glfwWindowHint(GLFW_STENCIL_BITS, 0);
+  glfwWindowHintString(GLFW_X11_CLASS_NAME, kClassName);
+  glfwWindowHintString(GLFW_X11_INSTANCE_NAME, kInstanceName);
+  const std::string title = cp437_to_utf8(changes.title.value_or("Grimewell"));
+  // The context is made for the window's own (the screen's default) visual
+  // with one glXChooseFBConfig: GLFW looks at every attribute of every
+  // framebuffer configuration, which with Mesa costs about 20 ms at start.
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
+  window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
+  if (window_ == nullptr) return false;
+  display_ = glfwGetX11Display();
+  x_window_ = glfwGetX11Window(window_);
+  if (changes.icon) apply_icon(window_);
+  // Loading the OpenGL driver and building its shaders takes most of the
+  // start (Mesa's llvmpipe: about 40 ms), so the first frame is painted
+  // without it and the window shown with it at once; OpenGL draws every
+  // frame from the next on.
+  bool shown = show_painted_frame();
+  if (!make_own_context()) {
+    // GLX has no configuration for the window's visual: GLFW chooses the
+    // visual, which needs a new window.
+    glfwDestroyWindow(window_);
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
+    window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
+    if (window_ == nullptr) return false;
+    glfwMakeContextCurrent(window_);
+    x_window_ = glfwGetX11Window(window_);
+    window_background_.reset();
+    if (changes.icon) apply_icon(window_);
+    shown = false;
+  }
+  glfwSetWindowUserPointer(window_, this);
+  if (!gl_.load()) {
     std::fprintf(stderr, "grimewell: OpenGL 1.5 is needed to draw the window\n");
-    std::exit(1);
+    return false;
   }
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   software_renderer_ = renderer != nullptr && (std::strstr(renderer, "llvmpipe") != nullptr ||
                                                std::strstr(renderer, "softpipe") != nullptr);
-  display_ = glXGetCurrentDisplay();
   drawable_ = glXGetCurrentDrawable();
   // With a way to show part of the back buffer, a blink redraws and shows
   // only the cells that blink instead of the whole grid.
-  const char* extensions = glXQueryExtensionsString(display_, DefaultScreen(display_));
-  if (extensions != nullptr && std::strstr(extensions, "GLX_MESA_copy_sub_buffer") != nullptr) {
-    copy_sub_buffer_ = reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(
-        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+  if (glx_has_extension(display_, DefaultScreen(display_), "GLX_MESA_copy_sub_buffer")) {
+    copy_sub_buffer_ =
+        reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(gl_function("glXCopySubBufferMESA"));
   }
-  // Task bars and window managers group and name windows by their class.
-  XClassHint class_hint{};
-  std::string res_name = "grimewell";
-  std::string res_class = "Grimewell";
-  class_hint.res_name = res_name.data();
-  class_hint.res_class = res_class.data();
-  XSetClassHint(display_, drawable_, &class_hint);
-  apply_window_changes(changes);
-
-  glGenBuffers(2, buffers_);
+  gl_.gen_buffers(2, buffers_);
   glDisable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glutDisplayFunc(display_cb);
-  glutReshapeFunc(reshape_cb);
-  glutKeyboardFunc(keyboard_cb);
-  glutSpecialFunc(special_cb);
-  glutCloseFunc(close_cb);
-  fitted_ = {cols, rows, font_handle};
-  frame_ = std::move(frame);
+  glfwSetFramebufferSizeCallback(window_, framebuffer_size_cb);
+  glfwSetWindowRefreshCallback(window_, refresh_cb);
+  glfwSetCharCallback(window_, char_cb);
+  glfwSetKeyCallback(window_, key_cb);
+
+  draw_full();
+  if (!shown) {
+    // The frame above, swapped into the unmapped window, may have been
+    // dropped: it is drawn again once the window is shown.
+    glfwShowWindow(window_);
+    draw_full();
+  }
+  if (frame_log_) *frame_log_ << "shown_ms " << ms_between(options_.start, Clock::now()) << '\n';
+  return true;
+}
+
+bool Window::show_painted_frame() {
+  if (!frame_) return false;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return false;
+  Visual* visual = attributes.visual;
+  const int screen = XScreenNumberOfScreen(attributes.screen);
+  // Painted as 32-bit pixels of a true-colour visual, through the screen's
+  // own graphics context; anything else waits for OpenGL.
+  if (visual == nullptr || visual->c_class != TrueColor ||
+      attributes.depth != DefaultDepth(display_, screen)) {
+    return false;
+  }
+  const TextFrame& text = frame_->text;
+  GlyphTexture& glyphs = glyph_texture(frame_->font_handle,
+                                       cell_box(window_w_px_, window_h_px_, text.cols, text.rows));
+  const GlyphAtlas& atlas = glyphs.atlas;
+  placement_ = centred_grid(window_w_px_, window_h_px_, text.cols * atlas.cell_width_px,
+                            text.rows * atlas.cell_height_px);
+  build_geometry(text, atlas, blink_visible_at(Clock::now()), geometry_);
+  const std::vector<Rgb> colors =
+      paint_frame(geometry_, atlas, window_w_px_, window_h_px_, placement_);
+  std::vector<uint32_t> pixels(colors.size());
+  std::transform(colors.begin(), colors.end(), pixels.begin(), [visual](const Rgb& color) {
+    return static_cast<uint32_t>(pixel_of(visual, color));
+  });
+  XImage* image =
+      XCreateImage(display_, visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0,
+                   reinterpret_cast<char*>(pixels.data()), static_cast<unsigned>(window_w_px_),
+                   static_cast<unsigned>(window_h_px_), 32, 0);
+  if (image == nullptr) return false;
+  const bool usable = image->bits_per_pixel == 32;
+  if (usable) {
+    // The pixels are in this machine's byte order; Xlib converts them.
+    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    set_window_background(geometry_.clear_color);
+    // Shown first and painted right after: pixels put into a window that
+    // is not mapped yet are lost, and a window manager maps it in its own
+    // time (glfwShowWindow waits for that). Meanwhile the window shows its
+    // background colour.
+    glfwShowWindow(window_);
+    XPutImage(display_, x_window_, DefaultGC(display_, screen), image, 0, 0, 0, 0,
+              static_cast<unsigned>(window_w_px_), static_cast<unsigned>(window_h_px_));
+    XFlush(display_);
+  }
+  image->data = nullptr;  // the pixels belong to the vector
+  XDestroyImage(image);
+  if (usable && frame_log_) {
+    *frame_log_ << "painted_ms " << ms_between(options_.start, Clock::now()) << '\n';
+  }
+  return usable;
+}
+
+bool Window::make_own_context() {
+  display_ = glfwGetX11Display();
+  x_window_ = glfwGetX11Window(window_);
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return false;
+  const VisualID visual_id = XVisualIDFromVisual(attributes.visual);
+  const int screen = XScreenNumberOfScreen(attributes.screen);
+  const int wanted[] = {GLX_X_RENDERABLE,
+                        True,
+                        GLX_DRAWABLE_TYPE,
+                        GLX_WINDOW_BIT,
+                        GLX_RENDER_TYPE,
+                        GLX_RGBA_BIT,
+                        GLX_DOUBLEBUFFER,
+                        True,
+                        GLX_RED_SIZE,
+                        8,
+                        GLX_GREEN_SIZE,
+                        8,
+                        GLX_BLUE_SIZE,
+                        8,
+                        None};
+  int count = 0;
+  GLXFBConfig* configs = glXChooseFBConfig(display_, screen, wanted, &count);
+  GLXFBConfig chosen = nullptr;
+  for (int i = 0; i < count && chosen == nullptr; ++i) {
+    int config_visual = 0;
+    if (glXGetFBConfigAttrib(display_, configs[i], GLX_VISUAL_ID, &config_visual) == Success &&
+        static_cast<VisualID>(config_visual) == visual_id) {
+      chosen = configs[i];
+    }
+  }
+  if (configs != nullptr) XFree(configs);
+  if (chosen == nullptr) return false;
+  own_context_ = glXCreateNewContext(display_, chosen, GLX_RGBA_TYPE, nullptr, True);
+  if (own_context_ == nullptr) return false;
+  if (glXMakeCurrent(display_, x_window_, own_context_) != True) {
+    glXDestroyContext(display_, own_context_);
+    own_context_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void Window::swap_buffers() {
+  if (own_context_ != nullptr) {
+    glXSwapBuffers(display_, x_window_);
+  } else {
+    glfwSwapBuffers(window_);
+  }
+}
+
+void Window::close() {
+  // No more wake-ups from the game thread: GLFW is about to go.
+  platform_.set_frame_listener(nullptr);
+  if (window_ != nullptr) {
+    clear_glyph_textures();
+    if (own_context_ != nullptr) {
+      glXMakeCurrent(display_, None, nullptr);
+      glXDestroyContext(display_, own_context_);
+      own_context_ = nullptr;
+    }
+    glfwDestroyWindow(window_);
+    window_ = nullptr;
+  }
+  if (glfw_ready_) {
+    glfwTerminate();
+    glfw_ready_ = false;
+  }
 }
 
 void Window::wait_for_events() {
-  // Events Xlib has already read would not wake poll().
-  if (XPending(display_) > 0) return;
-  int timeout_ms = -1;  // nothing due: sleep until an event or the game
-  if (const std::optional<Clock::time_point> deadline = next_deadline()) {
-    const double ms = std::ceil(ms_between(Clock::now(), *deadline));
-    timeout_ms = static_cast<int>(std::clamp(ms, 0.0, 60000.0));
+  if (redraw_wanted_ && !awaited_size_) {
+    glfwPollEvents();
+    return;
   }
-  pollfd fds[2] = {{ConnectionNumber(display_), POLLIN, 0}, {wake_.fd(), POLLIN, 0}};
-  poll(fds, 2, timeout_ms);
+  // Nothing due: sleep until an event or the game's wake-up (there is no timer).
+  const std::optional<Clock::time_point> deadline = next_deadline();
+  if (!deadline) {
+    glfwWaitEvents();
+    return;
+  }
+  const double wait_s = std::chrono::duration<double>(*deadline - Clock::now()).count();
+  if (wait_s > 0) {
+    glfwWaitEventsTimeout(wait_s);
+  } else {
+    glfwPollEvents();
+  }
 }
 
 std::optional<Clock::time_point> Window::next_deadline() const {
@@ -344,26 +587,13 @@ void Window::take_game_updates() {
 }
 
 void Window::apply_window_changes(const WindowChanges& changes) {
-  if (changes.title) set_window_name(*changes.title);
-  if (changes.icon) apply_icon();
+  if (changes.title) glfwSetWindowTitle(window_, cp437_to_utf8(*changes.title).c_str());
+  if (changes.icon) apply_icon(window_);
   if (changes.smooth && *changes.smooth != smooth_) {
     smooth_ = *changes.smooth;
     clear_glyph_textures();
-    glutPostRedisplay();
+    redraw_wanted_ = true;
   }
-}
-
-void Window::set_window_name(const std::string& title) {
-  glutSetWindowTitle(title.c_str());
-  // The title bar of a modern window manager reads the UTF-8 name.
-  const Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
-  const std::string name = cp437_to_utf8(title);
-  for (const char* property : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
-    XChangeProperty(display_, drawable_, XInternAtom(display_, property, False), utf8, 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(name.data()),
-                    static_cast<int>(name.size()));
-  }
-  XFlush(display_);
 }
 
 CellSize Window::opening_size(int cols, int rows, int32_t font_handle) {
@@ -371,11 +601,11 @@ CellSize Window::opening_size(int cols, int rows, int32_t font_handle) {
   // at the largest whole-pixel cells that fit in the screen's usable part.
   const std::shared_ptr<const ScalableFont> font = platform_.font(font_handle);
   CellSize max_cell = font->natural_glyphs()->cell();
-  const int screen_w_px = glutGet(GLUT_SCREEN_WIDTH);
-  const int screen_h_px = glutGet(GLUT_SCREEN_HEIGHT);
-  if (screen_w_px > 0 && screen_h_px > 0) {
-    const CellSize box = cell_box(static_cast<int>(kUsableScreenShare * screen_w_px),
-                                  static_cast<int>(kUsableScreenShare * screen_h_px), cols, rows);
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+  if (mode != nullptr && mode->width > 0 && mode->height > 0) {
+    const CellSize box = cell_box(static_cast<int>(kUsableScreenShare * mode->width),
+                                  static_cast<int>(kUsableScreenShare * mode->height), cols, rows);
     max_cell = {std::min(max_cell.width_px, box.width_px),
                 std::min(max_cell.height_px, box.height_px)};
   }
@@ -389,18 +619,17 @@ void Window::take_frame(std::shared_ptr<const PublishedFrame> frame) {
   frame_ = std::move(frame);
   // The blink redraws cells of the frame drawn last; a new one is drawn whole first.
   frame_blinks_ = false;
+  redraw_wanted_ = true;
   const FittedGrid grid{frame_->text.cols, frame_->text.rows, frame_->font_handle};
-  if (grid != fitted_) {
-    fitted_ = grid;
-    const CellSize size = opening_size(grid.cols, grid.rows, grid.font_handle);
-    if (size.width_px != window_w_px_ || size.height_px != window_h_px_) {
-      glutReshapeWindow(size.width_px, size.height_px);
-      awaited_size_ = size;
-      awaited_until_ = Clock::now() + kResizeWait;
-      return;
-    }
-  }
-  glutPostRedisplay();
+  if (grid == fitted_) return;
+  fitted_ = grid;
+  const CellSize size = opening_size(grid.cols, grid.rows, grid.font_handle);
+  if (size.width_px == window_w_px_ && size.height_px == window_h_px_) return;
+  // The new grid is drawn as soon as the window has its size, in the same
+  // pass of the loop that learns of it.
+  glfwSetWindowSize(window_, size.width_px, size.height_px);
+  awaited_size_ = size;
+  awaited_until_ = Clock::now() + kResizeWait;
 }
 
 GlyphTexture& Window::glyph_texture(int32_t font_handle, CellSize max_cell) {
@@ -415,30 +644,46 @@ GlyphTexture& Window::glyph_texture(int32_t font_handle, CellSize max_cell) {
   if (glyph_textures_.size() >= kCachedGlyphSets) {
     GlyphTexture& oldest = glyph_textures_.back();
     if (drawn_glyphs_ == &oldest) drawn_glyphs_ = nullptr;
-    glDeleteTextures(1, &oldest.texture);
+    if (oldest.texture != 0) glDeleteTextures(1, &oldest.texture);
     glyph_textures_.pop_back();
   }
   GlyphTexture& entry = glyph_textures_.emplace_front();
   entry.font_handle = font_handle;
   entry.max_cell = max_cell;
   entry.atlas = make_atlas(platform_.font(font_handle)->glyphs_fitting(max_cell, smooth_));
+  return entry;
+}
+
+void Window::upload_texture(GlyphTexture& glyphs) {
+  if (glyphs.texture != 0) return;
   // Every texel lands on one screen pixel: the glyphs are made at the size
   // shown, so no filtering is wanted.
-  glGenTextures(1, &entry.texture);
-  glBindTexture(GL_TEXTURE_2D, entry.texture);
+  glGenTextures(1, &glyphs.texture);
+  glBindTexture(GL_TEXTURE_2D, glyphs.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, entry.atlas.width_px, entry.atlas.height_px, 0,
-               GL_ALPHA, GL_UNSIGNED_BYTE, entry.atlas.coverage.data());
-  return entry;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, glyphs.atlas.width_px, glyphs.atlas.height_px, 0,
+               GL_ALPHA, GL_UNSIGNED_BYTE, glyphs.atlas.coverage.data());
 }
 
 void Window::clear_glyph_textures() {
-  for (GlyphTexture& entry : glyph_textures_) glDeleteTextures(1, &entry.texture);
+  for (GlyphTexture& entry : glyph_textures_) {
+    if (entry.texture != 0) glDeleteTextures(1, &entry.texture);
+  }
   glyph_textures_.clear();
   drawn_glyphs_ = nullptr;
+}
+
+void Window::set_window_background(const Rgb& color) {
+  if (window_background_ == color) return;
+  window_background_ = color;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return;
+  const Visual* visual = attributes.visual;
+  if (visual == nullptr || (visual->c_class != TrueColor && visual->c_class != DirectColor)) return;
+  XSetWindowBackground(display_, x_window_, pixel_of(visual, color));
 }
 
 void Window::key(const KeyEvent& event) {
@@ -463,25 +708,12 @@ void Window::key(const KeyEvent& event) {
   }
 }
 
-void Window::closed() {
-  // freeglut destroys the window after this returns.
-  closed_by_user_ = true;
-  leaving_ = true;
-  window_open_ = false;
-  drawn_glyphs_ = nullptr;
-}
-
-void Window::reshape(int width_px, int height_px) {
+void Window::framebuffer_resized(int width_px, int height_px) {
   window_w_px_ = width_px;
   window_h_px_ = height_px;
-  // Whatever size came, the grid is drawn into it now (freeglut redraws
-  // after every reshape).
+  // Whatever size came, the grid is drawn into it now.
   awaited_size_.reset();
-}
-
-void Window::display() {
-  if (awaited_size_) return;  // the grid waits for its window size
-  draw_full();
+  redraw_wanted_ = true;
 }
 
 bool Window::blink_visible_at(Clock::time_point when) const {
@@ -496,46 +728,29 @@ Clock::time_point Window::next_blink_flip(Clock::time_point when) const {
          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(next_s));
 }
 
-bool Window::sync_window_size() {
-  ::Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  if (XGetGeometry(display_, drawable_, &root, &x, &y, &width, &height, &border, &depth) == 0) {
-    return false;
-  }
-  if (static_cast<int>(width) == window_w_px_ && static_cast<int>(height) == window_h_px_) {
-    return false;
-  }
-  window_w_px_ = static_cast<int>(width);
-  window_h_px_ = static_cast<int>(height);
-  return true;
-}
-
 void Window::resize_buffers() {
   // Mesa's software renderer looks up the window's size only after a swap:
   // the first frame after a resize would be drawn at the old size. A swap
   // first, of a back buffer that still holds the frame on screen (that
   // renderer keeps it), changes nothing to see and sets the new size.
   // (The first frame needs none: the window was made at its size.)
-  if (software_renderer_ && buffers_w_px_ > 0) glutSwapBuffers();
+  if (software_renderer_ && buffers_w_px_ > 0) swap_buffers();
   glViewport(0, 0, window_w_px_, window_h_px_);
   buffers_w_px_ = window_w_px_;
   buffers_h_px_ = window_h_px_;
 }
 
 void Window::draw_full() {
-  if (!frame_ || !window_open_) return;
+  redraw_wanted_ = false;
+  if (!frame_ || window_ == nullptr) return;
   const Clock::time_point started = Clock::now();
   // The window may have a new size whose notice has not come yet.
-  sync_window_size();
+  glfwGetFramebufferSize(window_, &window_w_px_, &window_h_px_);
   if (window_w_px_ != buffers_w_px_ || window_h_px_ != buffers_h_px_) resize_buffers();
   const TextFrame& text = frame_->text;
   GlyphTexture& glyphs = glyph_texture(frame_->font_handle,
                                        cell_box(window_w_px_, window_h_px_, text.cols, text.rows));
+  upload_texture(glyphs);
   drawn_glyphs_ = &glyphs;
   const GlyphAtlas& atlas = glyphs.atlas;
   placement_ = centred_grid(window_w_px_, window_h_px_, text.cols * atlas.cell_width_px,
@@ -544,12 +759,13 @@ void Window::draw_full() {
   frame_blinks_ = frame_blinks(text, atlas);
   blink_flip_at_ = next_blink_flip(started);
   build_geometry(text, atlas, drawn_blink_visible_, geometry_);
+  set_window_background(geometry_.clear_color);
   const Clock::time_point built = Clock::now();
 
   draw(glyphs, /*clear=*/true);
   if (frame_log_) glFinish();
   const Clock::time_point drawn = Clock::now();
-  glutSwapBuffers();
+  swap_buffers();
 
   if (frame_log_) {
     const Clock::time_point ended = Clock::now();
@@ -571,8 +787,12 @@ void Window::draw_blink() {
   const bool visible = blink_visible_at(started);
   blink_flip_at_ = next_blink_flip(started);
   if (visible == drawn_blink_visible_ || drawn_glyphs_ == nullptr || awaited_size_) return;
-  if (copy_sub_buffer_ == nullptr || sync_window_size()) {
-    // Without a way to show part of the back buffer, every frame is whole.
+  int width_px = 0;
+  int height_px = 0;
+  glfwGetFramebufferSize(window_, &width_px, &height_px);
+  if (copy_sub_buffer_ == nullptr || width_px != window_w_px_ || height_px != window_h_px_) {
+    // Without a way to show part of the back buffer, or in a window whose
+    // size changed, the frame is drawn whole.
     draw_full();
     return;
   }
@@ -627,10 +847,10 @@ void Window::draw(const GlyphTexture& glyphs, bool clear) {
   if (!geometry_.backgrounds.empty()) {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(geometry_.backgrounds.size() * sizeof(ColorVertex)),
-                 geometry_.backgrounds.data(), GL_STREAM_DRAW);
+    gl_.bind_buffer(GL_ARRAY_BUFFER, buffers_[0]);
+    gl_.buffer_data(GL_ARRAY_BUFFER,
+                    static_cast<GLsizeiptr>(geometry_.backgrounds.size() * sizeof(ColorVertex)),
+                    geometry_.backgrounds.data(), GL_STREAM_DRAW);
     glVertexPointer(2, GL_FLOAT, sizeof(ColorVertex),
                     reinterpret_cast<const void*>(offsetof(ColorVertex, x)));
     glColorPointer(3, GL_UNSIGNED_BYTE, sizeof(ColorVertex),
@@ -645,10 +865,10 @@ void Window::draw(const GlyphTexture& glyphs, bool clear) {
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_BLEND);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers_[1]);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(geometry_.glyphs.size() * sizeof(GlyphVertex)),
-                 geometry_.glyphs.data(), GL_STREAM_DRAW);
+    gl_.bind_buffer(GL_ARRAY_BUFFER, buffers_[1]);
+    gl_.buffer_data(GL_ARRAY_BUFFER,
+                    static_cast<GLsizeiptr>(geometry_.glyphs.size() * sizeof(GlyphVertex)),
+                    geometry_.glyphs.data(), GL_STREAM_DRAW);
     glVertexPointer(2, GL_FLOAT, sizeof(GlyphVertex),
                     reinterpret_cast<const void*>(offsetof(GlyphVertex, x)));
     glTexCoordPointer(2, GL_FLOAT, sizeof(GlyphVertex),
@@ -658,48 +878,32 @@ void Window::draw(const GlyphTexture& glyphs, bool clear) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.glyphs.size()));
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  gl_.bind_buffer(GL_ARRAY_BUFFER, 0);
   glDisableClientState(GL_COLOR_ARRAY);
   glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-int Window::finish() {
-  platform_.set_frame_listener(nullptr);
-  if (!game_done()) {
-    // Closed from the window: every wait of the game now throws ProgramExit.
-    platform_.request_close();
-    if (game_result_.wait_for(kShutdownGrace) != std::future_status::ready) {
-      // The game is inside a step that does not wait; the user asked to end
-      // at once, so do not wait for it.
-      std::fflush(nullptr);
-      std::_Exit(0);
-    }
-  }
+int Window::finish(int window_status) {
+  close();
+  // Closed from the window (or the window failed): every wait of the game
+  // now throws ProgramExit, and the game unwinds from wherever it is; a
+  // SAVE under way finishes first.
+  if (!game_done()) platform_.request_close();
   game_thread_.join();
-  const int status = game_result_.get();
-  return closed_by_user_ ? 0 : status;
+  const int game_status = game_result_.get();
+  if (window_status != 0) return window_status;
+  return closed_by_user_ ? 0 : game_status;
 }
-
-// Mesa's software renderer (llvmpipe) shares every frame out among worker
-// threads, one per core. A text grid is a small frame: waking those threads
-// and waiting for them costs more than the drawing they share (a full
-// 80x50 redraw took about a third longer with them under Xvfb), so unless
-// the user has chosen a number, it draws in the window's own thread. Other
-// drivers ignore the variable. It must be set before the driver loads and
-// while no other thread runs, since setenv races with getenv.
-void prefer_one_renderer_thread() { setenv("LP_NUM_THREADS", "0", /*overwrite=*/0); }
 
 }  // namespace
 
-int run_window(int& argc, char** argv, DesktopPlatform& platform, const std::function<int()>& game,
+int run_window(DesktopPlatform& platform, const std::function<int()>& game,
                const WindowOptions& options) {
-  prefer_one_renderer_thread();
   Window window(platform, options);
-  // The game draws its first screen while GLUT and OpenGL start up.
+  // The game draws its first screen while GLFW and OpenGL start up.
   window.start_game(game);
-  window.init(argc, argv);
-  window.run();
-  return window.finish();
+  const int window_status = window.run();
+  return window.finish(window_status);
 }
 
 }  // namespace grimewell::platform::desktop

@@ -1,5 +1,6 @@
-// The desktop window: runs its event loop on the calling (main) thread and the
-// game on a thread of its own, and draws the platform's screen.
+// The desktop window (GLFW, OpenGL): runs its event loop on the calling
+// (main) thread and the game on a thread of its own, and draws the
+// platform's screen.
 #pragma once
 
 #include <chrono>
@@ -10,9 +11,11 @@
 namespace grimewell::platform::desktop {
 
 // Writes frame timings to the named file when set (tests and measurements
-// only): the start-up steps ("start_ms ..."), "first_frame_ms N" once,
-// "draw_ms N" for every frame, "blink_ms N" for every blink, and "key B..."
-// with the bytes of every key put in the key ring.
+// only): "painted_ms N" when the window is shown with its first frame
+// painted without OpenGL, "first_frame_ms N" at the first OpenGL frame,
+// "shown_ms N" when OpenGL has taken over, the start-up steps ("start_ms
+// ..."), "draw_ms N" for every OpenGL frame, "blink_ms N" for every blink,
+// and "key B..." with the bytes of every key put in the key ring.
 inline constexpr const char* kFrameLogEnv = "GRIMEWELL_TEST_FRAME_LOG";
 
 struct WindowOptions {
@@ -20,10 +23,13 @@ struct WindowOptions {
   std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 };
 
-// Opens the window, starts `game` on its own thread and runs until the game
-// ends (its ProgramExit status is returned) or the window is closed or
-// Ctrl+C is pressed (the program ends at once with status 0).
-int run_window(int& argc, char** argv, DesktopPlatform& platform, const std::function<int()>& game,
+// Starts `game` on its own thread, opens the window with the game's first
+// screen and runs until the game ends (its status is returned) or the
+// window is closed or Ctrl+C or Pause/Break is pressed (status 0: the
+// game's waits then throw ProgramExit and its thread is joined before this
+// returns). A window that cannot be opened (no display, no OpenGL 1.5)
+// gives one line on standard error and status 1.
+int run_window(DesktopPlatform& platform, const std::function<int()>& game,
                const WindowOptions& options);
 
 }  // namespace grimewell::platform::desktop
