@@ -157,9 +157,10 @@ INSTANTIATE_TEST_SUITE_P(BoxWidths, TrueTypeGlyphFitTest, testing::Range(1, kMax
                            return std::to_string(width.param) + "px";
                          });
 
-// Windows at whose cell sizes the font used to lose the bottom row of its
-// descenders or rows of "_": their boxes (by the window's own rule, for
-// the 80x50 grid) are among those tried above and give those cells.
+// Windows at whose cell sizes the font, drawn at its plain size, loses the
+// bottom row of its descenders or rows of "_": their boxes (by the window's
+// own rule, for the 80x50 grid) are among those tried above and give those
+// cells.
 TEST(TrueTypeGlyphFitSizesTest, WindowsThatCutDescendersAreAmongTheBoxes) {
   const std::shared_ptr<const ScalableFont> font =
       truetype_font(read_file(kDejaVuBold), kGameFontHeightPx, kGameFontOptions);
