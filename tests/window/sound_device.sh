@@ -14,16 +14,8 @@
 . "$(dirname "$0")/lib.bash"
 
 start_xvfb
-export HOME="$WORK"
 HEARD="$WORK/heard.raw"
-cat >"$HOME/.asoundrc" <<ALSA
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$HEARD"
-  format "raw"
-}
-ALSA
+recording_audio_env "$HEARD"
 
 # Fails when the game used more than half a core over the next 5 s.
 check_not_spinning() { # WHAT
