@@ -69,11 +69,7 @@ start_game
 open_sound_player
 rm -f "$HEARD"
 keys 1
-for _ in $(seq 300); do
-  [ -s "$HEARD" ] && break
-  sleep 0.1
-done
-[ -s "$HEARD" ] || fail "the cue never reached the sound device"
+wait_until "the cue's samples at the sound device" non_empty "$HEARD"
 close_now "a cue playing in the sound player"
 
 start_game

@@ -320,6 +320,21 @@ cpu_share_over() { # SECONDS
 # Seconds between two now_ns readings.
 seconds_between() { awk -v ns=$(($2 - $1)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'; }
 
+# Waits until COMMAND succeeds, trying it every tenth of a second; after
+# 30 s (only a fault takes that long) the test fails, saying WHAT was not seen.
+wait_until() { # WHAT COMMAND...
+  local what="$1"
+  shift
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "not seen in 30 s: $what"
+}
+
+# A file with something in it.
+non_empty() { [ -s "$1" ]; }
+
 # Waits for the game to end, up to SECONDS (default 30: only a program that
 # does not end takes that long). Returns 1 if it still runs.
 wait_for_exit() { # [SECONDS]
