@@ -2,7 +2,8 @@
 # Figures of the desktop program with no audio device, printed and not
 # judged: CPU at the prompt, the time from start to the first frame, full
 # 80x50 redraw times, how long the sound player's eight cues hold the game,
-# and how soon the program ends after its window is closed or Ctrl+Break.
+# and how soon the program ends after its window is closed or Ctrl+C is
+# pressed.
 #
 # Run after a build with the desktop program (Xvfb, xdotool and ImageMagick
 # as for the window tests):
@@ -48,7 +49,7 @@ start_game
 wait_for_screen title title_screen
 start="$(now_ns)"
 keys ctrl+c
-report_exit "Ctrl+Break on the title screen" "$start"
+report_exit "Ctrl+C on the title screen" "$start"
 
 # Without audio the cues pass in a moment (only the fanfare keeps its
 # quarter second); played they would take about ten seconds. The figure

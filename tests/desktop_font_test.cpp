@@ -233,6 +233,29 @@ TEST(GridPlacementTest, CellsFitTheWindowAndTheGridIsCentred) {
   }
 }
 
+// A new window shows its grid in the font's own cells when the usable part
+// of the screen (90 %) has room for it, else in the largest whole-pixel
+// cells of the font's shape that fit there; a screen of unknown size takes
+// the font's own.
+TEST(OpeningCellTest, FontsOwnCellUnlessTheScreenIsTooSmall) {
+  struct Case {
+    int cols, rows, screen_w_px, screen_h_px;
+    CellSize cell;
+  };
+  const Case cases[] = {
+      {80, 50, 0, 0, {9, 18}},      {80, 50, 1920, 1200, {9, 18}},
+      {80, 50, 800, 1000, {9, 18}},  // exactly room for 9x18
+      {80, 50, 799, 1000, {8, 16}},  // a pixel short: the shape kept
+      {80, 50, 1280, 800, {7, 14}}, {40, 25, 1280, 800, {9, 18}},
+  };
+  const std::shared_ptr<const ScalableFont> font = builtin_font();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.cols << "x" << c.rows << " on " << c.screen_w_px << "x" << c.screen_h_px);
+    EXPECT_EQ(opening_cell(*font, c.cols, c.rows, c.screen_w_px, c.screen_h_px, false), c.cell);
+  }
+}
+
 TEST(GlyphAtlasTest, TilesHoldTheGlyphsWithBlankBorders) {
   const GlyphSet set = builtin_glyphs();
   const GlyphAtlas atlas = make_atlas(set);

@@ -1,29 +1,25 @@
 #!/bin/bash
 # Closing the window at any moment ends the program cleanly (status 0, no
-# crash, nothing from the window's libraries on standard error) and never leaves a partial
-# saved game: at the title's key wait, at a line read, during a delay, while
-# a cue plays, at the end message and right after SAVE.
+# crash, nothing on standard error) and never leaves a partial saved game:
+# at the title's key wait, at a line read, during a delay, while a cue
+# plays, at the end message and right after SAVE. Each close goes out once
+# the test has seen the game reach its moment.
 . "$(dirname "$0")/lib.bash"
-. "$(dirname "$0")/steps.bash"
 
 CLOSE="$BUILD_DIR/grimewell-close-window"
+LOG="$ARTIFACTS/frames.log"
+export GRIMEWELL_TEST_FRAME_LOG="$LOG"
 start_xvfb
-export HOME="$WORK"
-# A sound device that takes the samples (ALSA's null device), so that cues
-# really play.
-cat >"$HOME/.asoundrc" <<'ALSA'
-pcm.!default { type null }
-ctl.!default { type hw card 99 }
-ALSA
-# Saved games go next to the program: a copy of it in the work folder.
-cp "$GRIMEWELL" "$WORK/grimewell"
-GRIMEWELL="$WORK/grimewell"
+# A sound device that takes the samples and records them, so that cues
+# really play and the test sees when one does.
+HEARD="$WORK/heard.raw"
+recording_audio_env "$HEARD"
 
 # Closes the window the way a window manager does and waits (a bound only a
 # hang can reach) for the program to end with status 0 and a clean stderr.
 close_now() { # WHAT
   local status=0
-  "$CLOSE" "$WID"
+  x_client "$CLOSE" "$WID"
   for _ in $(seq 300); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
@@ -53,34 +49,52 @@ keys n
 wait_for_screen name-question name_question
 close_now "line read at the name question"
 
+# The first location's heading is followed by a half-second delay, and the
+# game publishes the heading's screen as the delay begins: the close goes
+# out once the window has drawn a frame after the key that starts it.
 start_at_sound_question
 keys n
 type_text tester
 keys Return
 wait_for_screen welcome welcome_screen
-keys space  # the first location's heading is followed by a delay
+before_key="$(log_lines "$LOG")"
+keys space
+key_line="$(wait_for_log_line "$LOG" "$before_key" '^key 32$')"
+wait_for_log_line "$LOG" "$key_line" '^draw_ms' >/dev/null
 close_now "delay at the first location"
 
-start_at_sound_question
-keys x
-sleep 0.5
+# The first cue holds the game for about a second and a half; the close
+# goes out once its samples reach the sound device.
+start_game
+open_sound_player
+rm -f "$HEARD"
 keys 1
+wait_until "the cue's samples at the sound device" non_empty "$HEARD"
 close_now "a cue playing in the sound player"
 
-start_at_sound_question
-keys x
-sleep 0.5
+start_game
+open_sound_player
 keys 9
-end_message() { has_ink "$(row_ink "$1" 13 50 "$BLUE")"; }
-wait_for_screen end-message end_message
+wait_for_screen end-message sound_player_end
 close_now "the end message"
 
 # A save that completes, then one closed at once: the saved game is the
 # old one or the new one, whole, and no temporary file is left.
 start_game
-first_save y
-sleep 1
-full_lines="$SAVED_LINES"
+play_to_location y
+first_prompt="$(prompt_row "$ARTIFACTS/4-location.png")"
+type_text save
+keys Return
+# The prompt after the save's messages: the save is over, and the game
+# takes the next command's keys.
+prompt_after_save() { # FILE
+  local row
+  row="$(prompt_row "$1")"
+  [ -n "$row" ] && [ "$row" -gt "$first_prompt" ]
+}
+wait_for_screen saved prompt_after_save
+[ -s "$WORK/TESTER.GRW" ] || fail "the first save wrote nothing"
+full_lines="$(wc -l <"$WORK/TESTER.GRW")"
 type_text save
 keys Return
 close_now "right after SAVE"

@@ -1,6 +1,7 @@
 #!/bin/bash
-# Closing the window, or Ctrl+Break, ends the program in the middle of a line
-# read, with status 0. (How fast: bench/window_idle.sh.)
+# Closing the window, or Ctrl+C in it, ends the program, with status 0: the
+# close in the middle of a line read, Ctrl+C at the title's key wait. (How
+# fast: bench/window_idle.sh.)
 . "$(dirname "$0")/lib.bash"
 
 CLOSE="$BUILD_DIR/grimewell-close-window"
@@ -19,11 +20,11 @@ check_ends() { # WHAT
 
 start_game
 play_to_location n
-"$CLOSE" "$WID"
+x_client "$CLOSE" "$WID"
 check_ends "window closed at the prompt"
 
 start_game
 wait_for_screen title title_screen
 keys ctrl+c
-check_ends "Ctrl+Break on the title screen"
+check_ends "Ctrl+C on the title screen"
 echo "close window: OK"

@@ -7,9 +7,6 @@
 
 start_xvfb
 no_audio_env
-# Saved games go next to the program: a copy of it in the work folder.
-cp "$GRIMEWELL" "$WORK/grimewell"
-GRIMEWELL="$WORK/grimewell"
 start_game
 first_save n
 type_text save

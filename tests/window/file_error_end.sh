@@ -8,9 +8,6 @@
 
 start_xvfb
 no_audio_env
-# Saved games go next to the program: a copy of it in the work folder.
-cp "$GRIMEWELL" "$WORK/grimewell"
-GRIMEWELL="$WORK/grimewell"
 mkdir "$WORK/TESTER.GRW"
 start_game
 wait_for_screen title title_screen

@@ -8,26 +8,31 @@ no_audio_env
 start_game
 
 for _ in $(seq 600); do
-  [ "$(xdotool getwindowname "$WID")" = "Grimewell V3.82" ] && break
+  [ "$(x_client xdotool getwindowname "$WID")" = "Grimewell V3.82" ] && break
   sleep 0.05
 done
-[ "$(xdotool getwindowname "$WID")" = "Grimewell V3.82" ] ||
-  fail "window title is '$(xdotool getwindowname "$WID")'"
-xprop -id "$WID" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "window has no 32x32 icon"
-xprop -id "$WID" WM_CLASS | grep -q '= "grimewell", "Grimewell"$' ||
-  fail "window class is $(xprop -id "$WID" WM_CLASS)"
-xprop -id "$WID" _NET_WM_NAME | grep -q '= "Grimewell V3.82"$' ||
-  fail "window's UTF-8 name is $(xprop -id "$WID" _NET_WM_NAME)"
+[ "$(x_client xdotool getwindowname "$WID")" = "Grimewell V3.82" ] ||
+  fail "window title is '$(x_client xdotool getwindowname "$WID")'"
+icon="$(x_client xprop -id "$WID" _NET_WM_ICON)"
+grep -q "Icon (32 x 32)" <<<"$icon" || fail "window has no 32x32 icon"
+class="$(x_client xprop -id "$WID" WM_CLASS)"
+grep -q '= "grimewell", "Grimewell"$' <<<"$class" || fail "window class is $class"
+name="$(x_client xprop -id "$WID" _NET_WM_NAME)"
+grep -q '= "Grimewell V3.82"$' <<<"$name" || fail "window's UTF-8 name is $name"
+
+# The cells of the TrueType font as the program picks them, which must
+# differ from the built-in font's for the check to tell the fonts apart.
+title_cell="$(font_cell 40 25)"
+game_cell="$(font_cell 80 50)"
+builtin_cell="$(GRIMEWELL_TEST_NO_FONT=1 font_cell 40 25)"
+echo "cells: title $title_cell, game $game_cell (built-in font: $builtin_cell)"
+[ "$title_cell" != "$builtin_cell" ] || fail "the TrueType font's cells are the built-in font's"
 
 wait_for_screen 1-title title_screen
 [ "$(pixel "$ARTIFACTS/1-title.png" 2 2)" = "$BLUE" ] || fail "background is not blue"
 size="$(window_size)"
-cell_w=$((${size%x*} / 40))
-cell_h=$((${size#*x} / 25))
-[ $((cell_w * 40))x$((cell_h * 25)) = "$size" ] || fail "window $size is no 40x25 grid"
-if [ "$cell_h" -lt 18 ] || [ "$cell_w" -eq 9 ]; then
-  fail "cells of ${cell_w}x${cell_h}: not the TrueType font"
-fi
+[ "$size" = "$((40 * ${title_cell%x*}))x$((25 * ${title_cell#*x}))" ] ||
+  fail "title window $size, not 40x25 cells of $title_cell: not the TrueType font"
 
 # Row 19 blinks: seen with and without ink (within a second or so; the
 # bound of 300 screenshots is only against a row that never changes).
@@ -43,5 +48,6 @@ done
 
 play_to_location n
 size="$(window_size)"
-[ "$size" = "$((cell_w * 80))x$((cell_h * 50))" ] || fail "game window $size does not fit 80x50 cells"
-echo "game screens: OK (cells ${cell_w}x${cell_h})"
+[ "$size" = "$((80 * ${game_cell%x*}))x$((50 * ${game_cell#*x}))" ] ||
+  fail "game window $size, not 80x50 cells of $game_cell"
+echo "game screens: OK"

@@ -3,21 +3,25 @@
 #
 # Every test script is run as: SCRIPT PATH-OF-GRIMEWELL ARTIFACTS-DIR
 #
-# The machine may be busy: every wait here is bounded only against a hang
-# (tens of seconds), never a measure of speed. Speed is reported by
-# bench/window_idle.sh.
+# The machine may be busy: every wait here is for something the test can
+# see (a screen, a line of the frame log, a file), bounded only against a
+# hang (tens of seconds), never a measure of speed. Speed is reported by
+# bench/window_idle.sh. Nothing is tried again blindly: an X client that
+# fails, above all one whose connection is refused, fails the test with its
+# message and the X server's log.
 
 set -eu
 
-GRIMEWELL="$1"
-# Where the test tools (grimewell-tone, grimewell-close-window) are built.
-export BUILD_DIR="$(dirname "$GRIMEWELL")"
+# Where the test tools (grimewell-tone, grimewell-close-window,
+# grimewell-cell-size) are built.
+export BUILD_DIR="$(dirname "$1")"
 ARTIFACTS="$2/$(basename "$0" .sh)"
 mkdir -p "$ARTIFACTS"
 WORK="$(mktemp -d)"
 XVFB_PID=""
 GAME_PID=""
 WID=""
+SCREEN_SIZE=""
 
 # Colours of the screen as drawn.
 BLUE="#0000AA"
@@ -34,6 +38,14 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+# A failure inside $(...) or a pipeline stops the test itself (see fail).
+trap 'exit 1' USR1
+
+# The game runs as a copy in the work folder. Its saved games go next to the
+# program, so none left anywhere else (a build/TESTER.GRW from playing)
+# changes what a test sees, and a test's own saves stay in its folder.
+cp "$1" "$WORK/grimewell"
+GRIMEWELL="$WORK/grimewell"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -43,21 +55,47 @@ fail() {
     ls -l /tmp/.X11-unix >&2 2>/dev/null || true
     cat "$WORK/xvfb.log" >&2 2>/dev/null || true
   fi
+  # In a subshell ($(...), a pipeline) exit ends only the subshell.
+  if [ "$BASHPID" != "$$" ]; then kill -s USR1 "$$"; fi
   exit 1
 }
 
+# Runs an X client (xdotool, xwininfo, xprop, import, the test tools). Its
+# failure fails the test, with the client's message.
+x_client() { # COMMAND...
+  local status=0
+  "$@" 2>"$WORK/x_client.err" || status=$?
+  [ "$status" -eq 0 ] || fail "$1 ended with status $status: $(cat "$WORK/x_client.err")"
+  cat "$WORK/x_client.err" >&2
+}
+
 # A private X server on a display number it picks itself, with a screen of
-# 1280x1200 unless told otherwise.
+# SCREEN_SIZE: 1280x1200 unless told otherwise. It never resets: a server
+# resets when its last client disconnects and refuses a client that
+# connects meanwhile, as the game does right after an xdotool call.
 start_xvfb() { # [WIDTHxHEIGHT]
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1200}x24" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  SCREEN_SIZE="${1:-1280x1200}"
+  rm -f "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp -noreset \
+    3>"$WORK/display" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
+  # The display number is written once the server takes connections.
   for _ in $(seq 600); do
     [ -s "$WORK/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb ended at start-up"
     sleep 0.05
   done
   [ -s "$WORK/display" ] || fail "Xvfb did not start"
   DISPLAY=":$(cat "$WORK/display")"
   export DISPLAY
+}
+
+# Ends the X server and waits until it is gone: one still shutting down
+# would remove the socket of a new server on the same display number.
+stop_xvfb() {
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
 }
 
 # No sound device at all: ALSA's default device points at a card that does
@@ -71,12 +109,32 @@ ctl.!default { type hw card 99 }
 ALSA
 }
 
+# A sound device that records what it is given to FILE (raw 16-bit stereo):
+# ALSA's default device is its file plugin over its null device, which
+# takes samples as fast as they come. The file appears once the device is
+# opened.
+recording_audio_env() { # FILE
+  export HOME="$WORK"
+  cat >"$HOME/.asoundrc" <<ALSA
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$1"
+  format "raw"
+}
+ALSA
+}
+
 # Starts the game (its output in the work folder) and waits for its window.
 start_game() {
+  local found
   "$GRIMEWELL" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
   for _ in $(seq 600); do
-    WID="$(xdotool search --name '^Grimewell' 2>/dev/null | head -1 || true)"
+    # No window yet: status 1 and not a word. Anything said is a fault.
+    found="$(xdotool search --name '^Grimewell' 2>"$WORK/x_client.err" || true)"
+    [ -s "$WORK/x_client.err" ] && fail "xdotool search: $(cat "$WORK/x_client.err")"
+    WID="$(echo "$found" | head -1)"
     [ -n "$WID" ] && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "grimewell exited early: $(cat "$WORK/game.err")"
     sleep 0.05
@@ -84,30 +142,41 @@ start_game() {
   [ -n "$WID" ] || fail "no window appeared"
   # Without a window manager the window stays where it asked to be put,
   # one pixel off the screen's corner; move it fully onto the screen.
-  xdotool windowmove "$WID" 0 0 2>/dev/null || true
-  xdotool windowfocus --sync "$WID" 2>/dev/null || true
+  x_client xdotool windowmove "$WID" 0 0
+  x_client xdotool windowfocus --sync "$WID"
 }
 
 # Sends keys to the game window through the X server's input (XTEST).
 keys() {
-  xdotool windowfocus --sync "$WID" 2>/dev/null || true
-  xdotool key --delay 40 "$@"
+  x_client xdotool windowfocus --sync "$WID"
+  x_client xdotool key --delay 40 "$@"
 }
 type_text() {
-  xdotool windowfocus --sync "$WID" 2>/dev/null || true
-  xdotool type --delay 40 "$1"
+  x_client xdotool windowfocus --sync "$WID"
+  x_client xdotool type --delay 40 "$1"
 }
 
-window_size() { xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+window_size() {
+  x_client xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'
+}
 
 # Saves a screenshot of the game window as ARTIFACTS/NAME.png: the window's
 # area of the whole screen, every pixel of it (a capture of the window alone
 # loses its last column and row).
 shot() {
   local geometry
-  geometry="$(xwininfo -id "$WID" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-                                        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')"
-  import -window root -crop "$geometry" +repage "$ARTIFACTS/$1.png"
+  geometry="$(x_client xwininfo -id "$WID" |
+    awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+         /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')"
+  x_client import -window root -crop "$geometry" +repage "$ARTIFACTS/$1.png"
+}
+
+# The cell (WxH) in which the window opens a COLS x ROWS grid on this test's
+# screen, as the program's own code picks it from the installed font (the
+# built-in font when GRIMEWELL_TEST_NO_FONT=1).
+font_cell() { # COLS ROWS
+  "$BUILD_DIR/grimewell-cell-size" "$1" "$2" "$SCREEN_SIZE" ||
+    fail "grimewell-cell-size $1 $2 $SCREEN_SIZE failed"
 }
 
 # Fraction (0..1) of a screenshot's pixels in one text row (rows from 1 of
@@ -128,6 +197,39 @@ pixel() { # FILE X Y
 }
 
 has_ink() { awk -v v="$1" 'BEGIN {exit !(v > 0.001)}'; }
+
+# The text row (from 1) at which the game waits for a typed line, or nothing
+# when it does not: the lowest row with ink ends in the cursor, a bar a cell
+# wide in the lower quarter of a cell that holds no glyph. The cursor shows
+# only while a line is read, so this is the game at its prompt, ready for
+# the keys of a command (keys typed before are thrown away). For a
+# screenshot of a COLS x ROWS grid that fills the window (80x50 unless told).
+prompt_row() { # FILE [COLS ROWS]
+  local file="$1" cols="${2:-80}" rows="${3:-50}" w h row top height
+  w="$(identify -format '%w' "$file")"
+  h="$(identify -format '%h' "$file")"
+  row="$(convert "$file" -fill black -opaque "$BLUE" -fill white +opaque black -colorspace Gray \
+    -scale "1x${rows}!" -depth 16 txt:- | awk -F'[ ,:()]+' 'NR > 1 && $3 > 0 { row = $2 + 1 } END { print row }')"
+  [ -n "$row" ] || return 0
+  top=$(((row - 1) * h / rows))
+  height=$((row * h / rows - top))
+  convert "$file" -crop "${w}x${height}+0+${top}" +repage -fill black -opaque "$BLUE" \
+    -fill white +opaque black -colorspace Gray -depth 8 txt:- |
+    awk -F'[ ,:()]+' -v cell_w=$((w / cols)) -v cell_h="$height" -v row="$row" '
+      NR > 1 && $3 > 0 { ink[$1, $2] = 1; if ($1 > right) right = $1 }
+      END {
+        left = int(right / cell_w) * cell_w
+        for (y = 0; y < cell_h; ++y) {
+          whole = 1
+          for (x = left; x < left + cell_w; ++x) {
+            if (!((x, y) in ink)) whole = 0
+            else if (y < cell_h / 2) glyph = 1
+          }
+          if (whole && y >= cell_h * 3 / 4) bar = 1
+        }
+        if (bar && !glyph) print row
+      }'
+}
 
 # Retries a check on fresh screenshots until it holds (the game draws at its
 # own pace). CHECK is a function given the screenshot file.
@@ -158,13 +260,31 @@ every_frame_fits_its_window() { # LOG
 # Waits until the log has a full frame in a window of WxH; prints that line.
 wait_for_frame_in() { # LOG WxH
   local line=""
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     line="$(awk -v s="$2" '/^draw_ms/ && $6 == "window" && $7 == s { l = $0 } END { print l }' "$1")"
     [ -n "$line" ] && break
     sleep 0.1
   done
   [ -n "$line" ] || fail "no frame drawn in a window of $2"
   echo "$line"
+}
+
+# Lines in the log so far, for wait_for_log_line.
+log_lines() { # LOG
+  if [ -e "$1" ]; then wc -l <"$1"; else echo 0; fi
+}
+
+# Waits until a line after the first SKIP lines of the log matches PATTERN
+# (an awk regular expression); prints that line's number.
+wait_for_log_line() { # LOG SKIP PATTERN
+  local number=""
+  for _ in $(seq 600); do
+    number="$(awk -v skip="$2" -v p="$3" 'NR > skip && $0 ~ p { print NR; exit }' "$1" 2>/dev/null || true)"
+    [ -n "$number" ] && break
+    sleep 0.05
+  done
+  [ -n "$number" ] || fail "no line matching '$3' came to $1"
+  echo "$number"
 }
 
 # Pixel rows of a screenshot whose every pixel from LEFT over WIDTH is not
@@ -200,6 +320,21 @@ cpu_share_over() { # SECONDS
 # Seconds between two now_ns readings.
 seconds_between() { awk -v ns=$(($2 - $1)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'; }
 
+# Waits until COMMAND succeeds, trying it every tenth of a second; after
+# 30 s (only a fault takes that long) the test fails, saying WHAT was not seen.
+wait_until() { # WHAT COMMAND...
+  local what="$1"
+  shift
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  fail "not seen in 30 s: $what"
+}
+
+# A file with something in it.
+non_empty() { [ -s "$1" ]; }
+
 # Waits for the game to end, up to SECONDS (default 30: only a program that
 # does not end takes that long). Returns 1 if it still runs.
 wait_for_exit() { # [SECONDS]
@@ -219,16 +354,16 @@ title_screen() { # FILE: GRIMEWELL on row 6, the version line on row 14, row 3 e
 sound_question() { # FILE: the 80x50 screen with "Sound (y/n)?" on row 1 alone
   has_ink "$(row_ink "$1" 1 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 3 50 "$BLUE")"
 }
-name_question() { # FILE: the sound answer and the name prompt below it
-  has_ink "$(row_ink "$1" 5 50 "$BLUE")"
+name_question() { # FILE: the sound answer and the name prompt below it, waiting for the name
+  [ "$(prompt_row "$1")" = 5 ]
 }
 welcome_screen() { # FILE: welcome line, blank row, instructions down to row 20 and beyond
   has_ink "$(row_ink "$1" 1 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 2 50 "$BLUE")" &&
     has_ink "$(row_ink "$1" 20 50 "$BLUE")"
 }
-location_screen() { # FILE: the heading on row 1, nothing far below the prompt
+location_screen() { # FILE: the heading on row 1, the prompt waiting for a command, nothing below
   has_ink "$(row_ink "$1" 1 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 20 50 "$BLUE")" &&
-    ! has_ink "$(row_ink "$1" 40 50 "$BLUE")"
+    [ -n "$(prompt_row "$1")" ]
 }
 
 # The hidden sound player behind the letter x: its menu down to "9. QUIT"

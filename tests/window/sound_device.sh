@@ -14,16 +14,8 @@
 . "$(dirname "$0")/lib.bash"
 
 start_xvfb
-export HOME="$WORK"
 HEARD="$WORK/heard.raw"
-cat >"$HOME/.asoundrc" <<ALSA
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$HEARD"
-  format "raw"
-}
-ALSA
+recording_audio_env "$HEARD"
 
 # Fails when the game used more than half a core over the next 5 s.
 check_not_spinning() { # WHAT
@@ -56,11 +48,12 @@ end_game
 # ---- Sound on ---------------------------------------------------------------
 start_game
 play_to_location y
-[ -s "$HEARD" ] || fail "sound on, yet the beep never reached the sound device"
+wait_until "sound on, the beep at the sound device" non_empty "$HEARD"
 [ -n "$(audio_thread)" ] || fail "sound on, yet no audio thread"
 sleep 1
 check_not_spinning "sound on, at the prompt"
-device_open && fail "the sound device stays open after the beep has played"
+device_closed() { ! device_open; }
+wait_until "the sound device closed once the beep has played" device_closed
 end_game
 
 # The cues of the hidden sound player, then its end: the foreground cues

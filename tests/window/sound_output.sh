@@ -6,7 +6,6 @@
 . "$(dirname "$0")/lib.bash"
 
 TONE="$BUILD_DIR/grimewell-tone"
-export HOME="$WORK"
 
 # Plays FREQ_HZ for TICKS and prints "length_s freq_hz" of what was recorded:
 # from the first to the last sounding sample, and rising zero crossings per
@@ -14,14 +13,7 @@ export HOME="$WORK"
 record() { # FREQ_HZ TICKS NAME
   local raw="$ARTIFACTS/$3.raw"
   rm -f "$raw"
-  cat >"$HOME/.asoundrc" <<ALSA
-pcm.!default {
-  type file
-  slave.pcm "null"
-  file "$raw"
-  format "raw"
-}
-ALSA
+  recording_audio_env "$raw"
   "$TONE" "$1" "$2" || fail "grimewell-tone $1 $2 failed (status $?)"
   [ -s "$raw" ] || fail "nothing recorded for $3"
   od -An -v -td2 -w4 "$raw" | awk '

@@ -13,10 +13,7 @@ wait_for_screen title title_screen
 # The title waits for space or Enter; other keys still pass through the key
 # ring, which is what is checked. The "a" last marks the end of the typing.
 keys eacute ntilde sterling currency a
-for _ in $(seq 300); do
-  grep -q '^key 97$' "$LOG" && break
-  sleep 0.1
-done
+wait_for_log_line "$LOG" 0 '^key 97$' >/dev/null
 typed="$(awk '/^key / { sub(/^key /, ""); printf "%s%s", sep, $0; sep = "," }' "$LOG")"
 echo "keys in the ring: $typed"
 [ "$typed" = "130,164,156,97" ] || fail "typed é ñ £ ¤ a, the key ring got $typed"

@@ -241,4 +241,20 @@ GridPlacement centred_grid(int window_w_px, int window_h_px, int grid_w_px, int 
   return {half(window_w_px - grid_w_px), half(window_h_px - grid_h_px)};
 }
 
+CellSize opening_cell(const ScalableFont& font, int cols, int rows, int screen_w_px,
+                      int screen_h_px, bool smooth) {
+  // The part of the screen a new window may take, leaving room for panels
+  // and the title bar.
+  constexpr double kUsableScreenShare = 0.9;
+  const CellSize natural = font.natural_glyphs()->cell();
+  CellSize max_cell = natural;
+  if (screen_w_px > 0 && screen_h_px > 0) {
+    const CellSize box = cell_box(static_cast<int>(kUsableScreenShare * screen_w_px),
+                                  static_cast<int>(kUsableScreenShare * screen_h_px), cols, rows);
+    max_cell = {std::min(max_cell.width_px, box.width_px),
+                std::min(max_cell.height_px, box.height_px)};
+  }
+  return max_cell == natural ? natural : font.glyphs_fitting(max_cell, smooth).cell();
+}
+
 }  // namespace grimewell::platform::desktop

@@ -130,4 +130,11 @@ struct GridPlacement {
 };
 GridPlacement centred_grid(int window_w_px, int window_h_px, int grid_w_px, int grid_h_px);
 
+// The cell a new window gives a cols x rows grid in `font` on a screen of
+// screen_w_px x screen_h_px: the font's own when the usable part of the
+// screen has room for the grid, else the largest whole-pixel cell that fits
+// there. A screen of unknown size (0) gives the font's own cell.
+CellSize opening_cell(const ScalableFont& font, int cols, int rows, int screen_w_px,
+                      int screen_h_px, bool smooth);
+
 }  // namespace grimewell::platform::desktop

@@ -47,9 +47,6 @@ constexpr auto kFirstFrameWait = std::chrono::seconds(5);
 // manager may refuse or change the size, and then the grid is drawn into
 // whatever size the window has.
 constexpr auto kResizeWait = std::chrono::milliseconds(500);
-// The part of the screen a new window may take, leaving room for panels
-// and the title bar.
-constexpr double kUsableScreenShare = 0.9;
 // Glyph sets kept for sizes recently shown (a hand resize passes many).
 constexpr std::size_t kCachedGlyphSets = 4;
 // Task bars and window managers group and name windows by this class.
@@ -599,19 +596,12 @@ void Window::apply_window_changes(const WindowChanges& changes) {
 CellSize Window::opening_size(int cols, int rows, int32_t font_handle) {
   // The grid at its font's own size when the screen has room for it, else
   // at the largest whole-pixel cells that fit in the screen's usable part.
-  const std::shared_ptr<const ScalableFont> font = platform_.font(font_handle);
-  CellSize max_cell = font->natural_glyphs()->cell();
   GLFWmonitor* monitor = glfwGetPrimaryMonitor();
   const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
-  if (mode != nullptr && mode->width > 0 && mode->height > 0) {
-    const CellSize box = cell_box(static_cast<int>(kUsableScreenShare * mode->width),
-                                  static_cast<int>(kUsableScreenShare * mode->height), cols, rows);
-    max_cell = {std::min(max_cell.width_px, box.width_px),
-                std::min(max_cell.height_px, box.height_px)};
-  }
-  const CellSize cell = max_cell == font->natural_glyphs()->cell()
-                            ? max_cell
-                            : font->glyphs_fitting(max_cell, smooth_).cell();
+  const int screen_w_px = mode != nullptr ? mode->width : 0;
+  const int screen_h_px = mode != nullptr ? mode->height : 0;
+  const CellSize cell =
+      opening_cell(*platform_.font(font_handle), cols, rows, screen_w_px, screen_h_px, smooth_);
   return {cols * cell.width_px, rows * cell.height_px};
 }
 
