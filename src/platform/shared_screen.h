@@ -4,7 +4,8 @@
 //
 // Changes are counted by ScreenModel::version(), the one change tracker:
 // whoever wants to know whether the screen changed since it last looked
-// compares versions (row_version() gives the same count row by row). A listener, when set, hears of every change at once.
+// compares versions (row_version() gives the same count row by row). A listener, when set, hears of
+// every change at once.
 //
 // Threads: change() belongs to the game thread; read() and copy() may be
 // called from any thread. The listener runs on the game thread, after the
