@@ -96,9 +96,12 @@ class DesktopPlatform : public PlatformBase {
   // Called (on the game's thread) after every frame and window change; an
   // empty function stops the calls. Must be quick and must not block.
   void set_frame_listener(std::function<void()> listener);
+  // Calls the listener now, whether or not anything changed: the window's
+  // runner does so when the game has ended, since the game's last screen
+  // may already be published and the window would sleep on.
+  void notify_listener();
 
  private:
-  void notify_listener();
 
   std::unique_ptr<AudioOutput> audio_;
   std::shared_ptr<const ScalableFont> builtin_;

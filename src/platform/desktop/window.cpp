@@ -295,6 +295,9 @@ void Window::start_game(const std::function<int()>& game) {
     // The last screen (an error message, say) still shows until the
     // window goes.
     platform_.publish_frame();
+    // The window may be asleep with no event to come (the key that ended
+    // the game already taken): wake it to see that the game is over.
+    platform_.notify_listener();
   });
 }
 
