@@ -101,7 +101,7 @@ int read_room_int16(platform::Platform& platform) {
 // a fraction rounds half away from zero, as the game rounds every number it
 // makes whole; a damaged file's huge value is held to a billion, so counting
 // on from it cannot overflow.
-int read_counter(platform::Platform& platform) {
+int read_carried_count(platform::Platform& platform) {
   constexpr float kLimit = 1e9F;
   return platform::idx(std::clamp(read_single(platform), -kLimit, kLimit));
 }
@@ -156,7 +156,7 @@ const std::vector<SavedField>& current_layout() {
         {FieldGroup::kGame, false,
          [](const SavedValues& v) { return field(v.state.carried_count); },
          [](Platform& platform, SavedValues& v) {
-           v.state.carried_count = read_counter(platform);
+           v.state.carried_count = read_carried_count(platform);
          }},
         {FieldGroup::kGame, false, [](const SavedValues& v) { return field(v.state.next_room); },
          [](Platform& platform, SavedValues& v) { v.state.next_room = read_room_int16(platform); }},
@@ -347,7 +347,7 @@ void Game::read_saved_game() {
       platform_.open_for_input(state_.save_file_name);
       take_name(platform_.read_text_field());
       state_.current_room = read_index(platform_, 1, kRooms);
-      state_.carried_count = read_counter(platform_);
+      state_.carried_count = read_carried_count(platform_);
       state_.next_room = read_room_int16(platform_);
       platform_.read_int16_field();  // the way past the stalactite: the location display decides it
       state_.rat_countdown = read_single(platform_);
