@@ -358,6 +358,8 @@ int HeadlessPlatform::injected_file_error(FileStep step) {
       return faults_.folder_flush_error;
     case FileStep::kDelete:
       return faults_.delete_file_error;
+    case FileStep::kFollowEntry:
+      return 0;
     case FileStep::kLockTemporary:
       return faults_.lock_temporary_errno;
     case FileStep::kLockFound:
