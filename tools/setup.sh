@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="
 build-essential cmake pkg-config clang libclang-rt-14-dev
-libfreetype-dev libglfw3-dev libxrandr-dev libgl-dev libx11-dev
+libfreetype-dev libglfw3-dev libxrandr-dev libx11-dev libxext-dev
 portaudio19-dev libasound2-dev libasound2-plugins alsa-utils
 libgtest-dev libgmock-dev libbenchmark-dev
 fonts-dejavu-core xfonts-base
