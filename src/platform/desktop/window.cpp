@@ -61,6 +61,9 @@ constexpr int kWindowFailedStatus = 1;
 constexpr int kBitsPerPixel = 32;
 constexpr int kBytesPerPixel = 4;
 constexpr unsigned long kChannelMask = 0xFF;
+// A shared segment this many times larger than the frame it holds, and
+// larger than the screen, is given back.
+constexpr std::size_t kSegmentShrinkFactor = 4;
 
 double ms_between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -112,8 +115,15 @@ bool display_shares_memory(Display* display) {
 // memory sent with the request.
 class FrameImage {
  public:
-  FrameImage(Display* display, Visual* visual, int depth, PixelFormat format, bool shared)
-      : display_(display), visual_(visual), depth_(depth), format_(format), shared_(shared) {}
+  // `screen_bytes` is the size of a frame that fills the screen.
+  FrameImage(Display* display, Visual* visual, int depth, PixelFormat format, bool shared,
+             std::size_t screen_bytes)
+      : display_(display),
+        visual_(visual),
+        depth_(depth),
+        format_(format),
+        shared_(shared),
+        screen_bytes_(screen_bytes) {}
   ~FrameImage() {
     drop_image();
     drop_segment();
@@ -186,12 +196,16 @@ class FrameImage {
 
  private:
   bool make_shared_image(int width_px, int height_px, std::size_t needed_bytes) {
-    // A segment much larger than the frame (after the window shrank) is
-    // given back, so that a small window holds little memory.
-    if (segment_attached_ && (needed_bytes > segment_bytes_ || needed_bytes * 2 < segment_bytes_)) {
-      drop_segment();
-    }
-    if (!segment_attached_ && !attach_segment(needed_bytes)) return false;
+    // One segment serves every size up to the screen's, so that a resize
+    // costs no round trips to the X server for a new one; only the pages
+    // painted take memory. One far larger than the screen (a window made
+    // huge) is given back once the window is small again.
+    const std::size_t wanted_bytes = std::max(needed_bytes, screen_bytes_);
+    const bool too_small = needed_bytes > segment_bytes_;
+    const bool far_too_large =
+        segment_bytes_ > screen_bytes_ && needed_bytes * kSegmentShrinkFactor < segment_bytes_;
+    if (segment_attached_ && (too_small || far_too_large)) drop_segment();
+    if (!segment_attached_ && !attach_segment(wanted_bytes)) return false;
     image_ = XShmCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap,
                              segment_.shmaddr, &segment_, static_cast<unsigned>(width_px),
                              static_cast<unsigned>(height_px));
@@ -259,6 +273,7 @@ class FrameImage {
   int depth_ = 0;
   PixelFormat format_;
   bool shared_ = false;
+  std::size_t screen_bytes_ = 0;
   XImage* image_ = nullptr;
   int width_px_ = 0;
   int height_px_ = 0;
@@ -545,8 +560,11 @@ bool Window::open() {
   }
   pixel_format_ = *format;
   window_depth_ = attributes.depth;
+  const std::size_t screen_bytes = static_cast<std::size_t>(WidthOfScreen(attributes.screen)) *
+                                   static_cast<std::size_t>(HeightOfScreen(attributes.screen)) *
+                                   kBytesPerPixel;
   image_ = std::make_unique<FrameImage>(display_, attributes.visual, attributes.depth, *format,
-                                        display_shares_memory(display_));
+                                        display_shares_memory(display_), screen_bytes);
   XGCValues gc_values{};
   gc_values.graphics_exposures = False;
   gc_ = XCreateGC(display_, x_window_, GCGraphicsExposures, &gc_values);
