@@ -18,6 +18,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGRIMEWELL_SANITIZE=ON -DGRIM
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" -LE window
+# One window test too: the desktop program, closed from its window and by
+# Ctrl+C, must end with status 0 and no sanitizer report.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -R '^window_close_window$'
 
 echo "== Fuzzing (bounded)"
 ./tools/fuzz.sh
