@@ -31,7 +31,7 @@
 // Prints "ready" once it watches, then at the end one line for each showing
 // that is not a whole frame ("showing N at MS ms: WxH, K readings, KIND"),
 // "FAULT ..." lines, and a summary: "readings N frames N sizes N faults N
-// brief_blanks N longest_blank_readings N". Each faulty frame is written to
+// brief_blanks N longest_blank_readings N readings_per_s N". Each faulty frame is written to
 // ARTIFACTS-DIR as a PPM image. With FRAME_GRABBER_LIST_ALL set in the
 // environment every showing is listed ("all ..."). Exits with 0 when there is no fault, 3 when
 // there are, 1 when it could not watch.
@@ -178,23 +178,30 @@ Reading read_window(Display* display, Window window, Frame& out) {
   out.width = image->width;
   out.height = image->height;
   out.rows.assign(static_cast<std::size_t>(image->height), {});
-  const auto channel = [](unsigned long pixel, unsigned long mask) -> uint32_t {
-    if (mask == 0) return 0;
+  // Each channel scaled to 8 bits; the usual 24-bit layout is taken as it is.
+  const auto shift_of = [](unsigned long mask) {
     int shift = 0;
-    while (((mask >> shift) & 1) == 0) ++shift;
-    const unsigned long top = mask >> shift;
-    return static_cast<uint32_t>(((pixel & mask) >> shift) * 255 / top);
+    while (mask != 0 && ((mask >> shift) & 1) == 0) ++shift;
+    return shift;
+  };
+  const unsigned long masks[3] = {image->red_mask, image->green_mask, image->blue_mask};
+  const int shifts[3] = {shift_of(masks[0]), shift_of(masks[1]), shift_of(masks[2])};
+  const bool plain_24_bit =
+      masks[0] == 0xFF0000 && masks[1] == 0xFF00 && masks[2] == 0xFF && image->bits_per_pixel == 32;
+  const auto color_of = [&](unsigned long pixel) -> uint32_t {
+    uint32_t color = 0;
+    for (int i = 0; i < 3; ++i) {
+      const unsigned long top = masks[i] >> shifts[i];
+      const unsigned long value = top == 0 ? 0 : ((pixel & masks[i]) >> shifts[i]) * 255 / top;
+      color = (color << 8) | static_cast<uint32_t>(value);
+    }
+    return color;
   };
   for (int y = 0; y < image->height; ++y) {
     auto& runs = out.rows[static_cast<std::size_t>(y)];
+    const auto* row = reinterpret_cast<const uint32_t*>(image->data + y * image->bytes_per_line);
     for (int x = 0; x < image->width; ++x) {
-      const unsigned long pixel =
-          image->bits_per_pixel == 32
-              ? reinterpret_cast<const uint32_t*>(image->data + y * image->bytes_per_line)[x]
-              : XGetPixel(image, x, y);
-      const uint32_t color = (channel(pixel, image->red_mask) << 16) |
-                             (channel(pixel, image->green_mask) << 8) |
-                             channel(pixel, image->blue_mask);
+      const uint32_t color = plain_24_bit ? row[x] & 0xFFFFFFu : color_of(XGetPixel(image, x, y));
       if (!runs.empty() && runs.back().first == color) {
         ++runs.back().second;
       } else {
@@ -422,9 +429,12 @@ int main(int argc, char** argv) {
   if (!whole_at_size) {
     fault(showings.size() - 1, "blank", ", the last at its size: no whole frame came");
   }
+  const double watched_s = showings.back().until_ms / 1000;
   std::printf(
-      "readings %d frames %zu sizes %d faults %d brief_blanks %d longest_blank_readings %d\n",
-      readings, frames.size(), size_changes + 1, faults, brief_blanks, longest_blank);
+      "readings %d frames %zu sizes %d faults %d brief_blanks %d longest_blank_readings %d "
+      "readings_per_s %.0f\n",
+      readings, frames.size(), size_changes + 1, faults, brief_blanks, longest_blank,
+      watched_s > 0 ? readings / watched_s : 0.0);
   std::fflush(stdout);
   XCloseDisplay(display);
   return faults == 0 ? 0 : 3;
