@@ -413,12 +413,11 @@ class Window {
   std::optional<CellSize> awaited_size_;
   Clock::time_point awaited_until_;
 
-  // What the image holds: the frame, its glyphs, where its grid sits, its
-  // clear colour and blink phase; `painted_` is false while it holds none.
+  // What the image holds: the frame, its glyphs, its clear colour and blink
+  // phase; `painted_` is false while it holds none.
   bool painted_ = false;
   TextFrame painted_text_;
   GlyphEntry* painted_glyphs_ = nullptr;
-  GridPlacement placement_;
   Rgb painted_clear_;
   bool painted_blink_visible_ = true;
   bool frame_blinks_ = false;
@@ -813,7 +812,6 @@ PaintedRows Window::paint(int width_px, int height_px, bool whole, Clock::time_p
   painted_ = true;
   painted_text_ = text;
   painted_glyphs_ = &glyphs;
-  placement_ = placement;
   painted_clear_ = geometry_.clear_color;
   painted_blink_visible_ = blink_visible;
   frame_blinks_ = frame_blinks(text, atlas);
