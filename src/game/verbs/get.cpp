@@ -154,7 +154,7 @@ Next Game::get_object(int object) {
   if (clipping_found) {
     platform_.newline();
     print_lines({"A scrap of old newsprint fell out of the wall!"});
-    award_bonus(5, 0, "fetch the paper");
+    award_bonus(award::kClippingFromWall);
     return Next::CommandPrompt;
   }
   if (object == obj::kCar) {

@@ -43,7 +43,7 @@ Next Game::kill_object(int object) {
           "combination of halitosis and body odor. You collapse to the ground and crack",
           "your head open on a large rock!",
       });
-      award_bonus(15, 22, "casualty of homelessness");
+      award_bonus(award::kKilledByHobo);
       return die();
     case kWorkmen:
       if (state_.current_room == room::kWorkSite) {
@@ -55,11 +55,11 @@ Next Game::kill_object(int object) {
           "steak on the Cooking Channel. The workmen chuckle to themselves and return",
           "to their coffee.",
       });
-      award_bonus(15, 23, "construction-related mishap");
+      award_bonus(award::kKilledByWorkmen);
       return die();
     case kPlayer:
       print_lines({"No taking the easy way out. Be a sport and let something else kill you."});
-      award_bonus(5, 4, "suicide attempt");
+      award_bonus(award::kPlayerAttacksSelf);
       return Next::NextTurn;
     default:
       break;
