@@ -12,6 +12,7 @@ namespace grimewell::game {
 
 namespace {
 constexpr int kBonusMaximum = 435;
+constexpr double kHeadingPause_s = 0.5;  // the heading shows alone a moment
 }  // namespace
 
 void Game::show_location() {
@@ -40,7 +41,7 @@ void Game::show_location() {
     print_lines({"This looks like a great place to get mugged."});
     first_row_below_header = 3;
   }
-  platform_.delay(0.5);
+  platform_.delay(kHeadingPause_s);
 
   platform_.newline();
   state_.carried_count = 0;

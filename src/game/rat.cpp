@@ -23,6 +23,8 @@ constexpr int kRatCountdownBase = 25;
 constexpr int kRatCountdownSpread = 30;
 constexpr int kRatCountdownAfterDodge = 5;
 constexpr int kRatWarnings = 4;  // the noises that announce the rat
+// Between the rat sliding off and its last squeal, when driven off with the jar.
+constexpr double kSlideToSquealPause_s = 0.5;
 
 // How each object that drives the rat off does it, and what it earns.
 struct Victory {
@@ -172,7 +174,7 @@ Next Game::drive_rat_off() {
     }
     if (victory.noun == "JAR" && state_.sound_on) {
       sound::play_run_away(platform_, state_.sound_on);
-      platform_.delay(0.5);
+      platform_.delay(kSlideToSquealPause_s);
       sound::play_rat_warning(platform_, state_.sound_on);
       platform_.delay(1);
     }

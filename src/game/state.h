@@ -48,6 +48,7 @@ inline constexpr int kEast = 2;
 inline constexpr int kWest = 3;
 }  // namespace direction
 inline constexpr int kDirections = 4;
+inline constexpr int kNoExit = 0;  // an exit's room where there is no way
 
 using platform::idx;
 

@@ -76,8 +76,9 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
   clean_line();
   // An empty answer drops the command and costs no time.
   if (state_.command.line.empty()) return Next::CommandPrompt;
-  state_.command.noun = state_.command.line.substr(0, 6);
-  if (is_bare_hands(state_.command.noun) || state_.command.noun == state_.player_name.substr(0, 6))
+  state_.command.noun = state_.command.line.substr(0, kWordLetters);
+  if (is_bare_hands(state_.command.noun) ||
+      state_.command.noun == state_.player_name.substr(0, kWordLetters))
     state_.command.noun = "ME";
   if (!find_object(weapon_words)) return Next::NextTurn;
 

@@ -45,7 +45,7 @@ Next Game::take() {
   }
   if (!find_object()) return Next::NextTurn;
   if (state_.command.object == kCrap && !is_carried(kCrap) &&
-      state_.object_location[kFlies] == kNowhere && !state_.flags[20]) {
+      state_.object_location[kFlies] == kNowhere && !award_given(award::kCrapTaken)) {
     print_lines({
         "I bet you've been waiting your whole life to use that as a valid command in",
         "a text adventure.",
