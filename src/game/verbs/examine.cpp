@@ -91,7 +91,7 @@ Next Game::examine_object(int object) {
     case kParrot:
       print_lines({"It's dead."});
       state_.object_description[kParrot] = "a dead parrot";
-      state_.flags[2] = true;
+      state_.flags[2] = bonus::kFlagSet;
       award_bonus(5, 40, "pining for the fjords");
       return Next::NextTurn;
     case kFlies:
@@ -180,7 +180,7 @@ Next Game::examine_object(int object) {
     case kFlower:
       print_lines({"It's plastic."});
       state_.object_description[kFlower] = "a pretty plastic flower";
-      state_.flags[3] = true;
+      state_.flags[3] = bonus::kFlagSet;
       return Next::NextTurn;
     case kCrap:
       print_lines({

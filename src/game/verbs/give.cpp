@@ -44,7 +44,7 @@ Next Game::give_object(int object) {
         award_bonus(10, 10, "furry fetish");
         return Next::NextTurn;
       }
-      if (hobo && !state_.flags[11]) {
+      if (hobo && !bonus::flag_exactly_set(state_.flags[11])) {
         print_lines({
             "The hobo looks wistfully at the magazine before turning away. Perhaps long,",
             "long ago, such things might have interested him, before the ravages of poverty",
@@ -55,7 +55,7 @@ Next Game::give_object(int object) {
         award_bonus(10, 11, "mister softee");
         return Next::CommandPrompt;
       }
-      if (in_break_room_with_workmen() && !state_.flags[12]) {
+      if (in_break_room_with_workmen() && !bonus::flag_exactly_set(state_.flags[12])) {
         print_lines({
             "A few of the workmen perk up and take notice. You seem to have gotten their",
             "attention, and think you might be on the verge of a breakthrough, until one",

@@ -21,40 +21,39 @@ Next Game::pull() {
 
 Next Game::pull_object(int object) {
   switch (object) {
-    case kStalactite:
+    case kStalactite: {
       state_.stalactite_pulls += 1;
-      switch (state_.stalactite_pulls) {
-        case 1:
-          print_lines({
-              "The stalactite creaks and wobbles slightly. A bit of limestone dust drops",
-              "down into your eyes. It's irritating.",
-          });
-          return Next::NextTurn;
-        case 2:
-          print_lines({
-              "The stalactite creaks and wobbles slightly. A bit more limestone dust drops",
-              "down into your eyes. It's still irritating.",
-          });
-          return Next::NextTurn;
-        case 3:
-          print_lines({
-              "The stalactite creaks and wobbles slightly. You can see the base of the",
-              "stalactite clearly starting to separate from the ceiling.",
-          });
-          return Next::NextTurn;
-        case kStalactitePulls:
-          print_lines({
-              "The stalactite snaps off and crashes violently into the north wall! It",
-              "disintegrates into dust but creates a hole large enough to walk through.",
-          });
-          sound::play_fall(platform_, state_.sound_on);
-          puzzle_solved(15, "fixer upper");
-          state_.object_location[kStalactite] = kNowhere;
-          show_location();  // opens the way north
-          return Next::CommandPrompt;
-        default:
-          return Next::NextTurn;
+      // By the new count. Any other count, such as one between whole numbers
+      // that a saved game brought, prints nothing and never breaks it.
+      const float pulls = state_.stalactite_pulls;
+      if (pulls == 1) {
+        print_lines({
+            "The stalactite creaks and wobbles slightly. A bit of limestone dust drops",
+            "down into your eyes. It's irritating.",
+        });
+      } else if (pulls == 2) {
+        print_lines({
+            "The stalactite creaks and wobbles slightly. A bit more limestone dust drops",
+            "down into your eyes. It's still irritating.",
+        });
+      } else if (pulls == 3) {
+        print_lines({
+            "The stalactite creaks and wobbles slightly. You can see the base of the",
+            "stalactite clearly starting to separate from the ceiling.",
+        });
+      } else if (pulls == kStalactitePulls) {
+        print_lines({
+            "The stalactite snaps off and crashes violently into the north wall! It",
+            "disintegrates into dust but creates a hole large enough to walk through.",
+        });
+        sound::play_fall(platform_, state_.sound_on);
+        puzzle_solved(15, "fixer upper");
+        state_.object_location[kStalactite] = kNowhere;
+        show_location();  // opens the way north
+        return Next::CommandPrompt;
       }
+      return Next::NextTurn;
+    }
     case kHandle:
       print_lines({"Nothing happens."});
       platform_.newline();
@@ -74,7 +73,7 @@ Next Game::pull_object(int object) {
     case kRock:
       if (state_.object_location[kClipping] == kNowhere) {
         state_.object_location[kClipping] = state_.current_room;
-        state_.flags[1] = true;
+        state_.flags[1] = bonus::kFlagSet;
         state_.object_description[kRock] = "a rock from the wall";
         show_location();
         platform_.newline();

@@ -37,7 +37,7 @@ Next Game::use_object(int object) {
   // The magazine with the jar, reached from USE MAGAZI and USE JAR.
   const auto magazine_and_jar = [this]() {
     if (is_carried(kMagazine) && is_carried(kJar)) {
-      if (state_.flags[37]) {
+      if (bonus::flag_set(state_.flags[37])) {
         print_lines({"You're spent. One and done. Sorry."});
         return Next::NextTurn;
       }
