@@ -172,7 +172,7 @@ TEST_F(CarryingTest, FirstRockFreesTheClippingWithoutATurn) {
   EXPECT_TRUE(screen_has("A scrap of old newsprint fell out of the wall!"));
   EXPECT_EQ(s.object_location[obj::kRock], kCarried);
   EXPECT_EQ(s.object_location[obj::kClipping], room::kRockWall);
-  EXPECT_TRUE(s.flags[1]);
+  EXPECT_TRUE(s.flags[flag::kRockTaken]);
   EXPECT_EQ(s.bonus_total, 5);
   EXPECT_EQ(s.carried_count, 1);
   // Dropped and taken again: an ordinary pick-up.

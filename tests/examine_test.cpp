@@ -136,7 +136,7 @@ TEST(ExamineRenames, ParrotDiesOnceForTheBonusButEveryTimeInText) {
   EXPECT_TRUE(g.shown("It's dead."));
   EXPECT_TRUE(g.shown("pining for the fjords"));
   EXPECT_EQ(g.s.object_description[kParrot], "a dead parrot");
-  EXPECT_TRUE(g.s.flags[2]);
+  EXPECT_TRUE(g.s.flags[flag::kParrotDead]);
   EXPECT_EQ(g.s.bonus_total, 5);
 
   g.command("EXAMINE BIRD");
@@ -151,7 +151,7 @@ TEST(ExamineRenames, FlowerTurnsPlasticWithoutBonus) {
   g.command("EXAMINE FLOWER");
   EXPECT_TRUE(g.shown("It's plastic."));
   EXPECT_EQ(g.s.object_description[kFlower], "a pretty plastic flower");
-  EXPECT_TRUE(g.s.flags[3]);
+  EXPECT_TRUE(g.s.flags[flag::kFlowerPlastic]);
   EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_FALSE(g.shown("** Bonus"));
 }

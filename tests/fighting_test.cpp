@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"BareHandsOnRatIsAPunch", room::kMiceRoom, rat_here, "KILL RAT\nhands\n",
                  "little computer game-playing goof.",
                  [](const PuzzleGame& g) {
-                   EXPECT_TRUE(g.s.flags[17]);
+                   EXPECT_TRUE(g.s.flags[award::kRatPunched.number]);
                    EXPECT_TRUE(g.shown(kRatAttacks));
                  }},
         KeysCase{"OwnNameIsBareHands", room::kMiceRoom, rat_here, "KILL RAT\nMary\n", "pugilist",

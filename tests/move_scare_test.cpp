@@ -30,7 +30,7 @@ TEST(Move, PushingWhatShouldBePulledPullsIt) {
   PuzzleGame rock(room::kRockWall);
   rock.command("MOVE ROCK");
   EXPECT_EQ(rock.s.object_location[obj::kClipping], room::kRockWall);
-  EXPECT_TRUE(rock.s.flags[1]);
+  EXPECT_TRUE(rock.s.flags[flag::kRockTaken]);
 
   PuzzleGame stalactite(room::kStalactiteTunnel);
   for (int push = 1; push <= 3; ++push) stalactite.command("MOVE STALAC");
@@ -82,7 +82,7 @@ TEST(Move, MovingTheRatIsAnOfferHeMisunderstands) {
   EXPECT_TRUE(
       g.shown_after("then he realizes that's not what you meant, so he decides to kill you.",
                     "relocation coordinator"));
-  EXPECT_TRUE(g.s.flags[18]);
+  EXPECT_TRUE(g.s.flags[award::kRatMoved.number]);
   EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
 
@@ -118,7 +118,7 @@ TEST(Move, FixedReplies) {
 TEST(Move, MovingTheHoboIsAnAttack) {
   PuzzleGame g(room::kTrashHeap);
   g.command("MOVE HOBO");
-  EXPECT_TRUE(g.s.flags[22]);
+  EXPECT_TRUE(g.s.flags[award::kKilledByHobo.number]);
 }
 
 TEST(Scare, TheHoboNeedsABoo) {
@@ -159,7 +159,7 @@ TEST(Scare, ScaringTheRatIsBooingIt) {
   g.rat_arrives();
   g.command("SCARE RAT");
   EXPECT_TRUE(g.shown_after(kClaws, "He is clearly thinking, 'Seriously?'"));
-  EXPECT_TRUE(g.s.flags[5]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtRat.number]);
 }
 
 TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
@@ -168,7 +168,7 @@ TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
   g.command("SCARE ME");
   EXPECT_TRUE(g.shown_after(
       kClaws, "It works. You run frantically in circles until you pass out. You regain"));
-  EXPECT_TRUE(g.s.flags[19]);
+  EXPECT_TRUE(g.s.flags[award::kSelfScared.number]);
   EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 2);
 }

@@ -222,7 +222,7 @@ TEST(OpenHandOvers, TheCarIsDrivenAndPaysItsAwardOnce) {
   EXPECT_TRUE(g.shown("This is no time for a joyride. Besides, the keys aren't in it."));
   g.command("DRIVE CAR");
   EXPECT_EQ(g.s.bonus_total, 5);
-  EXPECT_TRUE(g.s.flags[9]);
+  EXPECT_TRUE(g.s.flags[award::kCarDriven.number]);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
@@ -232,13 +232,13 @@ TEST(OpenHandOvers, TheWhiskeyIsDrunkBeforeTheRatOnly) {
   g.command("OPEN WHISKE");
   EXPECT_TRUE(
       g.shown("You twist off the cap. The whiskey smells like stale sourdough bread soaked in"));
-  EXPECT_FALSE(g.s.flags[39]);
+  EXPECT_FALSE(g.s.flags[award::kWhiskeyDrunkWithRat.number]);
 
   PuzzleGame r(room::kStorageRoom);
   r.carry({obj::kWhiskey});
   r.rat_arrives();
   r.command("OPEN WHISKE");
-  EXPECT_TRUE(r.s.flags[39]);  // "mud in your eye"
+  EXPECT_TRUE(r.s.flags[award::kWhiskeyDrunkWithRat.number]);  // "mud in your eye"
 }
 
 TEST(OpenHandOvers, TheRaidOpenedAmongTheFliesKillsThem) {
@@ -312,7 +312,7 @@ TEST(HoboAndBag, TheRatAnswersBooBeforeTheHobo) {
   g.rat_arrives();
   g.command("BOO");
   EXPECT_TRUE(g.shown("The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"));
-  EXPECT_TRUE(g.s.flags[5]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtRat.number]);
   EXPECT_EQ(g.s.object_location[obj::kHobo], room::kTrashHeap);
   EXPECT_EQ(g.s.object_location[obj::kBag], kNowhere);
   // The turn ends, so the rat attacks.
@@ -333,14 +333,14 @@ TEST(Boo, TheRatsGlanceLastsTwoSecondsBeforeTheNotice) {
       std::string::npos);
   EXPECT_EQ(during_wait.find("Bonus"), std::string::npos);
   EXPECT_TRUE(g.shown_after("@@ delay 2\n", "no fear here"));
-  EXPECT_TRUE(g.s.flags[5]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtRat.number]);
 }
 
 TEST(Boo, TheNounPlaysNoPart) {
   PuzzleGame g(room::kBreakRoom);
   g.command("BOO HOBO");
   EXPECT_TRUE(g.shown("The workmen look at you with disdain. They are extremely not terrified."));
-  EXPECT_TRUE(g.s.flags[6]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtWorkmen.number]);
   EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 1);
 }
@@ -352,7 +352,7 @@ TEST(Boo, TheHecklerIsPaidOnce) {
   EXPECT_TRUE(g.shown(kHeckler));
   EXPECT_TRUE(g.shown("unnecessary."));
   EXPECT_EQ(g.s.bonus_total, 5);
-  EXPECT_TRUE(g.s.flags[7]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtNobody.number]);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
@@ -382,7 +382,7 @@ TEST(Drive, OtherObjectsCannotBeDriven) {
   g.carry({obj::kKnife});
   g.command("DRIVE KNIFE");
   EXPECT_TRUE(g.shown("To do what? You don't seem like the influential type."));
-  EXPECT_FALSE(g.s.flags[9]);
+  EXPECT_FALSE(g.s.flags[award::kCarDriven.number]);
   EXPECT_EQ(g.turns_passed(), 1);
 
   g.command("DRIVE VOLKSW");  // the car is not here

@@ -233,7 +233,7 @@ TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
 TEST_F(ParserTest, ProfanityAwardIsGivenOnce) {
   EXPECT_EQ(command("fuck"), Next::NextTurn);
   EXPECT_EQ(s.bonus_total, 5);
-  EXPECT_TRUE(s.flags[36]);
+  EXPECT_TRUE(s.flags[award::kProfanity.number]);
   EXPECT_EQ(command("fuck"), Next::NextTurn);
   EXPECT_EQ(s.bonus_total, 5);
 }
@@ -264,7 +264,7 @@ TEST_F(ParserTest, TakeDriveAwardOnlyWithTheCar) {
   place_player(room::kWarehouse);
   EXPECT_EQ(command("take drive"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Nope. Gotta get your steps in."));
-  EXPECT_TRUE(s.flags[9]);
+  EXPECT_TRUE(s.flags[award::kCarDriven.number]);
   EXPECT_EQ(s.bonus_total, 5);
 }
 

@@ -100,7 +100,7 @@ TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
   EXPECT_EQ(g.s.object_location[kClipping], room::kRockWall);
   EXPECT_EQ(g.s.object_location[kRock], room::kRockWall);
   EXPECT_EQ(g.s.object_description[kRock], "a rock from the wall");
-  EXPECT_TRUE(g.s.flags[1]);
+  EXPECT_TRUE(g.s.flags[flag::kRockTaken]);
   EXPECT_EQ(g.turns_passed(), 1);
 
   g.platform.clear_screen();
@@ -170,9 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Eating, Verb,
     ::testing::Values(
-        KeysCase{"GunIsKillMe", room::kScoringRoom, carrying({kGun}), "EAT GUN\n",
-                 "No taking the easy way out. Be a sport and let something else kill you.",
-                 [](const PuzzleGame& g) { EXPECT_TRUE(g.s.flags[4]); }},
+        KeysCase{
+            "GunIsKillMe", room::kScoringRoom, carrying({kGun}), "EAT GUN\n",
+            "No taking the easy way out. Be a sport and let something else kill you.",
+            [](const PuzzleGame& g) { EXPECT_TRUE(g.s.flags[award::kPlayerAttacksSelf.number]); }},
         KeysCase{"BulletsAreKillMe", room::kScoringRoom, carrying({kBullets}), "BITE BULLET\n",
                  "suicide attempt", nullptr},
         KeysCase{"SandwichCarriedKills", room::kScoringRoom, carrying({kSandwich}),

@@ -108,7 +108,7 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
     EXPECT_TRUE(g.shown("rat bastard"));
     EXPECT_EQ(g.s.death_count, 1);
     EXPECT_EQ(g.s.bonus_total, 15 - 5);
-    EXPECT_TRUE(g.s.flags[21]);
+    EXPECT_TRUE(g.s.flags[award::kKilledByRat.number]);
     EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
     EXPECT_EQ(g.s.background_color, 1);
     if (carrying) {
@@ -211,7 +211,7 @@ TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
   g.remove({obj::kGun});
   g.rat_arrives();
   g.game.dodge_rat();
-  EXPECT_TRUE(g.s.flags[30]);
+  EXPECT_TRUE(g.s.flags[award::kRatDodged.number]);
   EXPECT_EQ(g.s.bonus_total, 20);
   EXPECT_EQ(g.s.rat_countdown, 5);
   EXPECT_TRUE(g.s.rat_panting);
@@ -233,7 +233,7 @@ TEST(RatDodged, DoesNothingWhileTheRatIsAway) {
   EXPECT_EQ(g.s.rat_countdown, 12);
   EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_FALSE(g.s.rat_panting);
-  EXPECT_FALSE(g.s.flags[30]);
+  EXPECT_FALSE(g.s.flags[award::kRatDodged.number]);
 }
 
 TEST(RatCountdown, ListenBringsTheRatAtTheEndOfTheSameTurn) {

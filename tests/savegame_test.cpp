@@ -451,8 +451,8 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   EXPECT_TRUE(g.s.rat_panting);
   EXPECT_EQ(g.s.stalactite_pulls, 2);
   EXPECT_EQ(g.s.bonus_total, 25);
-  EXPECT_TRUE(g.s.flags[1]);
-  EXPECT_TRUE(g.s.flags[32]);
+  EXPECT_TRUE(g.s.flags[flag::kRockTaken]);
+  EXPECT_TRUE(g.s.flags[award::kHandlePulled.number]);
   for (int i = 33; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
   EXPECT_EQ(g.s.object_location[obj::kCrown], room::kScoringRoom);
   EXPECT_EQ(g.s.object_points[51], 51);
@@ -469,10 +469,10 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   EXPECT_EQ(g.s.rat_countdown, 9);
   EXPECT_EQ(g.s.death_count, 3);
   EXPECT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth],
-            0);                // the stored exit is closed again
-  EXPECT_TRUE(g.s.flags[1]);   // the rock mark
-  EXPECT_TRUE(g.s.flags[2]);   // the parrot mark
-  EXPECT_FALSE(g.s.flags[3]);  // the flower mark
+            0);                                   // the stored exit is closed again
+  EXPECT_TRUE(g.s.flags[flag::kRockTaken]);       // the rock mark
+  EXPECT_TRUE(g.s.flags[flag::kParrotDead]);      // the parrot mark
+  EXPECT_FALSE(g.s.flags[flag::kFlowerPlastic]);  // the flower mark
   for (int i = 4; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
   EXPECT_EQ(g.s.object_location[obj::kCrown], kNowhere);
   EXPECT_EQ(g.s.bonus_total, 0);
@@ -534,8 +534,8 @@ TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {
                                                             "\"MARY\",30,0,30,20,0", "0,0,0,\"\""} +
                                    flags + object_lines()));
     ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); })) << c.version;
-    EXPECT_TRUE(g.s.flags[1]) << c.version;
-    EXPECT_EQ(bonus::flag_set(g.s.flags[2]), !c.packed) << c.version;
+    EXPECT_TRUE(g.s.flags[flag::kRockTaken]) << c.version;
+    EXPECT_EQ(bonus::flag_set(g.s.flags[flag::kParrotDead]), !c.packed) << c.version;
   }
 }
 

@@ -23,7 +23,7 @@ TEST(MagazineAndJar, TheMagazineLyingHereIsNoGiftEvenForTheRat) {
   g.command("USE MAGAZI");
   EXPECT_TRUE(g.shown(kPervert));
   EXPECT_TRUE(g.shown("some 'me time' later on."));
-  EXPECT_FALSE(g.s.flags[10]);
+  EXPECT_FALSE(g.s.flags[award::kMagazineToRat.number]);
 }
 
 TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
@@ -33,7 +33,7 @@ TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
   g.command("USE MAG");
   EXPECT_TRUE(
       g.shown("The rat grabs the magazine and quickly leafs through the pages, searching for"));
-  EXPECT_TRUE(g.s.flags[10]);
+  EXPECT_TRUE(g.s.flags[award::kMagazineToRat.number]);
 }
 
 TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
@@ -46,8 +46,8 @@ TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
     g.command("USE LUBE");
     EXPECT_TRUE(
         g.shown("You open the jar of lubricant and smear it on the rat's fur. The rat loses"));
-    EXPECT_TRUE(g.s.flags[29]);
-    EXPECT_FALSE(g.s.flags[37]);
+    EXPECT_TRUE(g.s.flags[award::kRatDrivenOffByJar.number]);
+    EXPECT_FALSE(g.s.flags[award::kMagazineWithJar.number]);
     EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
     EXPECT_EQ(g.s.object_location[obj::kJar], kCarried);
   }
@@ -181,7 +181,7 @@ TEST(UseWeapons, ShootingTheGunItselfIsUsingIt) {
   g.carry({obj::kGun, obj::kBullets});
   g.rat_arrives();
   g.command("SHOOT GUN");
-  EXPECT_TRUE(g.s.flags[24]);  // the rat driven off with the gun
+  EXPECT_TRUE(g.s.flags[award::kRatDrivenOffByGun.number]);  // the rat driven off with the gun
   EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
 }
 
@@ -190,7 +190,7 @@ TEST(UseWeapons, AWeaponMustBeCarried) {
   g.rat_arrives();
   g.command("USE KNIFE");
   EXPECT_TRUE(g.shown("You're not carrying that."));
-  EXPECT_FALSE(g.s.flags[26]);
+  EXPECT_FALSE(g.s.flags[award::kRatDrivenOffByKnife.number]);
 }
 
 // ---- The cheese, the mice and the rat -------------------------------------------
@@ -306,7 +306,7 @@ TEST(Use, TheKeyIsNoCarKey) {
   g.carry({obj::kKey});
   g.command("USE KEY");
   EXPECT_TRUE(g.shown("It's not a car key. Sorry."));
-  EXPECT_TRUE(g.s.flags[9]);
+  EXPECT_TRUE(g.s.flags[award::kCarDriven.number]);
   g.command("DRIVE VOLKSW");  // the same award, already paid
   EXPECT_EQ(g.s.bonus_total, 5);
 }
@@ -331,7 +331,7 @@ TEST(Use, TheRopeIsPulled) {
   PuzzleGame g(room::kEarthenCorridorNorthEnd);
   g.type("USE ROPE\n ");
   EXPECT_EQ(g.s.current_room, room::kSewage);
-  EXPECT_TRUE(g.s.flags[31]);
+  EXPECT_TRUE(g.s.flags[award::kRopePulled.number]);
 }
 
 TEST(Use, BareHandsPunchTheRat) {
@@ -342,7 +342,7 @@ TEST(Use, BareHandsPunchTheRat) {
     g.command(line);
     EXPECT_TRUE(
         g.shown("The rat is momentarily stunned by your vicious attack. But then he remembers"));
-    EXPECT_TRUE(g.s.flags[17]);
+    EXPECT_TRUE(g.s.flags[award::kRatPunched.number]);
   }
 }
 
@@ -407,7 +407,7 @@ TEST(Give, TheMagazineMovesTheHoboOnlyOnce) {
       g.shown("The hobo looks wistfully at the magazine before turning away. Perhaps long,"));
   EXPECT_TRUE(
       g.shown("pathetically sad character in what is supposed to be a goofy adventure game."));
-  EXPECT_TRUE(g.s.flags[11]);
+  EXPECT_TRUE(g.s.flags[award::kMagazineToHobo.number]);
   EXPECT_EQ(g.turns_passed(), 0);
 
   g.command("SHOW MAGAZI");
@@ -421,7 +421,7 @@ TEST(Give, TheWorkmenLaughAtTheMagazineInTheBreakRoom) {
   g.carry({obj::kMagazine});
   g.command("OFFER MAGAZI");
   EXPECT_TRUE(g.shown("the remainder of the crew breaks into derisive laughter."));
-  EXPECT_TRUE(g.s.flags[12]);
+  EXPECT_TRUE(g.s.flags[award::kMagazineToWorkmen.number]);
   EXPECT_EQ(g.turns_passed(), 0);
 }
 
@@ -515,7 +515,7 @@ TEST(Give, TheRatRefusesTheSandwich) {
   g.command("GIVE SANDWI");
   EXPECT_TRUE(
       g.shown("The rat refuses your offer. Apparently there are some things that even a rat"));
-  EXPECT_TRUE(g.s.flags[33]);
+  EXPECT_TRUE(g.s.flags[award::kSandwichToRat.number]);
 }
 
 }  // namespace
