@@ -168,6 +168,9 @@ class Game {
   // Moves the player (and a following rat) to next_room and redraws the room;
   // the mugger and the exits that open with the world act here.
   void show_location();
+  // Opens the exits the world has made in the room and lists its exits,
+  // then the separator under the header.
+  void show_exits(int room);
   // Prints the score; exactly 300 is the win instead.
   void report_score();
   // The win's fanfare and text; ends the program.

@@ -1,4 +1,5 @@
 // Location display, scoring and the win.
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace grimewell::game {
 namespace {
 constexpr int kBonusMaximum = 435;
 constexpr double kHeadingPause_s = 0.5;  // the heading shows alone a moment
+// Rows of the header besides the heading, the alley's warning and the
+// objects seen: the blank line above the objects, and the blank line, the
+// exits and the separator below them.
+constexpr int kHeaderFixedRows = 4;
 }  // namespace
 
 void Game::show_location() {
@@ -67,21 +72,8 @@ void Game::show_location() {
     }
   }
 
-  // Exits that exist once the world has changed; never closed again.
-  if (is_here(obj::kFinishedBridge)) state_.exits[room][direction::kSouth] = room::kGrassyKnoll;
-  if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
-    state_.exits[room][direction::kNorth] = room::kStorageRoom;
-  }
-  if (is_here(obj::kOpenDoor)) state_.exits[room][direction::kEast] = room::kSteepHill;
-
-  platform_.newline();
-  platform_.print("You may go: ");
-  if (state_.exits[room][direction::kNorth] > 0) platform_.print("North  ");
-  if (state_.exits[room][direction::kSouth] > 0) platform_.print("South  ");
-  if (state_.exits[room][direction::kEast] > 0) platform_.print("East  ");
-  if (state_.exits[room][direction::kWest] > 0) platform_.print("West  ");
-  print_lines({" ", std::string(kGameScreenCols, kSeparatorChar)});
-  first_row_below_header += 4;
+  show_exits(room);
+  first_row_below_header += kHeaderFixedRows;
 
   platform_.set_scroll_band(first_row_below_header, kGameScreenRows);
   platform_.move_cursor(first_row_below_header, 1);
@@ -95,6 +87,25 @@ void Game::show_location() {
     sound::play_thief(platform_, state_.sound_on);
     if (state_.rat_countdown == 1) state_.rat_countdown = 2;
   }
+}
+
+void Game::show_exits(int room) {
+  // Exits that exist once the world has changed; never closed again.
+  if (is_here(obj::kFinishedBridge)) state_.exits[room][direction::kSouth] = room::kGrassyKnoll;
+  if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
+    state_.exits[room][direction::kNorth] = room::kStorageRoom;
+  }
+  if (is_here(obj::kOpenDoor)) state_.exits[room][direction::kEast] = room::kSteepHill;
+
+  // By direction number.
+  static constexpr std::array<const char*, kDirections> kExitWords = {"North  ", "South  ",
+                                                                      "East  ", "West  "};
+  platform_.newline();
+  platform_.print("You may go: ");
+  for (int d = 0; d < kDirections; ++d) {
+    if (state_.exits[room][d] > 0) platform_.print(kExitWords[d]);
+  }
+  print_lines({" ", std::string(kGameScreenCols, kSeparatorChar)});
 }
 
 void Game::report_score() {

@@ -101,6 +101,22 @@ int read_counter(platform::Platform& platform) {
   return platform::idx(std::clamp(read_single(platform), -kLimit, kLimit));
 }
 
+// The flags of a file with a version field: single values before 3.7, each
+// as stored until play sets it; packed groups from then on.
+void read_flags(platform::Platform& platform, GameState& state, const std::string& saved_version) {
+  if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
+    for (int i = 1; i <= kFlags; ++i) state.flags[i] = bonus::kFlagClear;
+    for (int i = 1; i <= kOldFlagCount; ++i) state.flags[i] = read_single(platform);
+    return;
+  }
+  bonus::PackedFlags packed{};
+  for (int k = 1; k <= bonus::kFlagGroups; ++k) packed[k] = platform.read_int16_field();
+  const std::string flag_text = bonus::unpack_flags(packed);
+  for (int i = 1; i <= kFlags; ++i) {
+    state.flags[i] = flag_text[i - 1] == '1' ? bonus::kFlagSet : bonus::kFlagClear;
+  }
+}
+
 void read_objects(platform::Platform& platform, GameState& state) {
   for (int i = 1; i <= kSavedObjects; ++i) {
     state.object_location[i] = read_index(platform, kCarried, kRooms);
@@ -257,18 +273,7 @@ void Game::read_saved_game() {
       state_.stalactite_pulls = read_single(platform_);
       state_.coffee_servings = read_single(platform_);
       saved_text = platform_.read_text_field();
-      if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
-        // Each flag as stored, until play sets it.
-        for (int i = 1; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
-        for (int i = 1; i <= kOldFlagCount; ++i) state_.flags[i] = read_single(platform_);
-      } else {
-        bonus::PackedFlags packed{};
-        for (int k = 1; k <= bonus::kFlagGroups; ++k) packed[k] = platform_.read_int16_field();
-        const std::string flag_text = bonus::unpack_flags(packed);
-        for (int i = 1; i <= kFlags; ++i) {
-          state_.flags[i] = flag_text[i - 1] == '1' ? bonus::kFlagSet : bonus::kFlagClear;
-        }
-      }
+      read_flags(platform_, state_, saved_version);
     }
     read_objects(platform_, state_);
     platform_.close_input();
