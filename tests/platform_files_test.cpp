@@ -326,6 +326,32 @@ TEST_F(PlatformFiles, OpeningReadsNothingAndTheFirstReadReadsTheWholeFileOnce) {
   EXPECT_EQ(error_of([&] { p.read_text_field(); }), 62);
 }
 
+// The file is read as it is at the first read, not as it was at the open:
+// what was added since is read too, and growing past the limit is error 7.
+TEST_F(PlatformFiles, AFileThatGrewSinceTheOpenIsReadWholeOrIsTooLarge) {
+  struct Case {
+    std::size_t grown_to;
+    int error;
+  };
+  for (const Case& c : {Case{gp::kMaxInputFileBytes, 0}, Case{gp::kMaxInputFileBytes + 1, 7}}) {
+    SCOPED_TRACE(c.grown_to);
+    write_file("A.GRW", "\"FIRST\",");
+    gp::HeadlessPlatform p(options());
+    p.open_for_input("A.GRW");
+    {
+      std::ofstream out(dir_ / "A.GRW", std::ios::binary | std::ios::app);
+      out << std::string(c.grown_to - 8 - 4, ' ') << "LAST";
+    }
+    ASSERT_EQ(fs::file_size(dir_ / "A.GRW"), c.grown_to);
+    if (c.error != 0) {
+      EXPECT_EQ(error_of([&] { p.read_text_field(); }), c.error);
+      continue;
+    }
+    EXPECT_EQ(p.read_text_field(), "FIRST");
+    EXPECT_EQ(p.read_text_field(), "LAST");
+  }
+}
+
 // A failure at each step of a save: the temporary is gone afterwards, and the
 // file is whole: the old one up to the rename, the new one after it.
 TEST_F(PlatformFiles, AFailureAtEachStepOfWritingLeavesAWholeFile) {

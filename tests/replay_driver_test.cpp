@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/version.h"
 #include "platform/headless.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +66,13 @@ ReplayRun replay(const std::string& args, const std::string& keys) {
 }
 
 // True when `lines` appear in `text` as whole lines, in this order.
+// The program's version as the title screen shows it: its last four
+// characters.
+std::string release() {
+  const std::string_view version = grimewell::game::kProgramVersion;
+  return std::string(version.substr(version.size() - 4));
+}
+
 bool has_lines_in_order(const std::string& text, std::initializer_list<std::string> lines) {
   std::size_t pos = 0;
   for (const std::string& line : lines) {
@@ -84,7 +92,7 @@ TEST(Replay, StartUpUntilTheKeysRunOut) {
                                      "@@ key",
                                      "         GRIMEWELL",
                                      "           by Quenbrook",
-                                     "    Zelkor version 3.82 - 8/1/2024",
+                                     "    Zelkor version " + release() + " - 8/1/2024",
                                      "      <press space bar or Enter>",
                                      "@@ key",
                                      "Sound (y/n)?",

@@ -211,6 +211,26 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
   EXPECT_EQ(g.s.object_description[obj::kRock], "a rock from the wall");  // flag 1
 }
 
+// The file carries the format's version, not the program's: a program of
+// any version writes the same layout and restores its own saves.
+TEST(Save, AnotherProgramVersionWritesAndRestoresTheSameFormat) {
+  for (const char* program_version : {"V4.0", "V3.10", "V2.5", "V10.25"}) {
+    SCOPED_TRACE(program_version);
+    SavedGame g;
+    Game game(g.platform, program_version);
+    game.state() = g.s;
+    play_a_while(game.state());
+    ASSERT_TRUE(g.runs([&] { game.save(); }));
+    EXPECT_EQ(g.read_file("MARY.GRW").substr(0, 9), "\"V3.82\"\r\n");
+    game.state().death_count = 0;
+    game.state().flags.fill(bonus::kFlagClear);
+    ASSERT_TRUE(g.runs([&] { game.read_saved_game(); }));
+    EXPECT_EQ(game.state().death_count, 3);
+    EXPECT_EQ(game.state().flags[48], bonus::kFlagSet);
+    EXPECT_EQ(game.state().object_points[obj::kCrown], 25);
+  }
+}
+
 TEST(Save, IsRefusedWhileTheRatIsHere) {
   SavedGame g;
   g.s.object_location[obj::kRat] = g.s.current_room;

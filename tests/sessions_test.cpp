@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -33,6 +34,19 @@ struct Session {
 std::string rtrim(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
   return s;
+}
+
+// An expected line with {release} replaced by the program's version as the
+// title screen shows it (its last four characters), so a new version needs
+// no new sessions.
+std::string with_release(std::string line) {
+  static constexpr std::string_view kPlaceholder = "{release}";
+  const std::string_view version = grimewell::game::kProgramVersion;
+  const std::size_t at = line.find(kPlaceholder);
+  if (at != std::string::npos) {
+    line.replace(at, kPlaceholder.size(), version.substr(version.size() - 4));
+  }
+  return line;
 }
 
 // The bytes of one line of the keys block.
@@ -103,7 +117,7 @@ Session parse_session(const fs::path& path) {
         break;
       }
       case Block::Expect:
-        if (!rtrim(line).empty()) s.expect.push_back(rtrim(line));
+        if (!rtrim(line).empty()) s.expect.push_back(with_release(rtrim(line)));
         break;
     }
   }

@@ -1,6 +1,7 @@
 // Start-up, the new-game values, the welcome and the HELP screen.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,13 +69,28 @@ TEST(Startup, TagsDecideScalingAndFont) {
     // Space past the title, then the sound player's letter and its key 9.
     platform.add_keys(" x9");
     EXPECT_THROW(game.run(), ProgramExit);
-    EXPECT_EQ(platform.title(), "Grimewell V3.82");
+    EXPECT_EQ(platform.title(), "Grimewell " + std::string(kProgramVersion));
     EXPECT_EQ(platform.smooth_scaling(), c.smooth);
     // Title screen and game screen each select the font; the file is read once.
     EXPECT_EQ(platform.requested, c.requested);
     EXPECT_EQ(platform.selected_font(), c.selected);
     EXPECT_TRUE(game.state().sound_on);  // the sound player switches sound on
   }
+}
+
+// The title bar and the title screen show the program's version, whatever
+// it is.
+TEST(Startup, TheTitleShowsTheProgramVersion) {
+  std::ostringstream transcript;
+  platform::HeadlessOptions options;
+  options.transcript = &transcript;
+  TestPlatform platform(testing::fresh_test_folder(), options);
+  Game game(platform, "V10.25");
+  platform.add_keys(" x9");
+  EXPECT_THROW(game.run(), ProgramExit);
+  EXPECT_EQ(platform.title(), "Grimewell V10.25");
+  EXPECT_NE(transcript.str().find("\n    Zelkor version 0.25 - 8/1/2024\n"), std::string::npos)
+      << transcript.str();
 }
 
 TEST(Startup, SoundQuestionTakesOnlyYNOrTheReservedLetter) {

@@ -83,7 +83,9 @@ enum class NounUse;
 
 class Game {
  public:
-  explicit Game(platform::Platform& platform);
+  // program_version: what the title bar and the title screen show; another
+  // one than the project's is for tests.
+  explicit Game(platform::Platform& platform, std::string_view program_version = kProgramVersion);
 
   // Runs the program from its first start-up step until it ends; returns
   // normally only through ProgramExit, which the caller catches.
@@ -367,6 +369,7 @@ class Game {
 
  private:
   platform::Platform& platform_;
+  std::string program_version_;
   GameState state_;
 };
 

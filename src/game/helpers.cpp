@@ -10,7 +10,8 @@
 
 namespace grimewell::game {
 
-Game::Game(platform::Platform& platform) : platform_(platform) {}
+Game::Game(platform::Platform& platform, std::string_view program_version)
+    : platform_(platform), program_version_(program_version) {}
 
 void Game::award_bonus(int amount, int award_number, const std::string& reason) {
   bonus::award_bonus(state_, platform_, amount, award_number, reason);

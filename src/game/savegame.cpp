@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bonus/bonus.h"
 #include "game/game.h"
@@ -18,11 +21,16 @@ namespace {
 
 namespace fe = platform::file_errors;
 
+// The saved-game format's own version, which the writer puts first and the
+// reader chooses the layout by. It names the layout, not the program: a new
+// program version writes and reads the same files.
+constexpr std::string_view kSaveFormatVersion = "V3.82";
 constexpr float kFirstPackedVersion = 3.7F;  // files from here on pack their flags
 constexpr int kOldFlagCount = 32;            // single flag values of pre-3.7 files
 constexpr int kSavedObjects = kWorldObjects;
 
-// A whole number as the file writes it: no leading blank.
+// A number as the file writes it: as the game turns it into text, without
+// the leading blank.
 std::string field(double value) {
   std::string text = platform::number_text(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
@@ -96,31 +104,133 @@ int read_room_int16(platform::Platform& platform) {
 // a fraction rounds half away from zero, as the game rounds every number it
 // makes whole; a damaged file's huge value is held to a billion, so counting
 // on from it cannot overflow.
-int read_counter(platform::Platform& platform) {
+int read_carried_count(platform::Platform& platform) {
   constexpr float kLimit = 1e9F;
   return platform::idx(std::clamp(read_single(platform), -kLimit, kLimit));
 }
 
-// The flags of a file with a version field: single values before 3.7, each
-// as stored until play sets it; packed groups from then on.
-void read_flags(platform::Platform& platform, GameState& state, const std::string& saved_version) {
-  if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
-    for (int i = 1; i <= kFlags; ++i) state.flags[i] = bonus::kFlagClear;
-    for (int i = 1; i <= kOldFlagCount; ++i) state.flags[i] = read_single(platform);
-    return;
-  }
-  bonus::PackedFlags packed{};
-  for (int k = 1; k <= bonus::kFlagGroups; ++k) packed[k] = platform.read_int16_field();
-  const std::string flag_text = bonus::unpack_flags(packed);
-  for (int i = 1; i <= kFlags; ++i) {
-    state.flags[i] = flag_text[i - 1] == '1' ? bonus::kFlagSet : bonus::kFlagClear;
+// ---- The current layout -------------------------------------------------------
+// One list of the fields, in file order, serves the writer and the reader, so
+// the two cannot drift apart. The file holds 60 lines: the format's version;
+// the player's name, room, carried count, next room, the rat's countdown and
+// the death count; the panting mark, the stalactite pulls, the coffee
+// servings and the encoded bonus total; six packed flag groups, one a line;
+// then each object's location and points, one object a line.
+
+// The values on their way between the game's state and the file: the state
+// itself, and what the file holds in forms of its own.
+struct SavedValues {
+  explicit SavedValues(GameState& game_state) : state(game_state) {}
+  GameState& state;
+  std::string version;      // the file's first field
+  std::string stored_name;  // the player's name as the file holds it
+  std::string bonus_text;   // the bonus total, encoded
+  bonus::PackedFlags packed_flags{};
+};
+
+// Which part of the file a field belongs to; the older layouts share some.
+enum class FieldGroup {
+  kVersion,      // the format's version
+  kGame,         // name to bonus total: every layout with a version
+  kPackedFlags,  // the flags as the current layout packs them
+  kObjects,      // the objects: every layout
+};
+
+struct SavedField {
+  FieldGroup group = FieldGroup::kGame;
+  bool ends_line = false;  // the last field of its line
+  std::function<std::string(const SavedValues&)> write;
+  std::function<void(platform::Platform&, SavedValues&)> read;
+};
+
+const std::vector<SavedField>& current_layout() {
+  using platform::Platform;
+  static const std::vector<SavedField> fields = [] {
+    std::vector<SavedField> list = {
+        {FieldGroup::kVersion, true,
+         [](const SavedValues&) { return quoted(std::string(kSaveFormatVersion)); },
+         [](Platform& platform, SavedValues& v) { v.version = platform.read_text_field(); }},
+        {FieldGroup::kGame, false, [](const SavedValues& v) { return quoted(v.state.player_name); },
+         [](Platform& platform, SavedValues& v) { v.stored_name = platform.read_text_field(); }},
+        {FieldGroup::kGame, false, [](const SavedValues& v) { return field(v.state.current_room); },
+         [](Platform& platform, SavedValues& v) {
+           v.state.current_room = read_index(platform, 1, kRooms);
+         }},
+        {FieldGroup::kGame, false,
+         [](const SavedValues& v) { return field(v.state.carried_count); },
+         [](Platform& platform, SavedValues& v) {
+           v.state.carried_count = read_carried_count(platform);
+         }},
+        {FieldGroup::kGame, false, [](const SavedValues& v) { return field(v.state.next_room); },
+         [](Platform& platform, SavedValues& v) { v.state.next_room = read_room_int16(platform); }},
+        {FieldGroup::kGame, false,
+         [](const SavedValues& v) { return field(v.state.rat_countdown); },
+         [](Platform& platform, SavedValues& v) { v.state.rat_countdown = read_single(platform); }},
+        {FieldGroup::kGame, true,
+         [](const SavedValues& v) { return field(death_count_field(v.state.death_count)); },
+         [](Platform& platform, SavedValues& v) {
+           v.state.death_count = platform.read_int16_field();
+         }},
+        {FieldGroup::kGame, false,
+         [](const SavedValues& v) { return field(v.state.rat_panting ? -1 : 0); },
+         [](Platform& platform, SavedValues& v) {
+           v.state.rat_panting = platform.read_int16_field() != 0;
+         }},
+        {FieldGroup::kGame, false,
+         [](const SavedValues& v) { return field(v.state.stalactite_pulls); },
+         [](Platform& platform, SavedValues& v) {
+           v.state.stalactite_pulls = read_single(platform);
+         }},
+        {FieldGroup::kGame, false,
+         [](const SavedValues& v) { return field(v.state.coffee_servings); },
+         [](Platform& platform, SavedValues& v) {
+           v.state.coffee_servings = read_single(platform);
+         }},
+        {FieldGroup::kGame, true, [](const SavedValues& v) { return quoted(v.bonus_text); },
+         [](Platform& platform, SavedValues& v) { v.bonus_text = platform.read_text_field(); }},
+    };
+    for (int k = 1; k <= bonus::kFlagGroups; ++k) {
+      list.push_back({FieldGroup::kPackedFlags, true,
+                      [k](const SavedValues& v) { return field(v.packed_flags[k]); },
+                      [k](Platform& platform, SavedValues& v) {
+                        v.packed_flags[k] = platform.read_int16_field();
+                      }});
+    }
+    for (int i = 1; i <= kSavedObjects; ++i) {
+      list.push_back({FieldGroup::kObjects, false,
+                      [i](const SavedValues& v) { return field(v.state.object_location[i]); },
+                      [i](Platform& platform, SavedValues& v) {
+                        v.state.object_location[i] = read_index(platform, kCarried, kRooms);
+                      }});
+      list.push_back({FieldGroup::kObjects, true,
+                      [i](const SavedValues& v) { return field(v.state.object_points[i]); },
+                      [i](Platform& platform, SavedValues& v) {
+                        v.state.object_points[i] = read_single(platform);
+                      }});
+    }
+    return list;
+  }();
+  return fields;
+}
+
+void write_current_layout(platform::Platform& platform, const SavedValues& values) {
+  std::string line;
+  bool first_on_line = true;
+  for (const SavedField& saved : current_layout()) {
+    if (!first_on_line) line += ',';
+    line += saved.write(values);
+    first_on_line = saved.ends_line;
+    if (saved.ends_line) {
+      platform.write_line(line);
+      line.clear();
+    }
   }
 }
 
-void read_objects(platform::Platform& platform, GameState& state) {
-  for (int i = 1; i <= kSavedObjects; ++i) {
-    state.object_location[i] = read_index(platform, kCarried, kRooms);
-    state.object_points[i] = read_single(platform);
+// Reads the fields of one part of the current layout, in file order.
+void read_group(platform::Platform& platform, SavedValues& values, FieldGroup group) {
+  for (const SavedField& saved : current_layout()) {
+    if (saved.group == group) saved.read(platform, values);
   }
 }
 
@@ -138,27 +248,17 @@ Next Game::save() {
   report_score();
   platform_.newline();
   print_lines({"Saving game..."});
-  const std::string saved_text =
-      bonus::encode_bonus_total(platform_, static_cast<float>(state_.bonus_total));
+  SavedValues values(state_);
+  values.bonus_text = bonus::encode_bonus_total(platform_, static_cast<float>(state_.bonus_total));
   std::string flag_text;
   for (int i = 1; i <= kFlags; ++i) flag_text += bonus::flag_set(state_.flags[i]) ? '1' : '0';
-  const bonus::PackedFlags packed = bonus::pack_flags(flag_text);
+  values.packed_flags = bonus::pack_flags(flag_text);
 
   // The platform writes the file aside and puts it in place of the old one
   // only once it is whole, so a failed save never costs the game saved before.
   try {
     platform_.open_for_output(state_.save_file_name);
-    platform_.write_line(quoted(std::string(kVersion)));
-    platform_.write_line(quoted(state_.player_name) + "," + field(state_.current_room) + "," +
-                         field(state_.carried_count) + "," + field(state_.next_room) + "," +
-                         field(state_.rat_countdown) + "," +
-                         field(death_count_field(state_.death_count)));
-    platform_.write_line(field(state_.rat_panting ? -1 : 0) + "," + field(state_.stalactite_pulls) +
-                         "," + field(state_.coffee_servings) + "," + quoted(saved_text));
-    for (int k = 1; k <= bonus::kFlagGroups; ++k) platform_.write_line(field(packed[k]));
-    for (int i = 1; i <= kSavedObjects; ++i) {
-      platform_.write_line(field(state_.object_location[i]) + "," + field(state_.object_points[i]));
-    }
+    write_current_layout(platform_, values);
     platform_.close_output();
   } catch (const platform::FileError& error) {
     // The old saved game stays as it was, unless the new one had already
@@ -232,24 +332,25 @@ void Game::read_saved_game() {
   platform_.newline();
   print_lines({"Restoring game..."});
   bool oldest_layout_file = false;  // the oldest layout, without a version field
-  std::string saved_text;
+  SavedValues values(state_);
   // The stored name is held to what start-up would have made of it; one
   // without letters leaves the name typed at start-up.
-  const auto read_name = [this] {
-    const std::string name = player_name_from(platform_.read_text_field());
+  const auto take_name = [this](const std::string& stored_name) {
+    const std::string name = player_name_from(stored_name);
     if (!name.empty()) state_.player_name = name;
   };
   try {
     platform_.open_for_input(state_.save_file_name);
-    const std::string saved_version = platform_.read_text_field();
+    read_group(platform_, values, FieldGroup::kVersion);
+    const std::string& saved_version = values.version;
     if (oldest_layout(saved_version)) {
       // No version field: read the file again from its first field.
       oldest_layout_file = true;
       platform_.close_input();
       platform_.open_for_input(state_.save_file_name);
-      read_name();
+      take_name(platform_.read_text_field());
       state_.current_room = read_index(platform_, 1, kRooms);
-      state_.carried_count = read_counter(platform_);
+      state_.carried_count = read_carried_count(platform_);
       state_.next_room = read_room_int16(platform_);
       platform_.read_int16_field();  // the way past the stalactite: the location display decides it
       state_.rat_countdown = read_single(platform_);
@@ -263,19 +364,21 @@ void Game::read_saved_game() {
       state_.flags[flag::kFlowerPlastic] = flower_flag;
       for (int i = bonus::kFirstAwardFlag; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
     } else {
-      read_name();
-      state_.current_room = read_index(platform_, 1, kRooms);
-      state_.carried_count = read_counter(platform_);
-      state_.next_room = read_room_int16(platform_);
-      state_.rat_countdown = read_single(platform_);
-      state_.death_count = platform_.read_int16_field();
-      state_.rat_panting = platform_.read_int16_field() != 0;
-      state_.stalactite_pulls = read_single(platform_);
-      state_.coffee_servings = read_single(platform_);
-      saved_text = platform_.read_text_field();
-      read_flags(platform_, state_, saved_version);
+      read_group(platform_, values, FieldGroup::kGame);
+      take_name(values.stored_name);
+      if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
+        // Each flag as stored, until play sets it.
+        for (int i = 1; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
+        for (int i = 1; i <= kOldFlagCount; ++i) state_.flags[i] = read_single(platform_);
+      } else {
+        read_group(platform_, values, FieldGroup::kPackedFlags);
+        const std::string flag_text = bonus::unpack_flags(values.packed_flags);
+        for (int i = 1; i <= kFlags; ++i) {
+          state_.flags[i] = flag_text[i - 1] == '1' ? bonus::kFlagSet : bonus::kFlagClear;
+        }
+      }
     }
-    read_objects(platform_, state_);
+    read_group(platform_, values, FieldGroup::kObjects);
     platform_.close_input();
   } catch (const platform::FileError& error) {
     try {
@@ -292,7 +395,7 @@ void Game::read_saved_game() {
     state_.coffee_servings = 0;
     state_.bonus_total = 0;
   } else {
-    state_.bonus_total = bonus::decode_bonus_total(saved_text);
+    state_.bonus_total = bonus::decode_bonus_total(values.bonus_text);
   }
   // The bridge, the passage past the stalactite and the door: the location
   // display opens each again when its condition holds.

@@ -1,4 +1,6 @@
 // Start-up, new game and instructions.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,7 +34,7 @@ void Game::run() {
   if (has_tag(tags, "[LINUX]")) platform_.set_smooth_scaling(false);
   if (has_tag(tags, "[WINDOWS]")) platform_.set_smooth_scaling(true);
   if (has_tag(tags, "[MACOSX]")) platform_.set_smooth_scaling(true);
-  platform_.set_title("Grimewell " + std::string(kVersion));
+  platform_.set_title("Grimewell " + program_version_);
   platform_.randomize_from_clock();
 
   show_title_screen();
@@ -68,9 +70,12 @@ void Game::show_title_screen() {
   platform_.tab(4);
   platform_.print("Marrowick version 10/30/2002");
   platform_.newline();
-  const std::string_view version = kVersion;
-  const std::string release_line =
-      "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
+  // The version's last four characters: "3.82" of "V3.82".
+  constexpr std::size_t kReleaseLength = 4;
+  const std::string& version = program_version_;
+  const std::string release =
+      version.substr(version.size() - std::min(kReleaseLength, version.size()));
+  const std::string release_line = "Zelkor version " + release + " - " + "8/1/2024";
   // Centred on the title screen; half a column rounds up.
   const int release_col = (kTitleScreenCols + 1 - static_cast<int>(release_line.size())) / 2;
   platform_.move_cursor(14, release_col);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -115,11 +116,23 @@ void sync_or_fail(int fd) {
   }
 }
 
-// The whole of a regular file, at most kMaxInputFileBytes.
+// The whole of a regular file, at most kMaxInputFileBytes. The buffer starts
+// at the file's size and one byte more, so reading a saved game of a few
+// hundred bytes touches no more memory than that; a file that grew since
+// then is read on in larger steps, up to one byte past the bound, which
+// tells a file too large.
 std::string read_bounded(int fd) {
-  std::string bytes(kMaxInputFileBytes + 1, '\0');
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) fail_with_errno();
+  const std::size_t size_now =
+      st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : std::size_t{0};
+  std::string bytes(std::min(size_now, kMaxInputFileBytes) + 1, '\0');
   std::size_t got = 0;
-  while (got < bytes.size()) {
+  for (;;) {
+    if (got == bytes.size()) {
+      if (bytes.size() > kMaxInputFileBytes) break;
+      bytes.resize(std::min(bytes.size() * 2, kMaxInputFileBytes + 1));
+    }
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -3,22 +3,26 @@
 # blinking, and the road from the title screen to the first location.
 . "$(dirname "$0")/lib.bash"
 
+# The program's version, which the title bar shows: given by ctest from the
+# project's version.
+title="Grimewell ${GRIMEWELL_PROGRAM_VERSION:?the program version, e.g. V3.82}"
+
 start_xvfb
 no_audio_env
 start_game
 
 for _ in $(seq 600); do
-  [ "$(x_client xdotool getwindowname "$WID")" = "Grimewell V3.82" ] && break
+  [ "$(x_client xdotool getwindowname "$WID")" = "$title" ] && break
   sleep 0.05
 done
-[ "$(x_client xdotool getwindowname "$WID")" = "Grimewell V3.82" ] ||
+[ "$(x_client xdotool getwindowname "$WID")" = "$title" ] ||
   fail "window title is '$(x_client xdotool getwindowname "$WID")'"
 icon="$(x_client xprop -id "$WID" _NET_WM_ICON)"
 grep -q "Icon (32 x 32)" <<<"$icon" || fail "window has no 32x32 icon"
 class="$(x_client xprop -id "$WID" WM_CLASS)"
 grep -q '= "grimewell", "Grimewell"$' <<<"$class" || fail "window class is $class"
 name="$(x_client xprop -id "$WID" _NET_WM_NAME)"
-grep -q '= "Grimewell V3.82"$' <<<"$name" || fail "window's UTF-8 name is $name"
+[[ "$name" == *"= \"$title\"" ]] || fail "window's UTF-8 name is $name"
 
 # The cells of the TrueType font as the program picks them, which must
 # differ from the built-in font's for the check to tell the fonts apart.
