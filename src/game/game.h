@@ -124,6 +124,9 @@ class Game {
   void show_instructions();
   void discard_pending_keys();
   void wait_for_space_or_enter();
+  // The blinking prompt, ending one column short of the right edge, then
+  // wait_for_space_or_enter.
+  void wait_at_key_prompt(const std::string& prompt);
   void select_font();
 
   // ==== Command input and parser (parser.cpp) ==============================

@@ -18,7 +18,19 @@ bool has_tag(const std::string& tags, std::string_view tag) {
 }
 
 constexpr int kFontHeightPx = 18;
-constexpr int kSaveNameLetters = 8;  // the saved game's file takes the name's first letters
+constexpr int kSaveNameLetters = 8;
+
+// The title screen's lines, by row and column: the title, the author on the
+// row below it, the two earlier versions, this release (centred) and the
+// key prompt.
+constexpr int kTitleRow = 6;
+constexpr int kTitleCol = 10;
+constexpr int kAuthorCol = 12;
+constexpr int kHistoryRow = 11;
+constexpr int kHistoryCol = 4;
+constexpr int kReleaseRow = 14;
+constexpr int kTitleKeyPromptRow = 19;
+constexpr int kTitleKeyPromptCol = 7;  // the saved game's file takes the name's first letters
 constexpr const char* kFontOptions = "monospace, bold";
 // The answers to the sound question: Y, N, and the reserved letter that
 // opens the hidden sound player.
@@ -58,16 +70,16 @@ void Game::show_title_screen() {
   platform_.set_colors(bonus::kNormalText, state_.background_color);
   platform_.clear_screen();
   select_font();
-  platform_.move_cursor(6, 10);
+  platform_.move_cursor(kTitleRow, kTitleCol);
   platform_.print("GRIMEWELL");
   platform_.newline();
-  platform_.tab(12);
+  platform_.tab(kAuthorCol);
   platform_.print("by Quenbrook");
   platform_.newline();
-  platform_.move_cursor(11, 4);
+  platform_.move_cursor(kHistoryRow, kHistoryCol);
   platform_.print("Original Halvorn version 9/4/1984");
   platform_.newline();
-  platform_.tab(4);
+  platform_.tab(kHistoryCol);
   platform_.print("Marrowick version 10/30/2002");
   platform_.newline();
   // The version's last four characters: "3.82" of "V3.82".
@@ -78,14 +90,14 @@ void Game::show_title_screen() {
   const std::string release_line = "Zelkor version " + release + " - " + "8/1/2024";
   // Centred on the title screen; half a column rounds up.
   const int release_col = (kTitleScreenCols + 1 - static_cast<int>(release_line.size())) / 2;
-  platform_.move_cursor(14, release_col);
+  platform_.move_cursor(kReleaseRow, release_col);
   platform_.print(release_line);
   platform_.newline();
 }
 
 void Game::wait_on_title_screen() {
   platform_.set_foreground(kTitleKeyPromptColor);
-  platform_.move_cursor(19, 7);
+  platform_.move_cursor(kTitleKeyPromptRow, kTitleKeyPromptCol);
   platform_.print("<press space bar or Enter>");
   platform_.newline();
   wait_for_space_or_enter();
@@ -176,10 +188,7 @@ void Game::show_welcome() {
   platform_.print("Use the HELP command to see these instructions again during play.");
   platform_.newline();
   platform_.newline();
-  platform_.set_foreground(kKeyPromptColor);
-  platform_.tab(43);
-  platform_.print(" Press space bar or Enter to begin...");
-  wait_for_space_or_enter();
+  wait_at_key_prompt(" Press space bar or Enter to begin...");
 }
 
 void Game::show_instructions() {
@@ -226,6 +235,13 @@ void Game::show_instructions() {
   line("Item point values are randomly assigned at the start of a new game. Use the");
   line("VALUE command to show an object's point value. The SCORE command will display");
   line("your current score.");
+}
+
+void Game::wait_at_key_prompt(const std::string& prompt) {
+  platform_.set_foreground(kKeyPromptColor);
+  platform_.tab(kGameScreenCols - static_cast<int>(prompt.size()));
+  platform_.print(prompt);
+  wait_for_space_or_enter();
 }
 
 void Game::discard_pending_keys() {
