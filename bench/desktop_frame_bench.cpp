@@ -1,14 +1,15 @@
-// The CPU side of one full 80x50 frame of the desktop window: copying the
-// screen under its lock and building the vertex lists of the two draw calls.
-// The whole redraw (with OpenGL on Mesa's software renderer, timed by
-// bench/window_bench.sh) should stay under 1.5 ms; this part must be a small
-// share of that. Also the glyphs made again when the window is resized.
+// One full 80x50 frame of the desktop window: copying the screen under its
+// lock, building its quads and painting it at the window's own size
+// (880x1050) and at 1.5x; the whole redraw with the put into the window is
+// timed by bench/window_bench.sh and should stay well within a 60 Hz frame.
+// Also the glyphs made again when the window is resized.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/desktop/frame_painter.h"
 #include "platform/desktop/glyph_set.h"
 #include "platform/desktop/text_geometry.h"
 #include "platform/screen_model.h"
@@ -94,6 +95,34 @@ BENCHMARK(BM_GlyphsForAResizedWindow)
     ->Args({16, 31})
     ->Args({17, 31})
     ->Unit(benchmark::kMillisecond);
+
+void BM_PaintFullFrame(benchmark::State& state) {
+  // The game font's cells at the window's own size are 11x21.
+  const std::vector<uint8_t> bytes = game_font_bytes();
+  if (bytes.empty()) {
+    state.SkipWithError("font file missing");
+    return;
+  }
+  const ScreenModel screen = full_screen();
+  const CellSize cell{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const GlyphAtlas atlas =
+      make_atlas(truetype_font(bytes, 18, "monospace, bold")->glyphs_fitting(cell, false));
+  TextFrame frame;
+  copy_frame(screen, frame);
+  TextGeometry geometry;
+  build_geometry(frame, atlas, /*blink_visible=*/true, geometry);
+  const int width_px = frame.cols * atlas.cell_width_px;
+  const int height_px = frame.rows * atlas.cell_height_px;
+  std::vector<uint32_t> pixels(static_cast<std::size_t>(width_px) * height_px);
+  PixelSurface surface{pixels.data(), width_px, height_px, width_px, PixelFormat{}};
+  const GridPlacement placement{0, 0};
+  for (auto _ : state) {
+    paint_rows(geometry, atlas, placement, 0, height_px, surface);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+  state.SetLabel(std::to_string(width_px) + "x" + std::to_string(height_px));
+}
+BENCHMARK(BM_PaintFullFrame)->Args({11, 21})->Args({16, 31})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace grimewell::platform::desktop

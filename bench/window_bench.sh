@@ -4,16 +4,17 @@
 #     that watches the X server sees it (grimewell-map-watch): from launch
 #     to the map, and to the first visible content (the first screenshot of
 #     the window with two colours: grimewell's title text, xterm's prompt),
-#     with the median of the pairs' ratios; and grimewell's own times from
-#     main() to the window shown with its painted first frame and to its
-#     first OpenGL frame;
+#     with the median of the pairs' ratios; and grimewell's own time from
+#     main() to the window shown with its first frame;
 #   * idle: CPU share and wake-ups (context switches of every thread) over
 #     30 s at the game's prompt, the window's thread on its own, and an
 #     idle xterm's; the blinking title screen over 10 s; resident memory at
 #     the prompt beside xterm's;
-#   * full redraws of the 80x50 location screen on Mesa's software
-#     renderer at the window's own size, at 1.5x and at 0.926x, and the
-#     swap's part of them.
+#   * full redraws of the 80x50 location screen (painted on the CPU and put
+#     into the window by X shared memory) at the window's own size, at 1.5x
+#     and at 0.926x, and the put's part of them;
+#   * resizes from outside: from the window's learning of its new size to
+#     its frame at that size on screen, over 20 sizes.
 # Prints the figures with their spread (min / median / max); judges nothing.
 #
 #   bench/window_bench.sh build/grimewell [ARTIFACTS-DIR]
@@ -37,11 +38,10 @@ watch_start() { # NAME COMMAND...
 }
 
 echo "== start-up (9 starts of each, taking turns; min / median / max) =="
-rm -f "$LOG.start" "$LOG.painted" "$LOG.first" "$LOG.pairs"
+rm -f "$LOG.start" "$LOG.first" "$LOG.pairs"
 for _ in 1 2 3 4 5 6 7 8 9; do
   x="$(watch_start xterm xterm)"
   g="$(GRIMEWELL_TEST_FRAME_LOG="$LOG.start" watch_start grimewell "$GRIMEWELL")"
-  awk '/^painted_ms/ { print $2 }' "$LOG.start" >>"$LOG.painted"
   awk '/^first_frame_ms/ { print $2 }' "$LOG.start" >>"$LOG.first"
   figure() { echo "$1" | awk -v k="$2" '$1 == k { print $2 }'; }
   echo "$(figure "$x" mapped_ms) $(figure "$g" mapped_ms) $(figure "$x" first_content_ms)" \
@@ -54,8 +54,7 @@ awk '{ print $3 }' "$LOG.pairs" | spread | sed 's/^/xterm first text after ms: /
 awk '{ print $4 }' "$LOG.pairs" | spread | sed 's/^/grimewell first text after ms: /'
 awk '{ printf "%.2f\n", $4 / $3 }' "$LOG.pairs" | spread |
   sed 's/^/first text, grimewell over xterm (pairs): /'
-spread <"$LOG.painted" | sed 's/^/grimewell shown with its painted first frame (from main) ms: /'
-spread <"$LOG.first" | sed 's/^/grimewell first OpenGL frame (from main) ms: /'
+spread <"$LOG.first" | sed 's/^/grimewell shown with its first frame (from main) ms: /'
 
 # CPU ticks and context switches of a process (all threads), or of one thread.
 ticks() { awk '{ print $14 + $15 }' "$1/stat"; }
@@ -107,9 +106,20 @@ redraws() { # WxH
   local frames
   frames="$(tail -n +$((before + 1)) "$LOG" | awk -v s="$1" '/^draw_ms/ && $7 == s')"
   echo "window $1 (cell $(echo "$frames" | tail -1 | awk '{print $9}')): ms" \
-    "$(echo "$frames" | awk '{ print $2 }' | median), of which the swap" \
+    "$(echo "$frames" | awk '{ print $2 }' | median), of which the put" \
     "$(echo "$frames" | awk '{ print $13 }' | median)"
 }
 redraws 880x1050
 redraws 1320x1575
 redraws 815x972
+
+echo "== resizes from outside, 20 sizes (min / median / max) =="
+before="$(wc -l <"$LOG")"
+for size in 1000x1200 700x900 440x525 1320x1575 881x1051 880x1050 1500x700 600x1000 \
+  1100x1100 815x972 960x1200 400x300 1200x1500 1000x1000 880x1050 1320x1050 880x1575 \
+  1700x1650 500x600 880x1050; do
+  xdotool windowsize "$WID" "${size%x*}" "${size#*x}"
+  sleep 0.3
+done
+tail -n +$((before + 1)) "$LOG" | awk '/^resized_ms/ { print $2 }' | spread |
+  sed 's/^/new size to its frame on screen ms: /'

@@ -420,29 +420,46 @@ TEST(ScalableFontTest, BuiltinFontScalesByWholeMultiplesWithoutSmoothing) {
   EXPECT_GT(shades(smoothed), 0);
 }
 
-// A blink redraws whole cells only: each run of blinking cells in a row,
-// background first (so the hidden phase leaves nothing behind).
-TEST(TextGeometryTest, BlinkRedrawsRunsOfBlinkingCellsOnly) {
+// A frame after the one drawn repaints only the rows whose pixels change.
+struct RepaintCase {
+  const char* what;
+  int changed_row0;  // a cell changed in this row (-1: none)
+  int cursor_row0;   // where the next frame's cursor is (-1: hidden)
+  bool blink_flips;  // the blink phase differs from the drawn frame's
+  std::vector<bool> expected;
+};
+
+TEST(TextGeometryTest, RepaintsOnlyTheRowsThatChange) {
   const GlyphAtlas atlas = make_atlas(builtin_glyphs());
-  TextFrame frame;
-  frame.cols = 6;
-  frame.rows = 2;
-  frame.cells.assign(12, Cell{'x', 7, 1});
-  frame.cells[1] = frame.cells[2] = Cell{'B', 16 + 14, 1};
-  frame.cells[4] = Cell{' ', 16 + 14, 1};  // blank: nothing to blink
-  frame.cells[11] = Cell{'Z', 16 + 7, 4};
-  TextGeometry geometry;
-  std::vector<PixelRect> runs =
-      build_blink_geometry(frame, atlas, /*blink_visible=*/true, geometry);
-  const std::vector<PixelRect> expected = {{9, 0, 18, 18}, {45, 18, 9, 18}};
-  EXPECT_EQ(runs, expected);
-  EXPECT_EQ(geometry.backgrounds.size(), 3u * 6u);
-  EXPECT_EQ(geometry.glyphs.size(), 3u * 6u);
-  EXPECT_EQ(geometry.backgrounds.back().color, palette_color(4));
-  runs = build_blink_geometry(frame, atlas, /*blink_visible=*/false, geometry);
-  EXPECT_EQ(runs, expected);
-  EXPECT_EQ(geometry.backgrounds.size(), 3u * 6u);
-  EXPECT_TRUE(geometry.glyphs.empty());
+  TextFrame drawn;
+  drawn.cols = 4;
+  drawn.rows = 4;
+  drawn.cells.assign(16, Cell{'x', 7, 1});
+  drawn.cells[1 * 4 + 2] = Cell{'B', 16 + 14, 1};  // blinks, row 1
+  drawn.cells[3 * 4 + 0] = Cell{' ', 16 + 14, 1};  // blank: nothing to blink
+  drawn.cursor_visible = true;
+  drawn.cursor_row0 = 2;
+  drawn.cursor_col0 = 0;
+  const std::vector<RepaintCase> cases = {
+      {"nothing changed", -1, 2, false, {false, false, false, false}},
+      {"a cell changed", 3, 2, false, {false, false, false, true}},
+      {"the cursor moved down a row", -1, 3, false, {false, false, true, true}},
+      {"the cursor hidden", -1, -1, false, {false, false, true, false}},
+      {"the blink flipped", -1, 2, true, {false, true, false, false}},
+      {"a cell changed and the blink flipped", 0, 2, true, {true, true, false, false}},
+  };
+  for (const RepaintCase& c : cases) {
+    TextFrame next = drawn;
+    if (c.changed_row0 >= 0) next.cells[static_cast<std::size_t>(c.changed_row0) * 4 + 1].ch = 'y';
+    next.cursor_visible = c.cursor_row0 >= 0;
+    next.cursor_row0 = std::max(c.cursor_row0, 0);
+    EXPECT_EQ(rows_to_repaint(drawn, true, next, !c.blink_flips, atlas), c.expected) << c.what;
+  }
+  // The cursor moved along its row repaints that row.
+  TextFrame moved = drawn;
+  moved.cursor_col0 = 3;
+  EXPECT_EQ(rows_to_repaint(drawn, true, moved, true, atlas),
+            (std::vector<bool>{false, false, true, false}));
 }
 
 TEST(IconTest, YellowLetterOnBlueInsideAFrame) {

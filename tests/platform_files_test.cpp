@@ -1,4 +1,5 @@
 // Sequential files: the field reader's rules and the platform's file calls.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -6,10 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -530,6 +534,238 @@ TEST_F(PlatformFiles, ALinkThatLeadsNowhereIsReplacedByThePlainFileWritten) {
     p.open_for_input("X.GRW");
     EXPECT_EQ(p.read_text_field(), "NEW");
   }
+}
+
+// ---- Nothing outside the folder ------------------------------------------------
+
+// The folder entries of `path`, sorted; empty when it is no folder.
+std::vector<std::string> folder_entries(const fs::path& path) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(path, error)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// X.GRW is a link to sub/REAL.GRW, a link that a save follows by design.
+// "sub" is swapped with "decoy", a link to a folder outside, at each moment
+// the files stop at (every entry followed, every step of writing), once or
+// at that moment and every later one: whatever the moment, nothing outside
+// is read or changed, and the save or read either works on the file inside
+// or fails with error 64.
+TEST_F(PlatformFiles, SwappingAFolderForALinkNeverReachesOutside) {
+  const fs::path outside = dir_.parent_path() / (dir_.filename().string() + ".outside");
+  enum class Operation { kSave, kRead };
+  struct LinkCase {
+    const char* what;
+    bool absolute;
+  };
+  const LinkCase links[] = {{"relative link", false}, {"absolute link into the folder", true}};
+  for (const LinkCase& link : links) {
+    for (const Operation operation : {Operation::kSave, Operation::kRead}) {
+      SCOPED_TRACE(link.what);
+      SCOPED_TRACE(operation == Operation::kSave ? "save" : "read");
+      int failed_with_64 = 0;
+      int worked_inside = 0;
+      std::optional<int> moments;  // hook calls of a run without swaps
+      for (int swap_at = 0; !moments || swap_at <= *moments; ++swap_at) {
+        for (const bool keep_swapping : {false, true}) {
+          SCOPED_TRACE("swapped at moment " + std::to_string(swap_at) +
+                       (keep_swapping ? " and at every later one" : " once"));
+          fs::remove_all(dir_);
+          fs::remove_all(outside);
+          fs::create_directories(dir_ / "sub");
+          fs::create_directories(outside);
+          write_file("sub/REAL.GRW", "\"OLD\"\r\n");
+          std::ofstream(outside / "REAL.GRW", std::ios::binary) << "\"VICTIM\"\r\n";
+          fs::create_symlink(link.absolute ? dir_ / "sub/REAL.GRW" : fs::path("sub/REAL.GRW"),
+                             dir_ / "X.GRW");
+          fs::create_symlink(outside, dir_ / "decoy");
+
+          gp::Files files(dir_);
+          int moment = 0;
+          const bool counting = !moments.has_value();
+          files.set_test_hooks(
+              [&](gp::FileStep) {
+                const int now = moment++;
+                if (!counting && (now == swap_at || (keep_swapping && now > swap_at))) {
+                  EXPECT_EQ(::renameat2(AT_FDCWD, (dir_ / "sub").c_str(), AT_FDCWD,
+                                        (dir_ / "decoy").c_str(), RENAME_EXCHANGE),
+                            0)
+                      << std::strerror(errno);
+                }
+                return 0;
+              },
+              "");
+          std::string read_back;
+          const int error = error_of([&] {
+            if (operation == Operation::kSave) {
+              files.open_for_output("X.GRW");
+              files.write_line("\"NEW\"");
+              files.close_output();
+            } else {
+              files.open_for_input("X.GRW");
+              read_back = files.read_text_field();
+            }
+          });
+          files.discard_output();
+          if (counting) moments = moment;
+
+          EXPECT_EQ(folder_entries(outside), std::vector<std::string>{"REAL.GRW"});
+          std::ifstream victim(outside / "REAL.GRW", std::ios::binary);
+          EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "\"VICTIM\"\r\n");
+          // The real folder is "sub" or "decoy", as the swaps left it.
+          const std::string real = fs::is_symlink(dir_ / "sub") ? "decoy" : "sub";
+          EXPECT_EQ(folder_entries(dir_ / real), std::vector<std::string>{"REAL.GRW"});
+          if (error == 64) {
+            ++failed_with_64;
+            EXPECT_EQ(slurp(real + "/REAL.GRW"), "\"OLD\"\r\n");
+          } else {
+            EXPECT_EQ(error, 0);
+            ++worked_inside;
+            if (operation == Operation::kSave) {
+              EXPECT_EQ(slurp(real + "/REAL.GRW"), "\"NEW\"\r\n");
+            } else {
+              EXPECT_EQ(read_back, "OLD");
+            }
+          }
+          if (counting) break;
+        }
+      }
+      // Both outcomes came: the swaps fell both before and after the walk
+      // passed "sub".
+      EXPECT_GT(failed_with_64, 0);
+      EXPECT_GT(worked_inside, 0);
+    }
+  }
+  fs::remove_all(outside);
+}
+
+// The ways a link may take: through sub-folders, back up with "..", through
+// further links, out of the folder and back in; each ends at REAL.GRW,
+// which is read and written through, or is refused with its number, and
+// nothing is left but what was there.
+TEST_F(PlatformFiles, LinksAreFollowedInsideTheFolderOnly) {
+  const std::string folder_name = dir_.filename().string();
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name, text
+    int error;                                               // 0: reads and writes saves/REAL.GRW
+  };
+  const Case cases[] = {
+      {"down and back up", {{"X.GRW", "saves/../saves/./REAL.GRW"}}, 0},
+      {"a chain of links", {{"X.GRW", "ONE"}, {"ONE", "saves/TWO"}, {"saves/TWO", "REAL.GRW"}}, 0},
+      {"a folder reached through a link", {{"X.GRW", "ALIAS/REAL.GRW"}, {"ALIAS", "saves"}}, 0},
+      {"out of the folder and back in", {{"X.GRW", "../" + folder_name + "/saves/REAL.GRW"}}, 0},
+      {"an absolute link into the folder", {{"X.GRW", (dir_ / "saves/REAL.GRW").string()}}, 0},
+      {"a loop", {{"X.GRW", "LOOP"}, {"LOOP", "X.GRW"}}, 64},
+      {"the folder itself", {{"X.GRW", "."}}, 64},
+      {"the folder above", {{"X.GRW", ".."}}, 64},
+      {"a folder inside", {{"X.GRW", "saves"}}, 75},
+      {"a file as a folder", {{"X.GRW", "saves/REAL.GRW/"}}, 53},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "saves");
+    write_file("saves/REAL.GRW", "\"OLD\"\r\n");
+    for (const auto& [name, text] : c.links) fs::create_symlink(text, dir_ / name);
+    const std::vector<std::string> before = entries();
+    const std::vector<std::string> saves_before = folder_entries(dir_ / "saves");
+    gp::Files files(dir_);
+    if (c.error != 0) {
+      EXPECT_EQ(error_of([&] { files.open_for_input("X.GRW"); }), c.error);
+      if (c.error != 53) {
+        EXPECT_EQ(error_of([&] { files.open_for_output("X.GRW"); }), c.error);
+      }
+      EXPECT_EQ(slurp("saves/REAL.GRW"), "\"OLD\"\r\n");
+      EXPECT_EQ(entries(), before);
+      EXPECT_EQ(folder_entries(dir_ / "saves"), saves_before);
+      continue;
+    }
+    files.open_for_input("X.GRW");
+    EXPECT_EQ(files.read_text_field(), "OLD");
+    files.open_for_output("X.GRW");
+    files.write_line("\"NEW\"");
+    files.close_output();
+    EXPECT_EQ(slurp("saves/REAL.GRW"), "\"NEW\"\r\n");
+    EXPECT_EQ(entries(), before);
+    EXPECT_EQ(folder_entries(dir_ / "saves"), saves_before);
+  }
+}
+
+// A save gives the new file the permission bits and the group of the file
+// it replaces, through a link too; a first save takes the umask.
+TEST_F(PlatformFiles, ASaveKeepsTheOldFilesPermissionsAndGroup) {
+  struct UmaskFor {
+    explicit UmaskFor(mode_t mask) : old(::umask(mask)) {}
+    ~UmaskFor() { ::umask(old); }
+    mode_t old;
+  };
+  const auto mode_of = [](const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mode & 0777;
+  };
+  const auto save = [&](const std::string& name) {
+    gp::Files files(dir_);
+    files.open_for_output(name);
+    files.write_line("\"NEW\"");
+    files.close_output();
+  };
+  const UmaskFor usual_umask(022);
+  for (const mode_t mode : {0600, 0444, 0640, 0664, 0755}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    for (const bool through_link : {false, true}) {
+      SCOPED_TRACE(through_link ? "through a link" : "the file itself");
+      fs::remove_all(dir_);
+      fs::create_directories(dir_ / "saves");
+      const std::string file = through_link ? "saves/REAL.GRW" : "X.GRW";
+      write_file(file, "\"OLD\"\r\n");
+      if (through_link) fs::create_symlink("saves/REAL.GRW", dir_ / "X.GRW");
+      ASSERT_EQ(::chmod((dir_ / file).c_str(), mode), 0);
+      save("X.GRW");
+      EXPECT_EQ(slurp(file), "\"NEW\"\r\n");
+      EXPECT_EQ(mode_of(dir_ / file), mode);
+    }
+  }
+  struct FirstSave {
+    mode_t umask;
+    mode_t mode;
+  };
+  for (const FirstSave c : {FirstSave{022, 0644}, FirstSave{077, 0600}, FirstSave{002, 0664}}) {
+    SCOPED_TRACE("umask " + std::to_string(c.umask));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const UmaskFor first_save_umask(c.umask);
+    save("X.GRW");
+    EXPECT_EQ(mode_of(dir_ / "X.GRW"), c.mode);
+  }
+
+  // The group: any group where the owner is root, else one of the
+  // owner's other groups.
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<std::size_t>(
+      std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  constexpr gid_t kSomeOtherGroup = 4242;
+  std::optional<gid_t> other_group;
+  if (::geteuid() == 0) other_group = kSomeOtherGroup;
+  for (const gid_t group : groups) {
+    if (!other_group && group != ::getegid()) other_group = group;
+  }
+  if (!other_group) GTEST_SKIP() << "no second group to give a file";
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  write_file("X.GRW", "\"OLD\"\r\n");
+  ASSERT_EQ(::chown((dir_ / "X.GRW").c_str(), static_cast<uid_t>(-1), *other_group), 0);
+  ASSERT_EQ(::chmod((dir_ / "X.GRW").c_str(), 0640), 0);
+  save("X.GRW");
+  struct stat st {};
+  ASSERT_EQ(::stat((dir_ / "X.GRW").c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, *other_group);
+  EXPECT_EQ(st.st_mode & 0777, 0640U);
 }
 
 }  // namespace

@@ -447,6 +447,139 @@ TEST(Replay, NonBlockingPipeIsWaitedOn) {
   EXPECT_EQ(run.out, replay("--seed 1", " nmary\n").out);
 }
 
+// ---- Writing the transcript fails --------------------------------------------
+
+// What happens to the driver's standard output.
+enum class BrokenOutput {
+  kReaderGone,                // a pipe whose reader has gone, SIGPIPE as by default
+  kReaderGoneSigpipeIgnored,  // the same, SIGPIPE ignored
+  kDiskFull,                  // /dev/full: every write fails with ENOSPC
+  kClosed,                    // no standard output at all
+};
+
+struct BrokenOutputRun {
+  std::string err;
+  bool exited = false;
+  int exit_status = -1;
+  int signal = 0;
+  bool hung = false;                        // standard error not closed within a minute
+  std::vector<std::string> folder_entries;  // what the run left in its folder
+};
+
+BrokenOutputRun run_with_broken_output(BrokenOutput output, const std::string& keys) {
+  BrokenOutputRun run;
+  const fs::path base =
+      fs::temp_directory_path() / ("grimewell_broken_" + std::to_string(getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path folder = base / "folder";
+  fs::remove_all(base);
+  fs::create_directories(folder);
+  const fs::path keys_file = base / "keys";
+  std::ofstream(keys_file, std::ios::binary) << keys;
+  int out_pipe[2] = {-1, -1};
+  int err_pipe[2] = {-1, -1};
+  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) return run;
+  close(out_pipe[0]);  // the reader is gone before the driver starts
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int input = open(keys_file.c_str(), O_RDONLY);
+    dup2(input, 0);
+    dup2(err_pipe[1], 2);
+    std::signal(SIGPIPE, output == BrokenOutput::kReaderGoneSigpipeIgnored ? SIG_IGN : SIG_DFL);
+    switch (output) {
+      case BrokenOutput::kReaderGone:
+      case BrokenOutput::kReaderGoneSigpipeIgnored:
+        dup2(out_pipe[1], 1);
+        break;
+      case BrokenOutput::kDiskFull:
+        dup2(open("/dev/full", O_WRONLY), 1);
+        break;
+      case BrokenOutput::kClosed:
+        close(1);
+        break;
+    }
+    execl(GRIMEWELL_REPLAY, GRIMEWELL_REPLAY, "--seed", "1", "--dir", folder.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  char buf[4096];
+  for (;;) {
+    pollfd readable{err_pipe[0], POLLIN, 0};
+    if (poll(&readable, 1, 60'000) == 0) {
+      run.hung = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    const ssize_t n = read(err_pipe[0], buf, sizeof buf);
+    if (n <= 0) break;
+    run.err.append(buf, static_cast<std::size_t>(n));
+  }
+  close(err_pipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exited = WIFEXITED(status);
+  run.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    run.folder_entries.push_back(entry.path().filename().string());
+  }
+  fs::remove_all(base);
+  return run;
+}
+
+// A transcript that cannot be written ends the driver at the write that
+// fails, with one line on standard error and status 2, whether SIGPIPE is
+// ignored or not. The keys walk about long enough to fill the transcript's
+// buffer before their last command, a SAVE, which is never reached.
+TEST(Replay, FailedTranscriptWriteEndsWithStatus2AndOneLine) {
+  std::string keys = kToFirstPrompt;
+  for (int i = 0; i < 300; ++i) keys += "look\n";
+  keys += "save\n";
+  struct Case {
+    const char* what;
+    BrokenOutput output;
+    int error_number;
+  };
+  const Case cases[] = {
+      {"reader gone", BrokenOutput::kReaderGone, EPIPE},
+      {"reader gone, SIGPIPE ignored", BrokenOutput::kReaderGoneSigpipeIgnored, EPIPE},
+      {"disk full", BrokenOutput::kDiskFull, ENOSPC},
+      {"standard output closed", BrokenOutput::kClosed, EBADF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BrokenOutputRun run = run_with_broken_output(c.output, keys);
+    ASSERT_FALSE(run.hung);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err, std::string("grimewell-replay: cannot write the transcript to standard "
+                                   "output: ") +
+                           std::strerror(c.error_number) + "\n");
+    EXPECT_TRUE(run.folder_entries.empty()) << run.folder_entries.front();
+  }
+}
+
+// A game that ends on a fatal file error still shows the end message and
+// "@@ end", and the driver then ends with status 1.
+TEST(Replay, FatalFileErrorEndsWithStatus1AfterEnd) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("grimewell_fatal_" + std::to_string(getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  // Too few fields: restoring it is file error 62.
+  std::ofstream(folder / "MARY.GRW", std::ios::binary) << "\"V3.82\"\r\n";
+  const ReplayRun run = replay("--seed 1 --dir '" + folder.string() + "'", " nmary\nyz");
+  fs::remove_all(folder);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(has_lines_in_order(
+      run.out, {"File I/O error 62  - aborting", "Press any key to continue", "@@ end"}))
+      << run.out;
+  EXPECT_TRUE(run.out.ends_with("@@ end\n")) << run.out;
+}
+
 // A read interrupted by a signal is tried again, never taken as the end of the
 // keys: a blocking read (EINTR) and the wait on a non-blocking pipe alike.
 // The signal's handler is installed without SA_RESTART, so the kernel does

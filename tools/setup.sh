@@ -15,7 +15,7 @@ set -eu
 # made from at build time.
 PLAY_PACKAGES="
 gcc g++ make cmake pkg-config
-libfreetype-dev libglfw3-dev libxrandr-dev libgl-dev libx11-dev
+libfreetype-dev libglfw3-dev libxrandr-dev libx11-dev libxext-dev
 portaudio19-dev libasound2-dev
 fonts-dejavu-core xfonts-base
 "

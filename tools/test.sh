@@ -5,7 +5,8 @@
 #   2. builds a Release build and runs every test, the window tests included
 #      (under Xvfb);
 #   3. builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs
-#      every test but the window tests;
+#      every test but the window tests, then one window test
+#      (window_close_window);
 #   4. runs each fuzzer for FUZZ_SECONDS (tools/fuzz.sh).
 # Ends with one line: what passed, or which step failed.
 # JOBS caps the parallel jobs (default: the cores, at most 4).
@@ -69,6 +70,11 @@ step="sanitizer build's tests"
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 run_ctest build-asan -LE window
 passed_step "sanitizer build $count tests (no window tests)"
+# One window test too: the desktop program, closed from its window and by
+# Ctrl+C, must end with status 0 and no sanitizer report.
+step="sanitizer build's window test"
+run_ctest build-asan -R '^window_close_window$'
+passed_step "sanitizer build window_close_window"
 
 step="fuzzing"
 echo "== $step (bounded)"

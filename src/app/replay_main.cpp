@@ -2,13 +2,19 @@
 // standard input and prints screen snapshots to standard output. Keys are read
 // as the game asks for them and snapshots go out as the game waits, so an
 // endless input runs in bounded memory. When reading the keys fails (other
-// than at their end) it says so on standard error and ends with status 2.
+// than at their end) it says so on standard error and ends with status 2,
+// and so it does when writing the transcript fails, at that write. A game that
+// ends on a fatal file error ends it with status 1 (docs/exit-status.md).
 //
 //   grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS
 //   grimewell-replay --help
+
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -18,13 +24,23 @@
 
 namespace {
 
+// The program's exit statuses besides 0 (docs/exit-status.md).
+constexpr int kFileErrorStatus = 1;    // the game ended on a fatal file error
+constexpr int kInputOutputStatus = 2;  // bad arguments, keys or transcript failed
+
 constexpr const char* kUsage =
     "usage: grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS\n";
 
 // A wrong option: one line on standard error, so a script's output stays clean.
 int usage() {
   std::cerr << kUsage;
-  return 2;
+  return kInputOutputStatus;
+}
+
+int transcript_failed(int error_number) {
+  std::cerr << "grimewell-replay: cannot write the transcript to standard output: "
+            << std::strerror(error_number) << "\n";
+  return kInputOutputStatus;
 }
 
 // Asked for: the whole text on standard output, and success.
@@ -75,16 +91,27 @@ int main(int argc, char** argv) {
     }
   }
   std::ios::sync_with_stdio(false);
+  // A reader that has gone is a failed write like any other, reported below,
+  // never the end of the program by SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
+  // With standard output closed, the saved game opened later could take its
+  // descriptor and receive the transcript: nothing starts.
+  if (::fcntl(STDOUT_FILENO, F_GETFD) < 0) return transcript_failed(errno);
+  // The transcript goes through a buffer of our own, which reports a failed
+  // write at once: the stream rethrows its TranscriptWriteError.
+  grimewell::platform::TranscriptFileBuffer transcript_buffer(STDOUT_FILENO);
+  std::ostream transcript(&transcript_buffer);
+  transcript.exceptions(std::ios::badbit);
   // Standard input is read through a buffer of our own, which retries an
   // interrupted read, waits on a non-blocking one and reports a failed one
   // (std::cin's throws an ios_base::failure that nothing catches). It is tied to
-  // standard output: the platform flushes the transcript before it waits for
+  // the transcript: the platform flushes the transcript before it waits for
   // more input.
   grimewell::platform::KeyFileBuffer key_buffer(STDIN_FILENO);
   std::istream keys(&key_buffer);
-  keys.tie(&std::cout);
+  keys.tie(&transcript);
   options.key_stream = &keys;
-  options.transcript = &std::cout;
+  options.transcript = &transcript;
   options.record_sounds = false;
   // The virtual clock starts at the time of day, which seeds the generator
   // unless --seed fixes it.
@@ -93,22 +120,26 @@ int main(int argc, char** argv) {
   grimewell::platform::HeadlessPlatform platform(std::move(options));
   grimewell::game::Game game(platform);
   try {
-    game.run();
-  } catch (const grimewell::platform::ProgramExit& exit) {
-    std::cout.flush();
-    return exit.status;
-  } catch (const grimewell::platform::FileError& error) {
-    std::cout.flush();
-    std::cerr << "grimewell-replay: unhandled " << error.what() << "\n";
-    return 1;
-  } catch (const grimewell::platform::KeyReadError& error) {
-    // The transcript so far stays whole; it has no "@@ eof", since the keys
-    // did not end.
-    std::cout.flush();
-    std::cerr << "grimewell-replay: cannot read the keys from standard input: " << error.what()
-              << "\n";
-    return 2;
+    try {
+      game.run();
+    } catch (const grimewell::platform::ProgramExit& exit) {
+      transcript.flush();
+      return exit.file_error != 0 ? kFileErrorStatus : exit.status;
+    } catch (const grimewell::platform::FileError& error) {
+      transcript.flush();
+      std::cerr << "grimewell-replay: unhandled " << error.what() << "\n";
+      return kFileErrorStatus;
+    } catch (const grimewell::platform::KeyReadError& error) {
+      // The transcript so far stays whole; it has no "@@ eof", since the keys
+      // did not end.
+      transcript.flush();
+      std::cerr << "grimewell-replay: cannot read the keys from standard input: " << error.what()
+                << "\n";
+      return kInputOutputStatus;
+    }
+    transcript.flush();
+  } catch (const grimewell::platform::TranscriptWriteError& error) {
+    return transcript_failed(error.error_number);
   }
-  std::cout.flush();
   return 0;
 }

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -27,6 +29,14 @@ constexpr const char* kTemporaryInfix = ".TMP";
 constexpr const char* kUnlockedInfix = ".NOLOCK";
 // Tries at a fresh temporary name before giving up with error 58.
 constexpr int kTemporaryNameTries = 8;
+// Links followed for one name before it counts as a loop (the kernel's own
+// limit).
+constexpr int kMaxLinksFollowed = 40;
+// The bits of a mode that a saved game carries over: read, write and
+// execute for owner, group and others.
+constexpr mode_t kPermissionBits = 0777;
+// A first save's mode, before the umask.
+constexpr mode_t kNewFileMode = 0666;
 
 // The game's number for what the operating system reported.
 int error_number(int errno_value) {
@@ -76,6 +86,13 @@ fs::path real_path(const fs::path& path) {
   return *std::move(result);
 }
 
+// A second descriptor of `fd`.
+UniqueFd duplicate_or_fail(int fd) {
+  UniqueFd copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  if (!copy.valid()) fail_with_errno();
+  return copy;
+}
+
 bool is_inside(const fs::path& path, const fs::path& folder) {
   const std::string& p = path.native();
   std::string f = folder.native();
@@ -90,6 +107,41 @@ bool names_open_file(int dir, const std::string& name, int fd) {
   return ::fstatat(dir, name.c_str(), &by_name, AT_SYMLINK_NOFOLLOW) == 0 &&
          ::fstat(fd, &by_fd) == 0 && by_name.st_dev == by_fd.st_dev &&
          by_name.st_ino == by_fd.st_ino;
+}
+
+// The text of the link `link` (opened with O_PATH | O_NOFOLLOW).
+std::string link_text(int link) {
+  std::string text(PATH_MAX, '\0');
+  const ssize_t length = ::readlinkat(link, "", text.data(), text.size());
+  if (length < 0) fail_with_errno();
+  if (static_cast<std::size_t>(length) >= text.size()) throw FileError(fe::kBadFileName);
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+// The parts of `path` between its slashes, the last first (a stack to take
+// from the back), without the empty ones.
+std::vector<std::string> parts_last_first(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end > start) parts.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  std::reverse(parts.begin(), parts.end());
+  return parts;
+}
+
+// The parts still to walk, first to last, joined into a path.
+std::string joined(const std::vector<std::string>& parts_last_first_order) {
+  std::string path;
+  for (auto part = parts_last_first_order.rbegin(); part != parts_last_first_order.rend(); ++part) {
+    path += '/';
+    path += *part;
+  }
+  return path;
 }
 
 // Removes `name` from `dir` if it is still the file `fd` has open; someone
@@ -146,6 +198,18 @@ std::string read_bounded(int fd) {
   return bytes;
 }
 
+// Gives the new file `fd` the group and permission bits of the file it
+// replaces. Best effort: the group only where the owner may give it, and the
+// bits can only be more than the file was created with, never fewer.
+void keep_attributes(int fd, const FileAttributes& old_file) {
+  if (::fchown(fd, static_cast<uid_t>(-1), old_file.group_id) != 0) {
+    // Not a member of that group: the new file keeps the folder's.
+  }
+  if (::fchmod(fd, old_file.permission_bits) != 0) {
+    // A file system without modes (FAT): the bits it was created with stand.
+  }
+}
+
 bool is_temporary_of(const std::string& entry, const std::string& leaf) {
   const std::string base = leaf + kTemporaryInfix;
   return entry == base || (entry.size() > base.size() + 1 &&
@@ -196,29 +260,99 @@ Files::LockResult Files::try_lock(int fd, FileStep step) const {
   return error == EWOULDBLOCK ? LockResult::kHeldByAnother : LockResult::kUnavailable;
 }
 
-Files::Location Files::locate(const std::string& name, bool must_exist) const {
+UniqueFd Files::open_folder() const {
+  UniqueFd folder(::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) fail_with_errno();
+  return folder;
+}
+
+// A link's way is walked one entry at a time from the folder's descriptor,
+// each entry opened without following it (O_PATH | O_NOFOLLOW) and looked at
+// through what was opened, so an entry swapped meanwhile is seen as what it
+// has become and never followed blindly: a folder swapped for a link is read
+// as that link and judged as one. ".." goes back along the folders walked
+// and never past the game's folder. A way that leaves the folder (an
+// absolute link, ".." from the folder itself) is only looked at, never
+// opened: when it comes back inside (an absolute link naming a file of the
+// folder), the walk starts again from the folder's descriptor with the rest;
+// when it leads nowhere it is a missing file; anything else it reaches is
+// error 64.
+Files::Location Files::locate(int folder, const std::string& name, bool must_exist) const {
   if (!is_one_entry(name)) throw FileError(fe::kBadFileName);
-  const fs::path path = folder_ / name;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) {
-    if (errno == ENOENT && !must_exist) return {folder_, name};
-    fail_with_errno();
+  const auto missing = [&]() -> Location {
+    if (must_exist) throw FileError(fe::kFileNotFound);
+    return {duplicate_or_fail(folder), name, std::nullopt};
+  };
+  // The folders walked into, the game's own first.
+  std::vector<UniqueFd> folders;
+  folders.push_back(duplicate_or_fail(folder));
+  std::vector<std::string> to_walk{name};  // the next entry last
+  int links_followed = 0;
+  // Judges a way that left the folder: the rest of it inside the folder, or
+  // nothing for a way that leads nowhere; error 64 for one that stays out.
+  const auto come_back_inside =
+      [&](const std::string& absolute_path) -> std::optional<std::string> {
+    if (++links_followed > kMaxLinksFollowed) throw FileError(fe::kBadFileName);
+    const std::optional<fs::path> resolved = resolved_path(absolute_path);
+    if (!resolved) {
+      if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+      fail_with_errno();
+    }
+    const fs::path folder_path = real_path(folder_);
+    if (!is_inside(*resolved, folder_path)) throw FileError(fe::kBadFileName);
+    return resolved->lexically_relative(folder_path).string();
+  };
+  while (!to_walk.empty()) {
+    const std::string part = std::move(to_walk.back());
+    to_walk.pop_back();
+    if (part == ".") continue;
+    if (part == "..") {
+      if (folders.size() > 1) {
+        folders.pop_back();
+        continue;
+      }
+      const std::optional<std::string> rest =
+          come_back_inside(real_path(folder_).string() + "/.." + joined(to_walk));
+      if (!rest) return missing();
+      folders.resize(1);
+      to_walk = parts_last_first(*rest);
+      continue;
+    }
+    fail_if_injected(FileStep::kFollowEntry);
+    UniqueFd entry(::openat(folders.back().get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!entry.valid()) {
+      if (errno == ENOENT || errno == ENOTDIR) return missing();
+      fail_with_errno();
+    }
+    struct stat st {};
+    if (::fstat(entry.get(), &st) != 0) fail_with_errno();
+    if (S_ISLNK(st.st_mode)) {
+      const std::string text = link_text(entry.get());
+      if (!text.empty() && text.front() == '/') {
+        const std::optional<std::string> rest = come_back_inside(text + joined(to_walk));
+        if (!rest) return missing();
+        folders.resize(1);
+        to_walk = parts_last_first(*rest);
+        continue;
+      }
+      if (++links_followed > kMaxLinksFollowed) throw FileError(fe::kBadFileName);
+      // "file/" leads nowhere, as "file/." does.
+      if (!text.empty() && text.back() == '/') to_walk.push_back(".");
+      for (std::string& link_part : parts_last_first(text)) to_walk.push_back(std::move(link_part));
+      continue;
+    }
+    const bool last = to_walk.empty();
+    if (S_ISDIR(st.st_mode) && !last) {
+      folders.push_back(std::move(entry));
+      continue;
+    }
+    if (!last) return missing();  // a way through a file
+    if (!S_ISREG(st.st_mode)) throw FileError(fe::kPathAccess);
+    return {std::move(folders.back()), part,
+            FileAttributes{st.st_mode & kPermissionBits, st.st_gid}};
   }
-  if (S_ISREG(st.st_mode)) return {folder_, name};
-  if (!S_ISLNK(st.st_mode)) throw FileError(fe::kPathAccess);  // directory, FIFO, device...
-  // A link counts only when all of its way ends at a regular file inside
-  // the folder; one that leads nowhere is a missing file, which writing
-  // replaces with a file of its own (the rename takes the link's place).
-  const std::optional<fs::path> resolved = resolved_path(path);
-  if (!resolved) {
-    if (!must_exist && (errno == ENOENT || errno == ENOTDIR)) return {folder_, name};
-    fail_with_errno();
-  }
-  const fs::path& target = *resolved;
-  if (!is_inside(target, real_path(folder_))) throw FileError(fe::kBadFileName);
-  if (::stat(target.c_str(), &st) != 0) fail_with_errno();
-  if (!S_ISREG(st.st_mode)) throw FileError(fe::kPathAccess);
-  return {target.parent_path(), target.filename().string()};
+  // The way ended at a folder: the game's own, or one inside it.
+  throw FileError(folders.size() == 1 ? fe::kBadFileName : fe::kPathAccess);
 }
 
 // ---- Reading ----------------------------------------------------------------------
@@ -226,9 +360,9 @@ Files::Location Files::locate(const std::string& name, bool must_exist) const {
 void Files::open_for_input(const std::string& name) {
   close_input();
   fail_if_injected(FileStep::kOpenInput);
-  const Location at = locate(name, /*must_exist=*/true);
-  const fs::path path = at.dir / at.leaf;
-  UniqueFd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+  const Location at = locate(open_folder().get(), name, /*must_exist=*/true);
+  UniqueFd file(::openat(at.dir.get(), at.leaf.c_str(),
+                         O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
   if (!file.valid()) fail_with_errno();
   struct stat st {};
   if (::fstat(file.get(), &st) != 0) fail_with_errno();
@@ -285,17 +419,23 @@ std::string Files::unique_part() {
 
 void Files::open_for_output(const std::string& name) {
   discard_output();
-  const Location at = locate(name, /*must_exist=*/false);
+  const Location at = locate(open_folder().get(), name, /*must_exist=*/false);
   fail_if_injected(FileStep::kOpenOutput);
-  UniqueFd dir(::open(at.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  // The folder found, opened through the descriptor the walk holds, never
+  // by its name again.
+  UniqueFd dir(::openat(at.dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.valid()) fail_with_errno();
+  // The new file is created no more open than the one it replaces (the
+  // umask may take bits away), and then given exactly its bits.
+  const mode_t create_mode = at.file ? at.file->permission_bits : kNewFileMode;
   remove_abandoned_temporaries(dir.get(), at.leaf);
   bool locks_work = true;
   for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
     const std::string temporary =
         at.leaf + (locks_work ? kTemporaryInfix : kUnlockedInfix) + "." + unique_part();
     UniqueFd file(::openat(dir.get(), temporary.c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                           create_mode));
     if (!file.valid()) {
       if (errno == EEXIST) continue;
       fail_with_errno();
@@ -315,6 +455,7 @@ void Files::open_for_output(const std::string& name) {
     }
     // A clean-up may have removed it between its creation and the lock.
     if (!names_open_file(dir.get(), temporary, file.get())) continue;
+    if (at.file) keep_attributes(file.get(), *at.file);
     output_.emplace(Output{std::move(file), std::move(dir), temporary, at.leaf});
     return;
   }
@@ -401,12 +542,12 @@ void Files::discard_output() noexcept {
 void Files::delete_file(const std::string& name) {
   if (!is_one_entry(name)) throw FileError(fe::kBadFileName);
   fail_if_injected(FileStep::kDelete);
-  const fs::path path = folder_ / name;
+  const UniqueFd folder = open_folder();
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) fail_with_errno();
+  if (::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) fail_with_errno();
   // A link goes, never what it leads to; only files and links are deleted.
   if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) throw FileError(fe::kPathAccess);
-  if (::unlink(path.c_str()) != 0) fail_with_errno();
+  if (::unlinkat(folder.get(), name.c_str(), 0) != 0) fail_with_errno();
 }
 
 }  // namespace grimewell::platform

@@ -6,17 +6,23 @@
 // never through iostreams, so a failure of the operating system is an errno
 // turned into a FileError number and nothing else escapes.
 //
-// Reading: the name is looked at without following links (lstat) before
-// anything is opened, so a FIFO or a device is refused without being opened;
-// a symbolic link is followed only when its whole resolved path is a regular
-// file inside the folder. The open itself uses O_NONBLOCK and O_NOFOLLOW and
-// the opened descriptor is checked again (fstat), so a name swapped in between
-// cannot make a read hang. The bytes are read at the first field read, at
-// most kMaxInputFileBytes of them.
+// Finding a file: every name is followed beneath a descriptor of the
+// program's folder, one entry at a time, each entry opened without following
+// it and judged by what was opened; nothing is ever opened, created, renamed
+// or removed by a path that could lead out of the folder, whatever is
+// swapped meanwhile. A symbolic link is followed only when its whole way ends
+// at a regular file inside the folder (locate() says how).
+//
+// Reading: a FIFO or a device is refused without being opened; the open
+// itself, relative to the folder found, uses O_NONBLOCK and O_NOFOLLOW and
+// the opened descriptor is checked again (fstat), so a name swapped in
+// between cannot make a read hang. The bytes are read at the first field
+// read, at most kMaxInputFileBytes of them.
 //
 // Writing: the new contents go to "NAME.TMP.<unique>" beside the file they
-// will replace, created with O_CREAT|O_EXCL|O_NOFOLLOW and held under an
-// exclusive flock while their writer lives. Committing is fsync, renameat
+// will replace, in the folder the walk holds open, created with
+// O_CREAT|O_EXCL|O_NOFOLLOW and held under an exclusive flock while their
+// writer lives. Committing is fsync, renameat
 // over NAME, fsync of the folder. A temporary whose lock can be taken has no
 // writer any more (its program was killed): the next open_for_output of NAME
 // removes it, and the fixed name "NAME.TMP" that earlier versions used.
@@ -32,8 +38,12 @@
 //
 // NAME itself, for writing, is what reading would take, or nothing, or a
 // link that leads nowhere: that link is replaced by the new file in the
-// folder, never followed.
+// folder, never followed. The new file takes the permission bits of the file
+// it replaces, and its group where the owner may give it; a first save's
+// file gets 0666 less the umask.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +65,7 @@ enum class FileStep {
   kReplace,      // the rename over NAME
   kFolderFlush,  // fsync of the folder after the rename
   kDelete,       // delete_file
+  kFollowEntry,  // each entry looked at on the way from the folder to a file
   // The two locks fail with an errno value instead, as flock() would:
   kLockTemporary,  // locking the new temporary
   kLockFound,      // the clean-up's lock of a temporary it finds
@@ -64,6 +75,12 @@ enum class FileStep {
 // system had failed it there (for the locks, the errno value), or 0 to let
 // it run.
 using FileFaultInjector = std::function<int(FileStep)>;
+
+// What a new saved game takes over from the file it replaces.
+struct FileAttributes {
+  mode_t permission_bits = 0;
+  gid_t group_id = 0;
+};
 
 // Owns one file descriptor.
 class UniqueFd {
@@ -110,10 +127,12 @@ class Files {
 
  private:
   // Where a name's bytes live: the folder and the name itself, or for a link
-  // inside the folder the folder and name of the file it leads to.
+  // inside the folder the folder and name of the file it leads to; the
+  // folder is held open (O_PATH), so it is never looked up by name again.
   struct Location {
-    std::filesystem::path dir;
+    UniqueFd dir;
     std::string leaf;
+    std::optional<FileAttributes> file;  // none when nothing is there yet
   };
   struct Output {
     UniqueFd file;
@@ -122,9 +141,11 @@ class Files {
     std::string target;
   };
 
-  // Throws error 53 for a missing name when `must_exist`, else gives the
-  // name's own place.
-  Location locate(const std::string& name, bool must_exist) const;
+  // The game's folder, opened by its name (O_PATH).
+  UniqueFd open_folder() const;
+  // Follows `name` beneath `folder`, never out of it. Throws error 53 for a
+  // missing name when `must_exist`, else gives the name's own place.
+  Location locate(int folder, const std::string& name, bool must_exist) const;
   int injected_error(FileStep step) const;
   void fail_if_injected(FileStep step) const;
   enum class LockResult {

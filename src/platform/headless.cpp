@@ -77,6 +77,51 @@ void KeyFileBuffer::wait_until_readable() {
   }
 }
 
+// ---- TranscriptFileBuffer -----------------------------------------------------
+
+TranscriptWriteError::TranscriptWriteError(int error_number_value)
+    : std::runtime_error(std::strerror(error_number_value)), error_number(error_number_value) {}
+
+TranscriptFileBuffer::TranscriptFileBuffer(int fd) : fd_(fd) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+TranscriptFileBuffer::int_type TranscriptFileBuffer::overflow(int_type ch) {
+  write_buffered();
+  if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(ch);
+    pbump(1);
+  }
+  return traits_type::not_eof(ch);
+}
+
+int TranscriptFileBuffer::sync() {
+  write_buffered();
+  return 0;
+}
+
+void TranscriptFileBuffer::write_buffered() {
+  if (failed_errno_ != 0) throw TranscriptWriteError(failed_errno_);
+  const char* next = pbase();
+  while (next < pptr()) {
+    const ssize_t count = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
+    if (count > 0) {
+      next += count;
+      continue;
+    }
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      pollfd writable{fd_, POLLOUT, 0};
+      if (::poll(&writable, 1, -1) >= 0 || errno == EINTR) continue;
+    }
+    // A write that took nothing is a failure too; it never happens on a
+    // descriptor that can still take bytes.
+    failed_errno_ = count < 0 ? errno : EIO;
+    throw TranscriptWriteError(failed_errno_);
+  }
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
 // ---- ScriptedKeys -------------------------------------------------------------
 
 ScriptedKeys::ScriptedKeys(std::string script, std::istream* stream, std::function<void()> at_end)
@@ -358,6 +403,8 @@ int HeadlessPlatform::injected_file_error(FileStep step) {
       return faults_.folder_flush_error;
     case FileStep::kDelete:
       return faults_.delete_file_error;
+    case FileStep::kFollowEntry:
+      return 0;
     case FileStep::kLockTemporary:
       return faults_.lock_temporary_errno;
     case FileStep::kLockFound:

@@ -77,6 +77,41 @@ class KeyFileBuffer : public std::streambuf {
   std::vector<char> buffer_ = std::vector<char>(64 * 1024);
 };
 
+// Writing the transcript failed: the reader gone (EPIPE), the descriptor
+// closed (EBADF), the disk full (ENOSPC) or any other write error. It passes
+// through the game like ProgramExit, so nothing more is done once it is
+// thrown, and grimewell-replay reports it and ends with status 2.
+struct TranscriptWriteError : std::runtime_error {
+  explicit TranscriptWriteError(int error_number);
+  int error_number = 0;  // the errno of the failed write()
+};
+
+// The transcript written to a file descriptor (grimewell-replay's standard
+// output), as the buffer of a HeadlessOptions::transcript whose exceptions()
+// include badbit, so that the error reaches the caller through the stream.
+// A write interrupted by a signal (EINTR) is tried again, and a descriptor
+// that cannot take more yet (EAGAIN) is waited on with poll(); any other
+// failure throws TranscriptWriteError at that write, and after it the buffer
+// writes nothing more.
+class TranscriptFileBuffer : public std::streambuf {
+ public:
+  explicit TranscriptFileBuffer(int fd);
+  TranscriptFileBuffer(const TranscriptFileBuffer&) = delete;
+  TranscriptFileBuffer& operator=(const TranscriptFileBuffer&) = delete;
+
+ protected:
+  int_type overflow(int_type ch) override;
+  int sync() override;
+
+ private:
+  // Writes out what the buffer holds.
+  void write_buffered();
+
+  int fd_ = -1;
+  std::vector<char> buffer_ = std::vector<char>(64 * 1024);
+  int failed_errno_ = 0;  // the first failure's errno, 0 while writes work
+};
+
 struct HeadlessOptions {
   std::string keys;                    // the key script
   std::istream* key_stream = nullptr;  // more keys after `keys`, read as the game asks

@@ -192,6 +192,10 @@ class Platform {
   // system has working locks) and are never read; a failed or discarded
   // write leaves none. Two programs writing the same NAME at once both
   // succeed, and NAME ends as one of the two whole files (the later commit).
+  // The new file takes the permission bits of the file it replaces (and its
+  // group, where the owner may give it); a first save's file gets 0666 less
+  // the umask. Nothing outside the folder is ever opened, created, renamed
+  // or removed, whatever is swapped while a name is followed.
   virtual void open_for_output(const std::string& name) = 0;
   virtual void write_line(const std::string& line) = 0;  // CR LF appended
   // Commits: flushes the temporary to the disk, renames it over NAME in one

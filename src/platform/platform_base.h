@@ -150,6 +150,11 @@ class PlatformBase : public Platform {
   // Makes every blocking call throw ProgramExit (the window closed, Ctrl+C
   // or Pause/Break in the window).
   void request_close();
+  // For tests: runs `inject` at each step of the files (Files::set_test_hooks),
+  // which may fail the step or hold it.
+  void set_file_test_hook(FileFaultInjector inject) {
+    files_.set_test_hooks(std::move(inject), "");
+  }
   // What the game changed in the window settings since the last call.
   WindowChanges take_window_changes() { return window_.take_changes(); }
 

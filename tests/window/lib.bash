@@ -244,7 +244,7 @@ wait_for_screen() { # NAME CHECK [SECONDS]
 }
 
 # ---- The frame log (GRIMEWELL_TEST_FRAME_LOG) ------------------------------
-# Each full frame: "draw_ms MS COLSxROWS geometry_ms MS window WxH cell WxH font N".
+# Each frame painted: "draw_ms MS COLSxROWS paint_ms MS window WxH cell WxH font N ...".
 
 # The first full frame whose line matches PATTERN (an awk regular expression).
 first_frame_matching() { awk -v p="$2" '/^draw_ms/ && $0 ~ p { print; exit }' "$1"; }

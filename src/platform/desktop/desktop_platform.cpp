@@ -30,12 +30,6 @@ std::optional<std::vector<uint8_t>> read_whole_file(const std::filesystem::path&
 }
 
 void set_library_environment() {
-  // Mesa's software renderer (llvmpipe) shares every frame out among worker
-  // threads, one per core. A text grid is a small frame: waking those
-  // threads and waiting for them costs more than the drawing they share (a
-  // full 80x50 redraw took about a third longer with them under Xvfb).
-  // Other drivers ignore the variable.
-  setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
   // PortAudio's device scan opens a JACK client, which would otherwise try
   // to start a JACK server.
   setenv("JACK_NO_START_SERVER", "1", /*overwrite=*/0);

@@ -12,7 +12,7 @@
 //
 // Threads: the game thread calls the Platform interface; the window's
 // thread collects changes with take_window_changes(), latest_frame() and
-// font(). Nothing here touches GLFW or OpenGL.
+// font(). Nothing here touches GLFW or X.
 #pragma once
 
 #include <chrono>
@@ -49,9 +49,8 @@ std::optional<std::vector<uint8_t>> read_whole_file(const std::filesystem::path&
                                                     std::size_t max_bytes);
 
 // Sets what the libraries under the desktop platform read from the
-// environment, unless the user has set it: Mesa's software renderer draws
-// in the window's own thread (LP_NUM_THREADS), and a JACK client never
-// starts a server just because the sound output looked for one
+// environment, unless the user has set it: a JACK client never starts a
+// server just because the sound output looked for one
 // (JACK_NO_START_SERVER). Call it first in main, before any thread starts:
 // setenv races with every getenv on other threads.
 void set_library_environment();
@@ -102,7 +101,6 @@ class DesktopPlatform : public PlatformBase {
   void notify_listener();
 
  private:
-
   std::unique_ptr<AudioOutput> audio_;
   std::shared_ptr<const ScalableFont> builtin_;
   // The screen version of the newest frame; game thread (and the window's

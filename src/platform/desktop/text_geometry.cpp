@@ -196,36 +196,33 @@ void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_
   push_cursor(out.backgrounds, frame, atlas);
 }
 
-std::vector<PixelRect> build_blink_geometry(const TextFrame& frame, const GlyphAtlas& atlas,
-                                            bool blink_visible, TextGeometry& out) {
-  out.backgrounds.clear();
-  out.glyphs.clear();
-  std::vector<PixelRect> runs;
-  const int cw = atlas.cell_width_px;
-  const int ch = atlas.cell_height_px;
-  for (int row = 0; row < frame.rows; ++row) {
-    int run_start = -1;
-    for (int col = 0; col <= frame.cols; ++col) {
-      if (col < frame.cols && blinks(frame.at(row, col), atlas)) {
-        if (run_start < 0) run_start = col;
-        const Cell& cell = frame.at(row, col);
-        const Rgb bg = palette_color(cell.bg & 7);
-        push_quad(out.backgrounds, static_cast<float>(col * cw), static_cast<float>(row * ch),
-                  static_cast<float>((col + 1) * cw), static_cast<float>((row + 1) * ch),
-                  [&](float x, float y, int) {
-                    return ColorVertex{x, y, bg};
-                  });
-        if (blink_visible) push_glyph(out.glyphs, atlas, row, col, cell);
-        if (frame.cursor_row0 == row && frame.cursor_col0 == col) {
-          push_cursor(out.backgrounds, frame, atlas);
-        }
-      } else if (run_start >= 0) {
-        runs.push_back({run_start * cw, row * ch, (col - run_start) * cw, ch});
-        run_start = -1;
-      }
+std::vector<bool> rows_to_repaint(const TextFrame& drawn, bool drawn_blink_visible,
+                                  const TextFrame& next, bool next_blink_visible,
+                                  const GlyphAtlas& atlas) {
+  std::vector<bool> rows(static_cast<std::size_t>(next.rows), false);
+  const bool blink_flips = drawn_blink_visible != next_blink_visible;
+  for (int row = 0; row < next.rows; ++row) {
+    for (int col = 0; col < next.cols && !rows[row]; ++col) {
+      const Cell& before = drawn.at(row, col);
+      const Cell& after = next.at(row, col);
+      const bool changed = before.ch != after.ch || before.fg != after.fg || before.bg != after.bg;
+      rows[row] = changed || (blink_flips && (blinks(before, atlas) || blinks(after, atlas)));
     }
   }
-  return runs;
+  // A cursor in a changed cell's colour or moved shows in its rows.
+  const auto cursor_row = [](const TextFrame& frame) {
+    const bool in_grid = frame.cursor_row0 >= 0 && frame.cursor_row0 < frame.rows &&
+                         frame.cursor_col0 >= 0 && frame.cursor_col0 < frame.cols;
+    return frame.cursor_visible && in_grid ? frame.cursor_row0 : -1;
+  };
+  const bool cursor_moved = cursor_row(drawn) != cursor_row(next) ||
+                            (cursor_row(next) >= 0 && drawn.cursor_col0 != next.cursor_col0);
+  if (cursor_moved) {
+    for (const int row : {cursor_row(drawn), cursor_row(next)}) {
+      if (row >= 0 && row < next.rows) rows[static_cast<std::size_t>(row)] = true;
+    }
+  }
+  return rows;
 }
 
 CellSize cell_box(int area_w_px, int area_h_px, int cols, int rows) {

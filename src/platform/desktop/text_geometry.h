@@ -1,7 +1,6 @@
-// What one frame of the window draws, worked out without touching OpenGL:
-// a copy of the character grid, the glyph atlas, the colour the window is
-// cleared to and the vertex lists of the two draw calls (background runs,
-// then glyphs).
+// What one frame of the window shows: a copy of the character grid, the
+// glyph atlas, the colour the window is cleared to and the quads of the
+// background runs and of the glyphs, which the frame painter paints.
 #pragma once
 
 #include <array>
@@ -87,7 +86,7 @@ struct GlyphVertex {
 // Two triangles per quad, in grid pixels (origin top left).
 struct TextGeometry {
   // The most common background of the frame: the window is cleared to it,
-  // which costs a software renderer far less than filling it with quads.
+  // and only the runs of other colours are painted over.
   Rgb clear_color;
   // One quad per run of equal background in a row, leaving out runs of the
   // clear colour, then the cursor's bar.
@@ -101,22 +100,14 @@ struct TextGeometry {
 void build_geometry(const TextFrame& frame, const GlyphAtlas& atlas, bool blink_visible,
                     TextGeometry& out);
 
-// Redraws only the cells whose glyphs blink, for a flip of the blink phase:
-// each such cell's background (and the cursor, when it is on one), then
-// their glyphs while `blink_visible`. `out.clear_color` is left as is: the
-// window is not cleared. Returns the runs of cells redrawn, in grid pixels,
-// one per row and stretch of neighbouring blinking cells: every pixel in
-// them is drawn anew, so they can be shown whatever the rest of the buffer
-// holds.
-struct PixelRect {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
-std::vector<PixelRect> build_blink_geometry(const TextFrame& frame, const GlyphAtlas& atlas,
-                                            bool blink_visible, TextGeometry& out);
+// The rows (from 0) whose pixels differ between `drawn`, drawn with the
+// blink phase `drawn_blink_visible`, and `next` with `next_blink_visible`,
+// for two frames of one grid size in one atlas whose clear colours are the
+// same: rows with a changed cell, the rows the cursor leaves and enters,
+// and, when the blink phase flips, the rows with a blinking glyph.
+std::vector<bool> rows_to_repaint(const TextFrame& drawn, bool drawn_blink_visible,
+                                  const TextFrame& next, bool next_blink_visible,
+                                  const GlyphAtlas& atlas);
 
 // The cell each of a cols x rows grid may take in an area of
 // area_w_px x area_h_px (at least 1x1).

@@ -1,14 +1,17 @@
 #include "platform/desktop/window.h"
 
-// OpenGL 1.1 from the system's headers; the few later calls are looked up
-// at run time through GLX (GLFW loads no OpenGL functions).
+// GLFW makes the window and runs its events, with no client API: every
+// frame is painted on the CPU and put into the window through Xlib, in X
+// shared memory when the X server shares this machine's memory.
 #define GLFW_INCLUDE_NONE
-#include <GL/gl.h>
-#include <GL/glext.h>
-#include <GL/glx.h>
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,69 +57,232 @@ constexpr const char* kClassName = "Grimewell";
 constexpr const char* kInstanceName = "grimewell";
 // The exit status when the window cannot be shown at all.
 constexpr int kWindowFailedStatus = 1;
+// Frames are painted as 32-bit pixels with 8 bits a channel.
+constexpr int kBitsPerPixel = 32;
+constexpr int kBytesPerPixel = 4;
+constexpr unsigned long kChannelMask = 0xFF;
+// A shared segment this many times larger than the frame it holds, and
+// larger than the screen, is given back.
+constexpr std::size_t kSegmentShrinkFactor = 4;
 
 double ms_between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-// One font's glyphs at one cell size, as a texture.
-struct GlyphTexture {
+// One font's glyphs at one cell size.
+struct GlyphEntry {
   int32_t font_handle = 0;
   CellSize max_cell;
   GlyphAtlas atlas;
-  GLuint texture = 0;
 };
 
-// An OpenGL or GLX function of the driver by name; null when it has none.
-void (*gl_function(const char* name))() {
-  return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
-}
-
-// Whether the display's GLX has the extension `name`.
-bool glx_has_extension(Display* display, int screen, const char* name) {
-  const char* extensions = glXQueryExtensionsString(display, screen);
-  if (extensions == nullptr) return false;
-  const std::size_t length = std::strlen(name);
-  for (const char* found = std::strstr(extensions, name); found != nullptr;
-       found = std::strstr(found + length, name)) {
-    const bool starts_word = found == extensions || found[-1] == ' ';
-    if (starts_word && (found[length] == ' ' || found[length] == '\0')) return true;
-  }
-  return false;
-}
-
-// A colour as a pixel of a true-colour visual: each 8-bit channel scaled
-// into its mask's bits.
-unsigned long pixel_of(const Visual* visual, const Rgb& color) {
-  const auto channel = [](uint8_t value, unsigned long mask) -> unsigned long {
-    if (mask == 0) return 0;
+// Where a true-colour visual keeps its channels, when each is 8 bits wide.
+std::optional<PixelFormat> pixel_format_of(const Visual* visual) {
+  if (visual == nullptr || visual->c_class != TrueColor) return std::nullopt;
+  const auto shift_of = [](unsigned long mask) -> std::optional<int> {
+    if (mask == 0) return std::nullopt;
     const int shift = std::countr_zero(mask);
-    const unsigned long top = mask >> shift;
-    return ((value * top + 127) / 255) << shift;
+    if ((mask >> shift) != kChannelMask || shift + 8 > kBitsPerPixel) return std::nullopt;
+    return shift;
   };
-  return channel(color.r, visual->red_mask) | channel(color.g, visual->green_mask) |
-         channel(color.b, visual->blue_mask);
+  const std::optional<int> red = shift_of(visual->red_mask);
+  const std::optional<int> green = shift_of(visual->green_mask);
+  const std::optional<int> blue = shift_of(visual->blue_mask);
+  if (!red || !green || !blue) return std::nullopt;
+  return PixelFormat{*red, *green, *blue};
 }
 
-// The OpenGL 1.5 calls the window uses beyond 1.1 (vertex buffers).
-struct BufferCalls {
-  PFNGLGENBUFFERSPROC gen_buffers = nullptr;
-  PFNGLBINDBUFFERPROC bind_buffer = nullptr;
-  PFNGLBUFFERDATAPROC buffer_data = nullptr;
+// Set while a request is tried whose failure the X server reports as an
+// error (attaching shared memory); Xlib's own handler would end the program.
+std::atomic<bool> x_request_failed{false};
+int note_x_error(Display* /*display*/, XErrorEvent* /*error*/) {
+  x_request_failed = true;
+  return 0;
+}
 
-  // Looks them up in the current context; false when the driver is older
-  // than OpenGL 1.5 or lacks one of them.
-  bool load() {
-    int major = 0;
-    int minor = 0;
-    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (version == nullptr || std::sscanf(version, "%d.%d", &major, &minor) != 2) return false;
-    if (major < 1 || (major == 1 && minor < 5)) return false;
-    gen_buffers = reinterpret_cast<PFNGLGENBUFFERSPROC>(gl_function("glGenBuffers"));
-    bind_buffer = reinterpret_cast<PFNGLBINDBUFFERPROC>(gl_function("glBindBuffer"));
-    buffer_data = reinterpret_cast<PFNGLBUFFERDATAPROC>(gl_function("glBufferData"));
-    return gen_buffers != nullptr && bind_buffer != nullptr && buffer_data != nullptr;
+// Whether the X server runs on this machine and can read this process's
+// shared memory: a display on another machine (ssh -X, a remote X server)
+// cannot, even when it offers the extension.
+bool display_shares_memory(Display* display) {
+  if (XShmQueryExtension(display) != True) return false;
+  const char* name = DisplayString(display);
+  return name != nullptr && (name[0] == ':' || std::strncmp(name, "unix:", 5) == 0);
+}
+
+// The window's pixels on the client's side, one frame at the window's size:
+// in a segment of X shared memory, so that putting them on screen is one
+// short request and no copy through the connection, or else in ordinary
+// memory sent with the request.
+class FrameImage {
+ public:
+  // `screen_bytes` is the size of a frame that fills the screen.
+  FrameImage(Display* display, Visual* visual, int depth, PixelFormat format, bool shared,
+             std::size_t screen_bytes)
+      : display_(display),
+        visual_(visual),
+        depth_(depth),
+        format_(format),
+        shared_(shared),
+        screen_bytes_(screen_bytes) {}
+  ~FrameImage() {
+    drop_image();
+    drop_segment();
   }
+  FrameImage(const FrameImage&) = delete;
+  FrameImage& operator=(const FrameImage&) = delete;
+
+  // Gives the image the size `width_px` x `height_px`; its pixels are then
+  // undefined. False when no image can be made.
+  bool resize(int width_px, int height_px) {
+    if (image_ != nullptr && width_px == width_px_ && height_px == height_px_) return true;
+    wait_until_read();
+    drop_image();
+    const std::size_t needed_bytes =
+        static_cast<std::size_t>(width_px) * static_cast<std::size_t>(height_px) * kBytesPerPixel;
+    if (shared_ && !make_shared_image(width_px, height_px, needed_bytes)) {
+      // Shared memory refused (a full system limit, a server that cannot
+      // attach it): the pixels go through the connection from now on.
+      drop_image();
+      drop_segment();
+      shared_ = false;
+    }
+    if (!shared_) {
+      plain_pixels_.assign(needed_bytes / kBytesPerPixel, 0);
+      plain_pixels_.shrink_to_fit();
+      image_ = XCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap, 0,
+                            reinterpret_cast<char*>(plain_pixels_.data()),
+                            static_cast<unsigned>(width_px), static_cast<unsigned>(height_px),
+                            kBitsPerPixel, width_px * kBytesPerPixel);
+      // The pixels are in this machine's byte order; Xlib converts them
+      // for a server of the other order.
+      if (image_ != nullptr) {
+        image_->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+      }
+    }
+    if (image_ == nullptr || image_->bits_per_pixel != kBitsPerPixel ||
+        image_->bytes_per_line != width_px * kBytesPerPixel) {
+      drop_image();
+      return false;
+    }
+    width_px_ = width_px;
+    height_px_ = height_px;
+    return true;
+  }
+
+  int width_px() const { return width_px_; }
+  int height_px() const { return height_px_; }
+  bool shared() const { return shared_; }
+
+  // The pixels to paint into; waits until the X server has read them for
+  // the last put, which it may still be doing.
+  PixelSurface surface() {
+    wait_until_read();
+    return {reinterpret_cast<uint32_t*>(image_->data), width_px_, height_px_, width_px_, format_};
+  }
+
+  // Puts a rectangle of the image at the same place of `drawable`, in one
+  // request: the X server shows none of it or all of it.
+  void put(Drawable drawable, GC gc, int left_px, int top_px, int width_px, int height_px) {
+    if (image_ == nullptr || width_px <= 0 || height_px <= 0) return;
+    if (shared_) {
+      XShmPutImage(display_, drawable, gc, image_, left_px, top_px, left_px, top_px,
+                   static_cast<unsigned>(width_px), static_cast<unsigned>(height_px), False);
+      read_pending_ = true;
+    } else {
+      XPutImage(display_, drawable, gc, image_, left_px, top_px, left_px, top_px,
+                static_cast<unsigned>(width_px), static_cast<unsigned>(height_px));
+    }
+  }
+
+ private:
+  bool make_shared_image(int width_px, int height_px, std::size_t needed_bytes) {
+    // One segment serves every size up to the screen's, so that a resize
+    // costs no round trips to the X server for a new one; only the pages
+    // painted take memory. One far larger than the screen (a window made
+    // huge) is given back once the window is small again.
+    const std::size_t wanted_bytes = std::max(needed_bytes, screen_bytes_);
+    const bool too_small = needed_bytes > segment_bytes_;
+    const bool far_too_large =
+        segment_bytes_ > screen_bytes_ && needed_bytes * kSegmentShrinkFactor < segment_bytes_;
+    if (segment_attached_ && (too_small || far_too_large)) drop_segment();
+    if (!segment_attached_ && !attach_segment(wanted_bytes)) return false;
+    image_ = XShmCreateImage(display_, visual_, static_cast<unsigned>(depth_), ZPixmap,
+                             segment_.shmaddr, &segment_, static_cast<unsigned>(width_px),
+                             static_cast<unsigned>(height_px));
+    return image_ != nullptr;
+  }
+
+  bool attach_segment(std::size_t bytes) {
+    const int id = shmget(IPC_PRIVATE, std::max<std::size_t>(bytes, 1), IPC_CREAT | 0600);
+    if (id < 0) return false;
+    void* address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+      shmctl(id, IPC_RMID, nullptr);
+      return false;
+    }
+    segment_ = XShmSegmentInfo{};
+    segment_.shmid = id;
+    segment_.shmaddr = static_cast<char*>(address);
+    segment_.readOnly = False;
+    x_request_failed = false;
+    XErrorHandler previous = XSetErrorHandler(note_x_error);
+    const Status attached = XShmAttach(display_, &segment_);
+    XSync(display_, False);
+    XSetErrorHandler(previous);
+    // Marked for removal now: the system frees it once both this process
+    // and the X server have let go, however this process ends.
+    shmctl(id, IPC_RMID, nullptr);
+    if (attached != True || x_request_failed) {
+      shmdt(segment_.shmaddr);
+      segment_ = XShmSegmentInfo{};
+      return false;
+    }
+    segment_attached_ = true;
+    segment_bytes_ = bytes;
+    return true;
+  }
+
+  void wait_until_read() {
+    if (!read_pending_) return;
+    XSync(display_, False);
+    read_pending_ = false;
+  }
+
+  void drop_image() {
+    if (image_ == nullptr) return;
+    image_->data = nullptr;  // the pixels belong to the segment or the vector
+    XDestroyImage(image_);
+    image_ = nullptr;
+    width_px_ = 0;
+    height_px_ = 0;
+  }
+
+  void drop_segment() {
+    if (!segment_attached_) return;
+    XShmDetach(display_, &segment_);
+    XSync(display_, False);
+    read_pending_ = false;
+    shmdt(segment_.shmaddr);
+    segment_ = XShmSegmentInfo{};
+    segment_attached_ = false;
+    segment_bytes_ = 0;
+  }
+
+  Display* display_ = nullptr;
+  Visual* visual_ = nullptr;
+  int depth_ = 0;
+  PixelFormat format_;
+  bool shared_ = false;
+  std::size_t screen_bytes_ = 0;
+  XImage* image_ = nullptr;
+  int width_px_ = 0;
+  int height_px_ = 0;
+  XShmSegmentInfo segment_{};
+  bool segment_attached_ = false;
+  std::size_t segment_bytes_ = 0;
+  // A shared put the X server may not have read yet.
+  bool read_pending_ = false;
+  std::vector<uint32_t> plain_pixels_;
 };
 
 void report_glfw_error(int /*code*/, const char* description) {
@@ -138,6 +304,14 @@ int display_lost(Display* /*display*/) {
   }
   std::_Exit(kWindowFailedStatus);
 }
+
+// Which part of the window a paint covers, in pixel rows.
+struct PaintedRows {
+  int top_px = 0;
+  int bottom_px = 0;
+  bool whole = false;  // the whole window
+  bool empty() const { return bottom_px <= top_px; }
+};
 
 class Window {
  public:
@@ -163,39 +337,37 @@ class Window {
 
   // GLFW's callbacks, reached through the window's user pointer.
   void framebuffer_resized(int width_px, int height_px);
-  void refresh_wanted() { redraw_wanted_ = true; }
+  void refresh_wanted() {
+    // The X server has lost some of the window's pixels.
+    redraw_wanted_ = true;
+    whole_wanted_ = true;
+  }
   void key(const KeyEvent& event);
 
  private:
   bool open();
-  // Shows the window with its first frame painted without OpenGL; false
-  // when the window's visual is not one it can paint.
-  bool show_painted_frame();
-  // Makes an OpenGL context of the window's own visual current; false when
-  // GLX has none for it.
-  bool make_own_context();
-  void swap_buffers();
   void close();
   void wait_for_events();
   void take_game_updates();
   void apply_window_changes(const WindowChanges& changes);
   void take_frame(std::shared_ptr<const PublishedFrame> frame);
   CellSize opening_size(int cols, int rows, int32_t font_handle);
-  // A font's glyphs at a cell size, from the cache or made anew (without
-  // its texture, which upload_texture makes).
-  GlyphTexture& glyph_texture(int32_t font_handle, CellSize max_cell);
-  void upload_texture(GlyphTexture& glyphs);
-  void clear_glyph_textures();
-  // Gives the X window the colour the frame clears to, so that what the
-  // X server shows before a frame (at the map, in the new part of a grown
-  // window) is the screen's background and never black.
+  // A font's glyphs at a cell size, from the cache or made anew.
+  GlyphEntry& glyph_entry(int32_t font_handle, CellSize max_cell);
+  // Paints the frame at `width_px` x `height_px` into the image: only the
+  // rows that changed since the frame the image holds, unless `whole`.
+  PaintedRows paint(int width_px, int height_px, bool whole, Clock::time_point now);
+  // Paints what changed and puts it on the window.
+  void update_window(const char* log_key);
+  // Makes the window's X background a picture of the frame the image holds,
+  // so that the X server shows that frame itself wherever it paints the
+  // window: at the map, and at the size asked for a new grid.
+  void show_image_as_background();
+  // Gives the window the plain background colour again: a window resized
+  // by someone else shows that colour until its frame at the new size is in.
   void set_window_background(const Rgb& color);
-  void resize_buffers();
-  void draw_full();
-  void draw_blink();
-  void draw(const GlyphTexture& glyphs, bool clear);
-  // Shows part of the back buffer (needs copy_sub_buffer_).
-  void present_part(const PixelRect& rect);
+  void log_frame(const char* key, Clock::time_point started, Clock::time_point painted,
+                 Clock::time_point ended, const PaintedRows& rows);
   bool blink_visible_at(Clock::time_point when) const;
   Clock::time_point next_blink_flip(Clock::time_point when) const;
   std::optional<Clock::time_point> next_deadline() const;
@@ -207,23 +379,22 @@ class Window {
   WindowOptions options_;
   bool glfw_ready_ = false;
   GLFWwindow* window_ = nullptr;
-  // The window's OpenGL context when the window made it itself; null when
-  // GLFW made it.
-  GLXContext own_context_ = nullptr;
-  BufferCalls gl_;
   Display* display_ = nullptr;
   ::Window x_window_ = 0;
-  GLXDrawable drawable_ = 0;
-  PFNGLXCOPYSUBBUFFERMESAPROC copy_sub_buffer_ = nullptr;
-  bool software_renderer_ = false;
+  GC gc_ = nullptr;
+  PixelFormat pixel_format_;
+  int window_depth_ = 0;
+  std::unique_ptr<FrameImage> image_;
   std::optional<Rgb> window_background_;
+  // The window's background is a picture of a frame (see show_image_as_background).
+  bool background_is_frame_ = false;
   bool leaving_ = false;
   bool redraw_wanted_ = false;
+  bool whole_wanted_ = false;
   int window_w_px_ = 0;
   int window_h_px_ = 0;
-  // The size OpenGL's buffers were last made for.
-  int buffers_w_px_ = 0;
-  int buffers_h_px_ = 0;
+  // When the window last learnt of a new size, for the frame log.
+  std::optional<Clock::time_point> resized_at_;
   bool smooth_ = false;
 
   std::shared_ptr<const PublishedFrame> frame_;
@@ -242,18 +413,19 @@ class Window {
   std::optional<CellSize> awaited_size_;
   Clock::time_point awaited_until_;
 
-  // What the last full frame drew, for the blink's partial redraws.
-  GlyphTexture* drawn_glyphs_ = nullptr;
-  GridPlacement placement_;
+  // What the image holds: the frame, its glyphs, its clear colour and blink
+  // phase; `painted_` is false while it holds none.
+  bool painted_ = false;
+  TextFrame painted_text_;
+  GlyphEntry* painted_glyphs_ = nullptr;
+  Rgb painted_clear_;
+  bool painted_blink_visible_ = true;
   bool frame_blinks_ = false;
-  bool drawn_blink_visible_ = true;
   Clock::time_point blink_flip_at_;
 
-  std::list<GlyphTexture> glyph_textures_;  // most recently used first
+  std::list<GlyphEntry> glyph_entries_;  // most recently used first
   TextGeometry geometry_;
-  GLuint buffers_[2] = {0, 0};
   std::unique_ptr<std::ofstream> frame_log_;
-  bool first_frame_drawn_ = false;
 
   std::thread game_thread_;
   // Becomes ready with the game's exit status when the game thread ends.
@@ -318,6 +490,7 @@ int Window::run() {
     *frame_log_ << "start_ms window_thread_ready " << ms_between(options_.start, waited)
                 << " first_screen " << ms_between(options_.start, screen_ready) << " window_shown "
                 << ms_between(options_.start, Clock::now()) << '\n';
+    frame_log_->flush();
   }
   while (!leaving_) {
     wait_for_events();
@@ -334,10 +507,14 @@ int Window::run() {
       awaited_size_.reset();
       redraw_wanted_ = true;
     }
+    if (background_is_frame_ && !awaited_size_ &&
+        glfwGetWindowAttrib(window_, GLFW_VISIBLE) == GLFW_TRUE) {
+      set_window_background(painted_clear_);
+    }
     if (redraw_wanted_ && !awaited_size_) {
-      draw_full();
-    } else if (frame_blinks_ && now >= blink_flip_at_) {
-      draw_blink();
+      update_window("draw_ms");
+    } else if (frame_blinks_ && !awaited_size_ && now >= blink_flip_at_) {
+      update_window("blink_ms");
     }
   }
   return 0;
@@ -364,186 +541,63 @@ bool Window::open() {
   // first frame: a desktop that looks at the window when it maps finds all
   // of it there, and the window never shows empty.
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-  glfwWindowHint(GLFW_DEPTH_BITS, 0);
-  glfwWindowHint(GLFW_STENCIL_BITS, 0);
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
   glfwWindowHintString(GLFW_X11_CLASS_NAME, kClassName);
   glfwWindowHintString(GLFW_X11_INSTANCE_NAME, kInstanceName);
   const std::string title = cp437_to_utf8(changes.title.value_or("Grimewell"));
-  // The context is made for the window's own (the screen's default) visual
-  // with one glXChooseFBConfig: GLFW looks at every attribute of every
-  // framebuffer configuration, which with Mesa costs about 20 ms at start.
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
   window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
   if (window_ == nullptr) return false;
   display_ = glfwGetX11Display();
   x_window_ = glfwGetX11Window(window_);
   if (changes.icon) apply_icon(window_);
-  // Loading the OpenGL driver and building its shaders takes most of the
-  // start (Mesa's llvmpipe: about 40 ms), so the first frame is painted
-  // without it and the window shown with it at once; OpenGL draws every
-  // frame from the next on.
-  bool shown = show_painted_frame();
-  if (!make_own_context()) {
-    // GLX has no configuration for the window's visual: GLFW chooses the
-    // visual, which needs a new window.
-    glfwDestroyWindow(window_);
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_API);
-    window_ = glfwCreateWindow(size.width_px, size.height_px, title.c_str(), nullptr, nullptr);
-    if (window_ == nullptr) return false;
-    glfwMakeContextCurrent(window_);
-    x_window_ = glfwGetX11Window(window_);
-    window_background_.reset();
-    if (changes.icon) apply_icon(window_);
-    shown = false;
-  }
-  glfwSetWindowUserPointer(window_, this);
-  if (!gl_.load()) {
-    std::fprintf(stderr, "grimewell: OpenGL 1.5 is needed to draw the window\n");
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return false;
+  const std::optional<PixelFormat> format = pixel_format_of(attributes.visual);
+  if (!format) {
+    std::fprintf(stderr, "grimewell: the window needs a true-colour screen of 24 bits or more\n");
     return false;
   }
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  software_renderer_ = renderer != nullptr && (std::strstr(renderer, "llvmpipe") != nullptr ||
-                                               std::strstr(renderer, "softpipe") != nullptr);
-  drawable_ = glXGetCurrentDrawable();
-  // With a way to show part of the back buffer, a blink redraws and shows
-  // only the cells that blink instead of the whole grid.
-  if (glx_has_extension(display_, DefaultScreen(display_), "GLX_MESA_copy_sub_buffer")) {
-    copy_sub_buffer_ =
-        reinterpret_cast<PFNGLXCOPYSUBBUFFERMESAPROC>(gl_function("glXCopySubBufferMESA"));
-  }
-  gl_.gen_buffers(2, buffers_);
-  glDisable(GL_DEPTH_TEST);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  pixel_format_ = *format;
+  window_depth_ = attributes.depth;
+  const std::size_t screen_bytes = static_cast<std::size_t>(WidthOfScreen(attributes.screen)) *
+                                   static_cast<std::size_t>(HeightOfScreen(attributes.screen)) *
+                                   kBytesPerPixel;
+  image_ = std::make_unique<FrameImage>(display_, attributes.visual, attributes.depth, *format,
+                                        display_shares_memory(display_), screen_bytes);
+  XGCValues gc_values{};
+  gc_values.graphics_exposures = False;
+  gc_ = XCreateGC(display_, x_window_, GCGraphicsExposures, &gc_values);
+  glfwSetWindowUserPointer(window_, this);
   glfwSetFramebufferSizeCallback(window_, framebuffer_size_cb);
   glfwSetWindowRefreshCallback(window_, refresh_cb);
   glfwSetCharCallback(window_, char_cb);
   glfwSetKeyCallback(window_, key_cb);
 
-  draw_full();
-  if (!shown) {
-    // The frame above, swapped into the unmapped window, may have been
-    // dropped: it is drawn again once the window is shown.
-    glfwShowWindow(window_);
-    draw_full();
+  // The first frame is the window's background when it is mapped: the X
+  // server paints all of it as it shows the window, in the same step.
+  const Clock::time_point started = Clock::now();
+  if (frame_) {
+    const PaintedRows rows_painted = paint(window_w_px_, window_h_px_, /*whole=*/true, started);
+    if (rows_painted.empty()) return false;
+    show_image_as_background();
+    log_frame("draw_ms", started, Clock::now(), Clock::now(), rows_painted);
   }
-  if (frame_log_) *frame_log_ << "shown_ms " << ms_between(options_.start, Clock::now()) << '\n';
-  return true;
-}
-
-bool Window::show_painted_frame() {
-  if (!frame_) return false;
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return false;
-  Visual* visual = attributes.visual;
-  const int screen = XScreenNumberOfScreen(attributes.screen);
-  // Painted as 32-bit pixels of a true-colour visual, through the screen's
-  // own graphics context; anything else waits for OpenGL.
-  if (visual == nullptr || visual->c_class != TrueColor ||
-      attributes.depth != DefaultDepth(display_, screen)) {
-    return false;
-  }
-  const TextFrame& text = frame_->text;
-  GlyphTexture& glyphs = glyph_texture(frame_->font_handle,
-                                       cell_box(window_w_px_, window_h_px_, text.cols, text.rows));
-  const GlyphAtlas& atlas = glyphs.atlas;
-  placement_ = centred_grid(window_w_px_, window_h_px_, text.cols * atlas.cell_width_px,
-                            text.rows * atlas.cell_height_px);
-  build_geometry(text, atlas, blink_visible_at(Clock::now()), geometry_);
-  const std::vector<Rgb> colors =
-      paint_frame(geometry_, atlas, window_w_px_, window_h_px_, placement_);
-  std::vector<uint32_t> pixels(colors.size());
-  std::transform(colors.begin(), colors.end(), pixels.begin(), [visual](const Rgb& color) {
-    return static_cast<uint32_t>(pixel_of(visual, color));
-  });
-  XImage* image =
-      XCreateImage(display_, visual, static_cast<unsigned>(attributes.depth), ZPixmap, 0,
-                   reinterpret_cast<char*>(pixels.data()), static_cast<unsigned>(window_w_px_),
-                   static_cast<unsigned>(window_h_px_), 32, 0);
-  if (image == nullptr) return false;
-  const bool usable = image->bits_per_pixel == 32;
-  if (usable) {
-    // The pixels are in this machine's byte order; Xlib converts them.
-    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-    set_window_background(geometry_.clear_color);
-    // Shown first and painted right after: pixels put into a window that
-    // is not mapped yet are lost, and a window manager maps it in its own
-    // time (glfwShowWindow waits for that). Meanwhile the window shows its
-    // background colour.
-    glfwShowWindow(window_);
-    XPutImage(display_, x_window_, DefaultGC(display_, screen), image, 0, 0, 0, 0,
-              static_cast<unsigned>(window_w_px_), static_cast<unsigned>(window_h_px_));
-    XFlush(display_);
-  }
-  image->data = nullptr;  // the pixels belong to the vector
-  XDestroyImage(image);
-  if (usable && frame_log_) {
-    *frame_log_ << "painted_ms " << ms_between(options_.start, Clock::now()) << '\n';
-  }
-  return usable;
-}
-
-bool Window::make_own_context() {
-  display_ = glfwGetX11Display();
-  x_window_ = glfwGetX11Window(window_);
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return false;
-  const VisualID visual_id = XVisualIDFromVisual(attributes.visual);
-  const int screen = XScreenNumberOfScreen(attributes.screen);
-  const int wanted[] = {GLX_X_RENDERABLE,
-                        True,
-                        GLX_DRAWABLE_TYPE,
-                        GLX_WINDOW_BIT,
-                        GLX_RENDER_TYPE,
-                        GLX_RGBA_BIT,
-                        GLX_DOUBLEBUFFER,
-                        True,
-                        GLX_RED_SIZE,
-                        8,
-                        GLX_GREEN_SIZE,
-                        8,
-                        GLX_BLUE_SIZE,
-                        8,
-                        None};
-  int count = 0;
-  GLXFBConfig* configs = glXChooseFBConfig(display_, screen, wanted, &count);
-  GLXFBConfig chosen = nullptr;
-  for (int i = 0; i < count && chosen == nullptr; ++i) {
-    int config_visual = 0;
-    if (glXGetFBConfigAttrib(display_, configs[i], GLX_VISUAL_ID, &config_visual) == Success &&
-        static_cast<VisualID>(config_visual) == visual_id) {
-      chosen = configs[i];
-    }
-  }
-  if (configs != nullptr) XFree(configs);
-  if (chosen == nullptr) return false;
-  own_context_ = glXCreateNewContext(display_, chosen, GLX_RGBA_TYPE, nullptr, True);
-  if (own_context_ == nullptr) return false;
-  if (glXMakeCurrent(display_, x_window_, own_context_) != True) {
-    glXDestroyContext(display_, own_context_);
-    own_context_ = nullptr;
-    return false;
+  glfwShowWindow(window_);
+  if (frame_log_) {
+    *frame_log_ << "first_frame_ms " << ms_between(options_.start, Clock::now()) << '\n';
+    frame_log_->flush();
   }
   return true;
-}
-
-void Window::swap_buffers() {
-  if (own_context_ != nullptr) {
-    glXSwapBuffers(display_, x_window_);
-  } else {
-    glfwSwapBuffers(window_);
-  }
 }
 
 void Window::close() {
   // No more wake-ups from the game thread: GLFW is about to go.
   platform_.set_frame_listener(nullptr);
   if (window_ != nullptr) {
-    clear_glyph_textures();
-    if (own_context_ != nullptr) {
-      glXMakeCurrent(display_, None, nullptr);
-      glXDestroyContext(display_, own_context_);
-      own_context_ = nullptr;
+    image_.reset();
+    if (gc_ != nullptr) {
+      XFreeGC(display_, gc_);
+      gc_ = nullptr;
     }
     glfwDestroyWindow(window_);
     window_ = nullptr;
@@ -591,8 +645,10 @@ void Window::apply_window_changes(const WindowChanges& changes) {
   if (changes.icon) apply_icon(window_);
   if (changes.smooth && *changes.smooth != smooth_) {
     smooth_ = *changes.smooth;
-    clear_glyph_textures();
+    glyph_entries_.clear();
+    painted_glyphs_ = nullptr;
     redraw_wanted_ = true;
+    whole_wanted_ = true;
   }
 }
 
@@ -610,73 +666,65 @@ CellSize Window::opening_size(int cols, int rows, int32_t font_handle) {
 
 void Window::take_frame(std::shared_ptr<const PublishedFrame> frame) {
   frame_ = std::move(frame);
-  // The blink redraws cells of the frame drawn last; a new one is drawn whole first.
-  frame_blinks_ = false;
   redraw_wanted_ = true;
   const FittedGrid grid{frame_->text.cols, frame_->text.rows, frame_->font_handle};
   if (grid == fitted_) return;
   fitted_ = grid;
   const CellSize size = opening_size(grid.cols, grid.rows, grid.font_handle);
   if (size.width_px == window_w_px_ && size.height_px == window_h_px_) return;
-  // The new grid is drawn as soon as the window has its size, in the same
-  // pass of the loop that learns of it.
+  // The new grid is painted at the size asked for and made the window's
+  // background before the size is asked: the X server paints it as it
+  // resizes the window, so the old grid is followed by the new one whole,
+  // with nothing in between.
+  const Clock::time_point started = Clock::now();
+  const PaintedRows rows_painted = paint(size.width_px, size.height_px, /*whole=*/true, started);
+  if (!rows_painted.empty()) {
+    show_image_as_background();
+    log_frame("draw_ms", started, Clock::now(), Clock::now(), rows_painted);
+  }
   glfwSetWindowSize(window_, size.width_px, size.height_px);
   awaited_size_ = size;
   awaited_until_ = Clock::now() + kResizeWait;
 }
 
-GlyphTexture& Window::glyph_texture(int32_t font_handle, CellSize max_cell) {
+GlyphEntry& Window::glyph_entry(int32_t font_handle, CellSize max_cell) {
   const auto found =
-      std::find_if(glyph_textures_.begin(), glyph_textures_.end(), [&](const GlyphTexture& entry) {
+      std::find_if(glyph_entries_.begin(), glyph_entries_.end(), [&](const GlyphEntry& entry) {
         return entry.font_handle == font_handle && entry.max_cell == max_cell;
       });
-  if (found != glyph_textures_.end()) {
-    glyph_textures_.splice(glyph_textures_.begin(), glyph_textures_, found);
-    return glyph_textures_.front();
+  if (found != glyph_entries_.end()) {
+    glyph_entries_.splice(glyph_entries_.begin(), glyph_entries_, found);
+    return glyph_entries_.front();
   }
-  if (glyph_textures_.size() >= kCachedGlyphSets) {
-    GlyphTexture& oldest = glyph_textures_.back();
-    if (drawn_glyphs_ == &oldest) drawn_glyphs_ = nullptr;
-    if (oldest.texture != 0) glDeleteTextures(1, &oldest.texture);
-    glyph_textures_.pop_back();
+  if (glyph_entries_.size() >= kCachedGlyphSets) {
+    if (painted_glyphs_ == &glyph_entries_.back()) painted_glyphs_ = nullptr;
+    glyph_entries_.pop_back();
   }
-  GlyphTexture& entry = glyph_textures_.emplace_front();
+  GlyphEntry& entry = glyph_entries_.emplace_front();
   entry.font_handle = font_handle;
   entry.max_cell = max_cell;
   entry.atlas = make_atlas(platform_.font(font_handle)->glyphs_fitting(max_cell, smooth_));
   return entry;
 }
 
-void Window::upload_texture(GlyphTexture& glyphs) {
-  if (glyphs.texture != 0) return;
-  // Every texel lands on one screen pixel: the glyphs are made at the size
-  // shown, so no filtering is wanted.
-  glGenTextures(1, &glyphs.texture);
-  glBindTexture(GL_TEXTURE_2D, glyphs.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, glyphs.atlas.width_px, glyphs.atlas.height_px, 0,
-               GL_ALPHA, GL_UNSIGNED_BYTE, glyphs.atlas.coverage.data());
-}
-
-void Window::clear_glyph_textures() {
-  for (GlyphTexture& entry : glyph_textures_) {
-    if (entry.texture != 0) glDeleteTextures(1, &entry.texture);
-  }
-  glyph_textures_.clear();
-  drawn_glyphs_ = nullptr;
+void Window::show_image_as_background() {
+  const Pixmap picture = XCreatePixmap(
+      display_, x_window_, static_cast<unsigned>(image_->width_px()),
+      static_cast<unsigned>(image_->height_px()), static_cast<unsigned>(window_depth_));
+  image_->put(picture, gc_, 0, 0, image_->width_px(), image_->height_px());
+  XSetWindowBackgroundPixmap(display_, x_window_, picture);
+  // The window keeps the picture for as long as it is its background.
+  XFreePixmap(display_, picture);
+  XFlush(display_);
+  background_is_frame_ = true;
+  window_background_.reset();
 }
 
 void Window::set_window_background(const Rgb& color) {
-  if (window_background_ == color) return;
+  if (window_background_ == color && !background_is_frame_) return;
   window_background_ = color;
-  XWindowAttributes attributes{};
-  if (XGetWindowAttributes(display_, x_window_, &attributes) == 0) return;
-  const Visual* visual = attributes.visual;
-  if (visual == nullptr || (visual->c_class != TrueColor && visual->c_class != DirectColor)) return;
-  XSetWindowBackground(display_, x_window_, pixel_of(visual, color));
+  background_is_frame_ = false;
+  XSetWindowBackground(display_, x_window_, pixel_format_.pixel_of(color));
 }
 
 void Window::key(const KeyEvent& event) {
@@ -704,7 +752,9 @@ void Window::key(const KeyEvent& event) {
 void Window::framebuffer_resized(int width_px, int height_px) {
   window_w_px_ = width_px;
   window_h_px_ = height_px;
-  // Whatever size came, the grid is drawn into it now.
+  resized_at_ = Clock::now();
+  // Whatever size came, the grid is drawn into it now (a frame already
+  // painted at that size is already shown and is left as it is).
   awaited_size_.reset();
   redraw_wanted_ = true;
 }
@@ -721,159 +771,95 @@ Clock::time_point Window::next_blink_flip(Clock::time_point when) const {
          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(next_s));
 }
 
-void Window::resize_buffers() {
-  // Mesa's software renderer looks up the window's size only after a swap:
-  // the first frame after a resize would be drawn at the old size. A swap
-  // first, of a back buffer that still holds the frame on screen (that
-  // renderer keeps it), changes nothing to see and sets the new size.
-  // (The first frame needs none: the window was made at its size.)
-  if (software_renderer_ && buffers_w_px_ > 0) swap_buffers();
-  glViewport(0, 0, window_w_px_, window_h_px_);
-  buffers_w_px_ = window_w_px_;
-  buffers_h_px_ = window_h_px_;
+PaintedRows Window::paint(int width_px, int height_px, bool whole, Clock::time_point now) {
+  const TextFrame& text = frame_->text;
+  GlyphEntry& glyphs =
+      glyph_entry(frame_->font_handle, cell_box(width_px, height_px, text.cols, text.rows));
+  const GlyphAtlas& atlas = glyphs.atlas;
+  const GridPlacement placement = centred_grid(width_px, height_px, text.cols * atlas.cell_width_px,
+                                               text.rows * atlas.cell_height_px);
+  const bool blink_visible = blink_visible_at(now);
+  build_geometry(text, atlas, blink_visible, geometry_);
+  const bool same_layout = painted_ && image_->width_px() == width_px &&
+                           image_->height_px() == height_px && painted_glyphs_ == &glyphs &&
+                           painted_text_.cols == text.cols && painted_text_.rows == text.rows &&
+                           painted_clear_ == geometry_.clear_color;
+  PaintedRows rows{0, height_px, true};
+  if (!whole && same_layout) {
+    // Only the rows whose pixels change are painted and put.
+    const std::vector<bool> changed =
+        rows_to_repaint(painted_text_, painted_blink_visible_, text, blink_visible, atlas);
+    const auto first = std::find(changed.begin(), changed.end(), true);
+    if (first == changed.end()) {
+      rows = {0, 0, false};
+    } else {
+      const auto last = std::find(changed.rbegin(), changed.rend(), true);
+      const int first_row = static_cast<int>(first - changed.begin());
+      const int last_row = static_cast<int>(changed.rend() - last) - 1;
+      rows = {placement.top_px + first_row * atlas.cell_height_px,
+              placement.top_px + (last_row + 1) * atlas.cell_height_px, false};
+      rows.top_px = std::max(rows.top_px, 0);
+      rows.bottom_px = std::min(rows.bottom_px, height_px);
+    }
+  } else if (!image_->resize(width_px, height_px)) {
+    painted_ = false;
+    return {0, 0, false};
+  }
+  if (!rows.empty()) {
+    PixelSurface surface = image_->surface();
+    paint_rows(geometry_, atlas, placement, rows.top_px, rows.bottom_px, surface);
+  }
+  painted_ = true;
+  painted_text_ = text;
+  painted_glyphs_ = &glyphs;
+  painted_clear_ = geometry_.clear_color;
+  painted_blink_visible_ = blink_visible;
+  frame_blinks_ = frame_blinks(text, atlas);
+  blink_flip_at_ = next_blink_flip(now);
+  return rows;
 }
 
-void Window::draw_full() {
+void Window::update_window(const char* log_key) {
   redraw_wanted_ = false;
   if (!frame_ || window_ == nullptr) return;
   const Clock::time_point started = Clock::now();
   // The window may have a new size whose notice has not come yet.
   glfwGetFramebufferSize(window_, &window_w_px_, &window_h_px_);
-  if (window_w_px_ != buffers_w_px_ || window_h_px_ != buffers_h_px_) resize_buffers();
-  const TextFrame& text = frame_->text;
-  GlyphTexture& glyphs = glyph_texture(frame_->font_handle,
-                                       cell_box(window_w_px_, window_h_px_, text.cols, text.rows));
-  upload_texture(glyphs);
-  drawn_glyphs_ = &glyphs;
-  const GlyphAtlas& atlas = glyphs.atlas;
-  placement_ = centred_grid(window_w_px_, window_h_px_, text.cols * atlas.cell_width_px,
-                            text.rows * atlas.cell_height_px);
-  drawn_blink_visible_ = blink_visible_at(started);
-  frame_blinks_ = frame_blinks(text, atlas);
-  blink_flip_at_ = next_blink_flip(started);
-  build_geometry(text, atlas, drawn_blink_visible_, geometry_);
-  set_window_background(geometry_.clear_color);
-  const Clock::time_point built = Clock::now();
-
-  draw(glyphs, /*clear=*/true);
-  if (frame_log_) glFinish();
-  const Clock::time_point drawn = Clock::now();
-  swap_buffers();
-
-  if (frame_log_) {
-    const Clock::time_point ended = Clock::now();
-    if (!first_frame_drawn_) {
-      *frame_log_ << "first_frame_ms " << ms_between(options_.start, ended) << '\n';
-    }
-    *frame_log_ << "draw_ms " << ms_between(started, ended) << ' ' << text.cols << 'x' << text.rows
-                << " geometry_ms " << ms_between(started, built) << " window " << window_w_px_
-                << 'x' << window_h_px_ << " cell " << atlas.cell_width_px << 'x'
-                << atlas.cell_height_px << " font " << frame_->font_handle << " swap_ms "
-                << ms_between(drawn, ended) << '\n';
-    frame_log_->flush();
+  const PaintedRows rows = paint(window_w_px_, window_h_px_, whole_wanted_, started);
+  whole_wanted_ = false;
+  if (!background_is_frame_) set_window_background(painted_clear_);
+  const Clock::time_point painted = Clock::now();
+  if (!rows.empty()) {
+    image_->put(x_window_, gc_, 0, rows.top_px, window_w_px_, rows.bottom_px - rows.top_px);
+    XFlush(display_);
   }
-  first_frame_drawn_ = true;
-}
-
-void Window::draw_blink() {
-  const Clock::time_point started = Clock::now();
-  const bool visible = blink_visible_at(started);
-  blink_flip_at_ = next_blink_flip(started);
-  if (visible == drawn_blink_visible_ || drawn_glyphs_ == nullptr || awaited_size_) return;
-  int width_px = 0;
-  int height_px = 0;
-  glfwGetFramebufferSize(window_, &width_px, &height_px);
-  if (copy_sub_buffer_ == nullptr || width_px != window_w_px_ || height_px != window_h_px_) {
-    // Without a way to show part of the back buffer, or in a window whose
-    // size changed, the frame is drawn whole.
-    draw_full();
+  if (!frame_log_) {
+    resized_at_.reset();
     return;
   }
-  drawn_blink_visible_ = visible;
-  const std::vector<PixelRect> runs =
-      build_blink_geometry(frame_->text, drawn_glyphs_->atlas, visible, geometry_);
-  if (runs.empty()) return;
-  draw(*drawn_glyphs_, /*clear=*/false);
-  for (const PixelRect& run : runs) {
-    present_part(
-        {placement_.left_px + run.left, placement_.top_px + run.top, run.width, run.height});
-  }
-  if (frame_log_) {
-    glFinish();
-    *frame_log_ << "blink_ms " << ms_between(started, Clock::now()) << " runs " << runs.size()
-                << '\n';
+  // Timed to the moment the X server has shown the pixels.
+  XSync(display_, False);
+  const Clock::time_point ended = Clock::now();
+  if (!rows.empty()) log_frame(log_key, started, painted, ended, rows);
+  if (resized_at_) {
+    *frame_log_ << "resized_ms " << ms_between(*resized_at_, ended) << " window " << window_w_px_
+                << 'x' << window_h_px_ << '\n';
     frame_log_->flush();
+    resized_at_.reset();
   }
 }
 
-void Window::present_part(const PixelRect& rect) {
-  // Clipped to the window; GLX counts rows from the bottom.
-  const int left = std::max(0, rect.left);
-  const int top = std::max(0, rect.top);
-  const int right = std::min(window_w_px_, rect.left + rect.width);
-  const int bottom = std::min(window_h_px_, rect.top + rect.height);
-  if (right <= left || bottom <= top) return;
-  copy_sub_buffer_(display_, drawable_, left, window_h_px_ - bottom, right - left, bottom - top);
-}
-
-void Window::draw(const GlyphTexture& glyphs, bool clear) {
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, window_w_px_, window_h_px_, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  // Whole pixels, so that every texel of the atlas meets one screen pixel.
-  glTranslatef(static_cast<GLfloat>(placement_.left_px), static_cast<GLfloat>(placement_.top_px),
-               0.0f);
-  if (clear) {
-    // The clear paints the most common background, also into the spare
-    // space around the grid; the runs of other colours go over it.
-    const Rgb color = geometry_.clear_color;
-    glClearColor(static_cast<GLfloat>(color.r) / 255.0f, static_cast<GLfloat>(color.g) / 255.0f,
-                 static_cast<GLfloat>(color.b) / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_COLOR_ARRAY);
-
-  // Draw call 1: the background runs.
-  if (!geometry_.backgrounds.empty()) {
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    gl_.bind_buffer(GL_ARRAY_BUFFER, buffers_[0]);
-    gl_.buffer_data(GL_ARRAY_BUFFER,
-                    static_cast<GLsizeiptr>(geometry_.backgrounds.size() * sizeof(ColorVertex)),
-                    geometry_.backgrounds.data(), GL_STREAM_DRAW);
-    glVertexPointer(2, GL_FLOAT, sizeof(ColorVertex),
-                    reinterpret_cast<const void*>(offsetof(ColorVertex, x)));
-    glColorPointer(3, GL_UNSIGNED_BYTE, sizeof(ColorVertex),
-                   reinterpret_cast<const void*>(offsetof(ColorVertex, color)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.backgrounds.size()));
-  }
-
-  // Draw call 2: the glyphs, coloured coverage from the atlas blended over.
-  if (!geometry_.glyphs.empty()) {
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, glyphs.texture);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_BLEND);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    gl_.bind_buffer(GL_ARRAY_BUFFER, buffers_[1]);
-    gl_.buffer_data(GL_ARRAY_BUFFER,
-                    static_cast<GLsizeiptr>(geometry_.glyphs.size() * sizeof(GlyphVertex)),
-                    geometry_.glyphs.data(), GL_STREAM_DRAW);
-    glVertexPointer(2, GL_FLOAT, sizeof(GlyphVertex),
-                    reinterpret_cast<const void*>(offsetof(GlyphVertex, x)));
-    glTexCoordPointer(2, GL_FLOAT, sizeof(GlyphVertex),
-                      reinterpret_cast<const void*>(offsetof(GlyphVertex, u)));
-    glColorPointer(3, GL_UNSIGNED_BYTE, sizeof(GlyphVertex),
-                   reinterpret_cast<const void*>(offsetof(GlyphVertex, color)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(geometry_.glyphs.size()));
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-  }
-  gl_.bind_buffer(GL_ARRAY_BUFFER, 0);
-  glDisableClientState(GL_COLOR_ARRAY);
-  glDisableClientState(GL_VERTEX_ARRAY);
+void Window::log_frame(const char* key, Clock::time_point started, Clock::time_point painted,
+                       Clock::time_point ended, const PaintedRows& rows) {
+  if (!frame_log_ || painted_glyphs_ == nullptr) return;
+  const GlyphAtlas& atlas = painted_glyphs_->atlas;
+  *frame_log_ << key << ' ' << ms_between(started, ended) << ' ' << painted_text_.cols << 'x'
+              << painted_text_.rows << " paint_ms " << ms_between(started, painted) << " window "
+              << image_->width_px() << 'x' << image_->height_px() << " cell " << atlas.cell_width_px
+              << 'x' << atlas.cell_height_px << " font " << frame_->font_handle << " put_ms "
+              << ms_between(painted, ended) << " rows_px " << rows.top_px << '-' << rows.bottom_px
+              << (image_->shared() ? " shared" : " plain") << '\n';
+  frame_log_->flush();
 }
 
 int Window::finish(int window_status) {
@@ -893,7 +879,7 @@ int Window::finish(int window_status) {
 int run_window(DesktopPlatform& platform, const std::function<int()>& game,
                const WindowOptions& options) {
   Window window(platform, options);
-  // The game draws its first screen while GLFW and OpenGL start up.
+  // The game draws its first screen while GLFW starts up.
   window.start_game(game);
   const int window_status = window.run();
   return window.finish(window_status);
