@@ -12,8 +12,12 @@ namespace grimewell::bonus {
 
 namespace {
 
-constexpr int kRedBackground = 4;
+// The notice's colour: green on blue, yellow on red.
+constexpr int kNoticeColor = platform::color::kGreen;
+constexpr int kNoticeColorWithRat = platform::color::kYellow;
 constexpr int kBannerLastCol = 78;
+// Blanks that cover the banner in either of its widths.
+constexpr int kBannerBlankWidth = 16;
 constexpr int kBlinks = 3;
 constexpr double kBlinkDelay_s = 0.1;
 constexpr double kSlideStepDelay_s = 0.02;
@@ -21,7 +25,7 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const LedgerState& ledger) { return ledger.background_color == kRedBackground; }
+bool rat_colours(const LedgerState& ledger) { return ledger.background_color == kRatBackground; }
 
 void print_banner(Platform& platform, const std::string& head, int magnitude, int first_col) {
   platform.move_cursor(platform.cursor_row(), first_col);
@@ -34,7 +38,7 @@ void print_banner(Platform& platform, const std::string& head, int magnitude, in
 
 void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_number,
                  const std::string& reason) {
-  if (award_number == 0) {
+  if (award_number == kPaidEveryTime) {
     ledger.bonus_total += amount;
     announce_bonus(ledger, platform, amount, reason);
     return;
@@ -47,6 +51,14 @@ void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_
   ledger.bonus_total += amount;
   record = kFlagSet;
   announce_bonus(ledger, platform, amount, reason);
+}
+
+void award_bonus(LedgerState& ledger, Platform& platform, const Award& award) {
+  award_bonus(ledger, platform, award.points, award.number, std::string(award.reason));
+}
+
+bool award_given(const LedgerState& ledger, const Award& award) {
+  return award_given(ledger.flags[static_cast<std::size_t>(award.number)]);
 }
 
 void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
@@ -69,14 +81,14 @@ void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
   const int magnitude = std::abs(amount);
   // A two-digit amount makes the banner one column wider; both end in 78.
   const int banner_col = magnitude > 9 ? 63 : 64;
-  platform.set_foreground(rat_colours(ledger) ? 14 : 2);
+  platform.set_foreground(rat_colours(ledger) ? kNoticeColorWithRat : kNoticeColor);
   platform.newline();
 
   for (int blink = 1; blink <= kBlinks; ++blink) {
     print_banner(platform, banner_head, magnitude, banner_col);
     platform.delay(kBlinkDelay_s);
     platform.move_cursor(platform.cursor_row(), banner_col);
-    platform.print(std::string(16, ' '));
+    platform.print(std::string(kBannerBlankWidth, ' '));
     platform.delay(kBlinkDelay_s);
     print_banner(platform, banner_head, magnitude, banner_col);
   }
@@ -88,7 +100,7 @@ void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
     platform.print(reason.substr(0, static_cast<std::size_t>(n)));
     platform.delay(kSlideStepDelay_s);
   }
-  platform.set_foreground(rat_colours(ledger) ? 15 : 7);
+  platform.set_foreground(rat_colours(ledger) ? kRatText : kNormalText);
   platform.newline();
 }
 

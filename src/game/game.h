@@ -57,10 +57,18 @@
 #include <string>
 #include <string_view>
 
+#include "bonus/awards.h"
+#include "bonus/bonus.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
 namespace grimewell::game {
+
+// The bonus names, as the game's code calls them.
+namespace award = bonus::award;
+namespace flag = bonus::flag;
+using bonus::Award;
+using bonus::Hint;
 
 // Where play continues after a handler: the turn loop's entries.
 enum class Next {
@@ -69,6 +77,9 @@ enum class Next {
   ParseCommand,   // parse the command's line (preset by the handler) without prompting
   StartPlay,      // after a restore: welcome, location, end of turn (start_play)
 };
+
+// What a verb makes of the word after it (world_data.h).
+enum class NounUse;
 
 class Game {
  public:
@@ -113,6 +124,9 @@ class Game {
   void show_instructions();
   void discard_pending_keys();
   void wait_for_space_or_enter();
+  // The blinking prompt, ending one column short of the right edge, then
+  // wait_for_space_or_enter.
+  void wait_at_key_prompt(const std::string& prompt);
   void select_font();
 
   // ==== Command input and parser (parser.cpp) ==============================
@@ -131,6 +145,11 @@ class Game {
   // Expects the verb and its verb_number set: follows the verb's row of the
   // verb table, from the noun rule to the object check.
   Next apply_noun_rules();
+  // A verb given alone: it runs, or the player is asked for a noun.
+  Next answer_verb_alone(NounUse noun_rule);
+  // IT, HER, HIM or THEM as the noun: true with the noun they stand for set;
+  // false when that is unclear, with the reply printed.
+  bool resolve_pronoun();
   // Runs the handler of the command's verb_number from the verb table.
   Next dispatch_verb();
   // The command's line upper-cased, letters and single blanks only.
@@ -154,6 +173,9 @@ class Game {
   // Moves the player (and a following rat) to next_room and redraws the room;
   // the mugger and the exits that open with the world act here.
   void show_location();
+  // Opens the exits the world has made in the room and lists its exits,
+  // then the separator under the header.
+  void show_exits(int room);
   // Prints the score; exactly 300 is the win instead.
   void report_score();
   // The win's fanfare and text; ends the program.
@@ -191,7 +213,8 @@ class Game {
   // Restores save_file_name in any of its layouts; a damaged file ends the
   // program through abort_on_file_error.
   void read_saved_game();
-  // The parrot's, flower's and rock's descriptions from flags 1..3.
+  // The parrot's, flower's and rock's descriptions from their flags
+  // (flag::kParrotDead, kFlowerPlastic, kRockTaken).
   void restore_swapped_descriptions();
   [[noreturn]] void abort_on_file_error(int error_code);
   // Polls single keys (no echo, at most 30 a second) until Y or N; returns it
@@ -328,9 +351,13 @@ class Game {
   // The bonus ledger with this game's state and platform; award_number 0 pays
   // every time, any other number once per game.
   void award_bonus(int amount, int award_number, const std::string& reason);
+  void award_bonus(const Award& award);
+  // The once-only award has been given in this game.
+  bool award_given(const Award& award) const;
   // A puzzle solved: its award (paid each time), the fanfare, then a key.
   void puzzle_solved(int amount, const std::string& reason);
-  // Object obj lies in the player's room / is in the inventory.
+  void puzzle_solved(const Award& award);
+  // The object lies in the player's room / is in the inventory.
   bool is_here(int object) const;
   bool is_carried(int object) const;
   // The workmen are in their break room, wherever the player is: they guard

@@ -1,19 +1,23 @@
 // Location display, scoring and the win.
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/screen.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {
 
 namespace {
-// The score is a sum of point values, which a restored game may bring as any
-// single; it wins when that single-precision sum is exactly 300.
-constexpr float kWinningScore = 300;
 constexpr int kBonusMaximum = 435;
+constexpr double kHeadingPause_s = 0.5;  // the heading shows alone a moment
+// Rows of the header besides the heading, the alley's warning and the
+// objects seen: the blank line above the objects, and the blank line, the
+// exits and the separator below them.
+constexpr int kHeaderFixedRows = 4;
 }  // namespace
 
 void Game::show_location() {
@@ -24,8 +28,8 @@ void Game::show_location() {
   const int room = state_.current_room;
 
   // The colours first: setting the size clears the screen in them, once.
-  platform_.set_colors(15, state_.background_color);
-  platform_.set_screen_size(80, 50);
+  platform_.set_colors(kHeadingColor, state_.background_color);
+  platform_.set_screen_size(kGameScreenCols, kGameScreenRows);
   select_font();
   platform_.clear_scroll_band();
 
@@ -35,12 +39,14 @@ void Game::show_location() {
   platform_.print(".");
   platform_.newline();
   int first_row_below_header = 2;  // moves down as the header grows
-  if (state_.background_color == 1) platform_.set_foreground(7);
+  // On red the rat's white text is the heading's.
+  if (state_.background_color == bonus::kNormalBackground)
+    platform_.set_foreground(bonus::kNormalText);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
     first_row_below_header = 3;
   }
-  platform_.delay(0.5);
+  platform_.delay(kHeadingPause_s);
 
   platform_.newline();
   state_.carried_count = 0;
@@ -66,23 +72,10 @@ void Game::show_location() {
     }
   }
 
-  // Exits that exist once the world has changed; never closed again.
-  if (is_here(obj::kFinishedBridge)) state_.exits[room][2] = room::kGrassyKnoll;
-  if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
-    state_.exits[room][1] = room::kStorageRoom;
-  }
-  if (is_here(obj::kOpenDoor)) state_.exits[room][3] = room::kSteepHill;
+  show_exits(room);
+  first_row_below_header += kHeaderFixedRows;
 
-  platform_.newline();
-  platform_.print("You may go: ");
-  if (state_.exits[room][1] > 0) platform_.print("North  ");
-  if (state_.exits[room][2] > 0) platform_.print("South  ");
-  if (state_.exits[room][3] > 0) platform_.print("East  ");
-  if (state_.exits[room][4] > 0) platform_.print("West  ");
-  print_lines({" ", std::string(80, static_cast<char>(196))});
-  first_row_below_header += 4;
-
-  platform_.set_scroll_band(first_row_below_header, 50);
+  platform_.set_scroll_band(first_row_below_header, kGameScreenRows);
   platform_.move_cursor(first_row_below_header, 1);
 
   if (mugged) {
@@ -96,7 +89,28 @@ void Game::show_location() {
   }
 }
 
+void Game::show_exits(int room) {
+  // Exits that exist once the world has changed; never closed again.
+  if (is_here(obj::kFinishedBridge)) state_.exits[room][direction::kSouth] = room::kGrassyKnoll;
+  if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
+    state_.exits[room][direction::kNorth] = room::kStorageRoom;
+  }
+  if (is_here(obj::kOpenDoor)) state_.exits[room][direction::kEast] = room::kSteepHill;
+
+  // By direction number.
+  static constexpr std::array<const char*, kDirections> kExitWords = {"North  ", "South  ",
+                                                                      "East  ", "West  "};
+  platform_.newline();
+  platform_.print("You may go: ");
+  for (int d = 0; d < kDirections; ++d) {
+    if (state_.exits[room][d] > 0) platform_.print(kExitWords[d]);
+  }
+  print_lines({" ", std::string(kGameScreenCols, kSeparatorChar)});
+}
+
 void Game::report_score() {
+  // A single, as the point values are: a restored game may bring any, and
+  // only a sum of exactly kWinningScore wins.
   float score_points = 0;
   for (int object = 1; object <= kWorldObjects; ++object) {
     if (state_.object_location[object] == room::kScoringRoom)
@@ -143,8 +157,8 @@ void Game::win(float score_points) {
   // The sale item: any always-valuable object, wherever it is.
   int sale = 0;
   do {
-    sale = idx(std::floor(platform_.random_unit() * 52.0f + 1.0f));
-  } while (sale < 1 || sale > kPlayer || state_.value_class[sale] != 1);
+    sale = idx(std::floor(platform_.random_unit() * static_cast<float>(kObjects) + 1.0f));
+  } while (sale < 1 || sale > kPlayer || state_.value_class[sale] != kAlwaysValuable);
   print_lines({state_.object_description[sale] + "!"});
   platform_.newline();
   end_program();

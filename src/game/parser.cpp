@@ -1,6 +1,6 @@
 // Command input and parser: the prompt, the line cleaning, the repeat words,
 // the word split, the joke replies, the noun rules and the verb dispatch
-// through the verb table (world_data.cpp).
+// through the verb table (kVerbRecords, world_data.h).
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -17,6 +17,12 @@
 namespace grimewell::game {
 
 namespace {
+
+// The prompt, printed in two items as the screen wraps them; the typed line
+// starts just past it.
+constexpr std::string_view kPromptText = "> What do you want to do";
+constexpr std::string_view kPromptEnd = "? ";
+constexpr int kLineCol = static_cast<int>(kPromptText.size() + kPromptEnd.size()) + 1;
 
 // Replies to first words that are no verb. Rows with a special kind decide
 // their outcome by the situation instead of printing fixed lines.
@@ -100,8 +106,8 @@ void Game::read_command() {
   state_.command.noun.clear();
   do {
     platform_.newline();
-    platform_.print("> What do you want to do");
-    platform_.print("? ");
+    platform_.print(std::string(kPromptText));
+    platform_.print(std::string(kPromptEnd));
     state_.command.typed_line = platform_.read_line();
     if (trim_blanks(state_.command.typed_line) == "?") state_.command.typed_line = "help";
     state_.command.line = state_.command.typed_line;
@@ -120,7 +126,7 @@ Next Game::handle_command() {
     // Rewrite the echo: the prompt line is two rows up (the reader's line
     // break and the blank line after it).
     const int row = std::max(platform_.cursor_row() - 2, 1);
-    platform_.move_cursor(row, 27);
+    platform_.move_cursor(row, kLineCol);
     platform_.print(state_.command.line);
     platform_.print("          ");
     platform_.newline();
@@ -131,7 +137,7 @@ Next Game::handle_command() {
 
   if (state_.command.line.size() > 3 && state_.command.line.find("FUCK") != std::string::npos) {
     print_lines({"Watch your language. Do you kiss your mother with that mouth?"});
-    award_bonus(5, 36, "drop the F-bomb");
+    award_bonus(award::kProfanity);
     state_.command.previous_line.clear();
     return Next::NextTurn;
   }
@@ -153,7 +159,7 @@ Next Game::handle_command() {
   state_.command.verb = first_blank == std::string::npos
                             ? state_.command.line
                             : state_.command.line.substr(0, first_blank);
-  if (state_.command.verb.size() > 6) state_.command.verb.resize(6);
+  if (state_.command.verb.size() > kWordLetters) state_.command.verb.resize(kWordLetters);
   map_verb_synonym();
 
   for (int v = 1; v < static_cast<int>(state_.verb_words.size()); ++v) {
@@ -197,30 +203,13 @@ Next Game::answer_unknown_verb() {
 }
 
 Next Game::apply_noun_rules() {
-  const NounUse noun_rule =
-      kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)].noun_rule;
-  if (state_.command.blank_count == 0) {
-    if (noun_rule != NounUse::kRequired) return dispatch_verb();
-    if (state_.command.verb == "EXAMIN") {
-      show_location();
-      return Next::CommandPrompt;
-    }
-    // Echo the word as typed, capitalised: "Grab what? Use two words."
-    if (!state_.command.typed_line.empty())
-      state_.command.typed_line = to_upper_case(state_.command.typed_line.substr(0, 1)) +
-                                  to_lower_case(state_.command.typed_line.substr(1));
-    state_.command.typed_line = rtrim_blanks(state_.command.typed_line);
-    platform_.print(state_.command.typed_line);
-    platform_.print(state_.command.verb == "GO" ? " where?" : " what?");
-    platform_.print(" Use two words.");
-    platform_.newline();
-    state_.command.previous_line.clear();
-    return Next::CommandPrompt;
-  }
+  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)];
+  if (state_.command.blank_count == 0) return answer_verb_alone(verb.noun_rule);
 
   const size_t noun_start = static_cast<size_t>(std::max(state_.command.noun_start, 0));
-  state_.command.noun =
-      noun_start < state_.command.line.size() ? state_.command.line.substr(noun_start, 6) : "";
+  state_.command.noun = noun_start < state_.command.line.size()
+                            ? state_.command.line.substr(noun_start, kWordLetters)
+                            : "";
   map_noun_synonym();
 
   if (state_.command.noun == "HINT") {
@@ -228,38 +217,16 @@ Next Game::apply_noun_rules() {
     return Next::ParseCommand;
   }
 
-  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)];
   if (verb.noun_pairs != nullptr) {
     if (const std::optional<Next> answered = (this->*verb.noun_pairs)()) return *answered;
   }
-  if (noun_rule == NounUse::kIgnored) {
+  if (verb.noun_rule == NounUse::kIgnored) {
     state_.command.pronoun_noun.clear();
     return dispatch_verb();
   }
 
-  // Pronouns.
-  if (is_one_of(state_.command.noun, {"IT", "HER", "HIM", "THEM"})) {
-    if (is_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
-    if (state_.command.pronoun_noun.empty()) {
-      print_lines({"To be honest, I've lost track of " +
-                   std::string(state_.command.noun == "IT" ? "what" : "whom") +
-                   " you're referring to. Be specific."});
-      return Next::CommandPrompt;
-    }
-    const bool gendered_ok =
-        (state_.command.noun == "HIM" &&
-         is_one_of(state_.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
-        (state_.command.noun == "THEM" &&
-         is_one_of(state_.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
-    if (state_.command.noun == "HER" || (state_.command.noun == "HIM" && !gendered_ok)) {
-      print_lines({"No need to assign gender where it doesn't apply."});
-      return Next::CommandPrompt;
-    }
-    if (state_.command.noun == "THEM" && !gendered_ok) {
-      print_lines({"There's more than one?"});
-      return Next::CommandPrompt;
-    }
-    state_.command.noun = state_.command.pronoun_noun;
+  if (is_one_of(state_.command.noun, {"IT", "HER", "HIM", "THEM"}) && !resolve_pronoun()) {
+    return Next::CommandPrompt;
   }
 
   // The noun must name some object, wherever it lies.
@@ -267,7 +234,7 @@ Next Game::apply_noun_rules() {
   for (int r = 1; r <= kObjects && found == 0; ++r) {
     if (state_.object_noun[r] == state_.command.noun) found = r;
   }
-  if (found == 0 && state_.command.noun == state_.player_name.substr(0, 6)) {
+  if (found == 0 && state_.command.noun == state_.player_name.substr(0, kWordLetters)) {
     found = kPlayer;
     state_.command.noun = state_.object_noun[kPlayer];
   }
@@ -278,6 +245,50 @@ Next Game::apply_noun_rules() {
   state_.command.object = found;
   state_.command.pronoun_noun = state_.command.noun;
   return dispatch_verb();
+}
+
+Next Game::answer_verb_alone(NounUse noun_rule) {
+  if (noun_rule != NounUse::kRequired) return dispatch_verb();
+  if (state_.command.verb == "EXAMIN") {
+    show_location();
+    return Next::CommandPrompt;
+  }
+  // Echo the word as typed, capitalised: "Grab what? Use two words."
+  if (!state_.command.typed_line.empty())
+    state_.command.typed_line = to_upper_case(state_.command.typed_line.substr(0, 1)) +
+                                to_lower_case(state_.command.typed_line.substr(1));
+  state_.command.typed_line = rtrim_blanks(state_.command.typed_line);
+  platform_.print(state_.command.typed_line);
+  platform_.print(state_.command.verb == "GO" ? " where?" : " what?");
+  platform_.print(" Use two words.");
+  platform_.newline();
+  state_.command.previous_line.clear();
+  return Next::CommandPrompt;
+}
+
+bool Game::resolve_pronoun() {
+  if (is_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
+  if (state_.command.pronoun_noun.empty()) {
+    print_lines({"To be honest, I've lost track of " +
+                 std::string(state_.command.noun == "IT" ? "what" : "whom") +
+                 " you're referring to. Be specific."});
+    return false;
+  }
+  const bool gendered_ok =
+      (state_.command.noun == "HIM" &&
+       is_one_of(state_.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
+      (state_.command.noun == "THEM" &&
+       is_one_of(state_.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
+  if (state_.command.noun == "HER" || (state_.command.noun == "HIM" && !gendered_ok)) {
+    print_lines({"No need to assign gender where it doesn't apply."});
+    return false;
+  }
+  if (state_.command.noun == "THEM" && !gendered_ok) {
+    print_lines({"There's more than one?"});
+    return false;
+  }
+  state_.command.noun = state_.command.pronoun_noun;
+  return true;
 }
 
 Next Game::dispatch_verb() {

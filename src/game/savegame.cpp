@@ -65,8 +65,11 @@ float leading_number(const std::string& text) {
 // The death count as the file keeps it: a 16-bit integer, which wraps.
 int16_t death_count_field(int death_count) { return static_cast<int16_t>(death_count); }
 
+// A version line as "V3.82" writes it; anything shorter is of the oldest layout.
+constexpr std::size_t kVersionLength = 5;
+
 bool oldest_layout(const std::string& version) {
-  if (version.size() < 5) return true;
+  if (version.size() < kVersionLength) return true;
   return version[0] != 'V' && version[2] != '.';
 }
 
@@ -356,10 +359,10 @@ void Game::read_saved_game() {
       const float parrot_flag = read_single(platform_);
       const float flower_flag = read_single(platform_);
       const float rock_flag = platform_.read_int16_field();
-      state_.flags[1] = rock_flag;
-      state_.flags[2] = parrot_flag;
-      state_.flags[3] = flower_flag;
-      for (int i = 4; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
+      state_.flags[flag::kRockTaken] = rock_flag;
+      state_.flags[flag::kParrotDead] = parrot_flag;
+      state_.flags[flag::kFlowerPlastic] = flower_flag;
+      for (int i = bonus::kFirstAwardFlag; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
     } else {
       read_group(platform_, values, FieldGroup::kGame);
       take_name(values.stored_name);
@@ -396,9 +399,9 @@ void Game::read_saved_game() {
   }
   // The bridge, the passage past the stalactite and the door: the location
   // display opens each again when its condition holds.
-  state_.exits[room::kWorkSite][2] = 0;
-  state_.exits[room::kStalactiteTunnel][1] = 0;
-  state_.exits[room::kDoorCorridor][3] = 0;
+  state_.exits[room::kWorkSite][direction::kSouth] = 0;
+  state_.exits[room::kStalactiteTunnel][direction::kNorth] = 0;
+  state_.exits[room::kDoorCorridor][direction::kEast] = 0;
   restore_swapped_descriptions();
 }
 
@@ -406,11 +409,12 @@ void Game::restore_swapped_descriptions() {
   state_.object_description[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
   state_.object_description[obj::kFlower] = "a pretty flower";
   state_.object_description[obj::kRock] = "a rock in the wall";
-  if (bonus::flag_set(state_.flags[2])) state_.object_description[obj::kParrot] = "a dead parrot";
-  if (bonus::flag_set(state_.flags[3])) {
+  if (bonus::flag_set(state_.flags[flag::kParrotDead]))
+    state_.object_description[obj::kParrot] = "a dead parrot";
+  if (bonus::flag_set(state_.flags[flag::kFlowerPlastic])) {
     state_.object_description[obj::kFlower] = "a pretty plastic flower";
   }
-  if (bonus::flag_set(state_.flags[1]))
+  if (bonus::flag_set(state_.flags[flag::kRockTaken]))
     state_.object_description[obj::kRock] = "a rock from the wall";
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/screen.h"
 #include "game/text.h"
 
 namespace grimewell::game {
@@ -17,9 +18,22 @@ bool has_tag(const std::string& tags, std::string_view tag) {
 }
 
 constexpr int kFontHeightPx = 18;
+constexpr int kSaveNameLetters = 8;
+
+// The title screen's lines, by row and column: the title, the author on the
+// row below it, the two earlier versions, this release (centred) and the
+// key prompt.
+constexpr int kTitleRow = 6;
+constexpr int kTitleCol = 10;
+constexpr int kAuthorCol = 12;
+constexpr int kHistoryRow = 11;
+constexpr int kHistoryCol = 4;
+constexpr int kReleaseRow = 14;
+constexpr int kTitleKeyPromptRow = 19;
+constexpr int kTitleKeyPromptCol = 7;  // the saved game's file takes the name's first letters
 constexpr const char* kFontOptions = "monospace, bold";
-// The third answer to the sound question: opens the hidden sound player.
-// Y, N, and the reserved letter that opens the sound player.
+// The answers to the sound question: Y, N, and the reserved letter that
+// opens the hidden sound player.
 constexpr const char* kSoundAnswerKeys = "YNX";
 
 }  // namespace
@@ -40,8 +54,8 @@ void Game::run() {
   deal_points();
   wait_on_title_screen();
 
-  platform_.set_screen_size(80, 50);
-  platform_.set_colors(7, state_.background_color);
+  platform_.set_screen_size(kGameScreenCols, kGameScreenRows);
+  platform_.set_colors(bonus::kNormalText, state_.background_color);
   platform_.clear_screen();
   select_font();
 
@@ -51,21 +65,21 @@ void Game::run() {
 }
 
 void Game::show_title_screen() {
-  state_.background_color = 1;
-  platform_.set_screen_size(40, 25);
-  platform_.set_colors(7, state_.background_color);
+  state_.background_color = bonus::kNormalBackground;
+  platform_.set_screen_size(kTitleScreenCols, kTitleScreenRows);
+  platform_.set_colors(bonus::kNormalText, state_.background_color);
   platform_.clear_screen();
   select_font();
-  platform_.move_cursor(6, 10);
+  platform_.move_cursor(kTitleRow, kTitleCol);
   platform_.print("GRIMEWELL");
   platform_.newline();
-  platform_.tab(12);
+  platform_.tab(kAuthorCol);
   platform_.print("by Quenbrook");
   platform_.newline();
-  platform_.move_cursor(11, 4);
+  platform_.move_cursor(kHistoryRow, kHistoryCol);
   platform_.print("Original Halvorn version 9/4/1984");
   platform_.newline();
-  platform_.tab(4);
+  platform_.tab(kHistoryCol);
   platform_.print("Marrowick version 10/30/2002");
   platform_.newline();
   // The version's last four characters: "3.82" of "V3.82".
@@ -74,16 +88,16 @@ void Game::show_title_screen() {
   const std::string release =
       version.substr(version.size() - std::min(kReleaseLength, version.size()));
   const std::string release_line = "Zelkor version " + release + " - " + "8/1/2024";
-  // Centred on the 40 columns; half a column rounds up.
-  const int release_col = (41 - static_cast<int>(release_line.size())) / 2;
-  platform_.move_cursor(14, release_col);
+  // Centred on the title screen; half a column rounds up.
+  const int release_col = (kTitleScreenCols + 1 - static_cast<int>(release_line.size())) / 2;
+  platform_.move_cursor(kReleaseRow, release_col);
   platform_.print(release_line);
   platform_.newline();
 }
 
 void Game::wait_on_title_screen() {
-  platform_.set_foreground(25);
-  platform_.move_cursor(19, 7);
+  platform_.set_foreground(kTitleKeyPromptColor);
+  platform_.move_cursor(kTitleKeyPromptRow, kTitleKeyPromptCol);
   platform_.print("<press space bar or Enter>");
   platform_.newline();
   wait_for_space_or_enter();
@@ -111,7 +125,7 @@ std::string Game::player_name_from(const std::string& line) {
   // A line without letters (digits and punctuation only) cleans to blanks
   // at most; it is no name, and would name a saved game " .GRW".
   if (state_.command.line.find_first_not_of(' ') == std::string::npos) return {};
-  return state_.command.line.substr(0, 12);
+  return state_.command.line.substr(0, kNameLetters);
 }
 
 void Game::ask_name() {
@@ -124,8 +138,7 @@ void Game::ask_name() {
   } while (name.empty());
   state_.player_name = name;
   state_.game_saved = false;
-  state_.save_file_name =
-      state_.player_name.substr(0, 8) + ".GRW";  // the name's first 8 characters
+  state_.save_file_name = state_.player_name.substr(0, kSaveNameLetters) + ".GRW";
 }
 
 Next Game::new_game() {
@@ -161,24 +174,21 @@ void Game::begin_play() {
 void Game::show_welcome() {
   platform_.clear_screen();
   platform_.clear_scroll_band();
-  state_.background_color = 1;
-  platform_.set_colors(15, state_.background_color);
+  state_.background_color = bonus::kNormalBackground;
+  platform_.set_colors(kHeadingColor, state_.background_color);
   platform_.clear_screen();
   platform_.print("Welcome to Grimewell, ");
   platform_.print(state_.player_name);
   platform_.print("! ");
   platform_.newline();
   platform_.newline();
-  platform_.set_foreground(7);
+  platform_.set_foreground(bonus::kNormalText);
   show_instructions();
   platform_.newline();
   platform_.print("Use the HELP command to see these instructions again during play.");
   platform_.newline();
   platform_.newline();
-  platform_.set_foreground(23);
-  platform_.tab(43);
-  platform_.print(" Press space bar or Enter to begin...");
-  wait_for_space_or_enter();
+  wait_at_key_prompt(" Press space bar or Enter to begin...");
 }
 
 void Game::show_instructions() {
@@ -195,7 +205,7 @@ void Game::show_instructions() {
   line("Explore the environment and unravel its secrets (such as they are) by typing");
   line("commands of one or two words (TAKE GUN, KILL RAT, EAT DONUTS). To win the");
   platform_.print("game, locate and collect all the items needed to score");
-  platform_.print_number(300);
+  platform_.print_number(kWinningScore);
   line("points.");
   line("");
   line("Command shortcuts:");
@@ -225,6 +235,13 @@ void Game::show_instructions() {
   line("Item point values are randomly assigned at the start of a new game. Use the");
   line("VALUE command to show an object's point value. The SCORE command will display");
   line("your current score.");
+}
+
+void Game::wait_at_key_prompt(const std::string& prompt) {
+  platform_.set_foreground(kKeyPromptColor);
+  platform_.tab(kGameScreenCols - static_cast<int>(prompt.size()));
+  platform_.print(prompt);
+  wait_for_space_or_enter();
 }
 
 void Game::discard_pending_keys() {

@@ -11,8 +11,6 @@ namespace grimewell::game {
 
 namespace {
 
-constexpr int kCarryLimit = 5;
-
 bool is_fixture(int object) {
   switch (object) {
     case obj::kPit:
@@ -127,7 +125,7 @@ Next Game::get_object(int object) {
       if (state_.object_location[obj::kClipping] == kNowhere) {
         state_.object_location[obj::kClipping] = state_.current_room;
         clipping_found = true;
-        state_.flags[1] = bonus::kFlagSet;
+        state_.flags[flag::kRockTaken] = bonus::kFlagSet;
         state_.object_description[obj::kRock] = "a rock from the wall";
         state_.object_location[obj::kRock] = kNowhere;
         show_location();
@@ -156,7 +154,7 @@ Next Game::get_object(int object) {
   if (clipping_found) {
     platform_.newline();
     print_lines({"A scrap of old newsprint fell out of the wall!"});
-    award_bonus(5, 0, "fetch the paper");
+    award_bonus(award::kClippingFromWall);
     return Next::CommandPrompt;
   }
   if (object == obj::kCar) {

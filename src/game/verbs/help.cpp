@@ -11,10 +11,7 @@ Next Game::help() {
   platform_.newline();
   show_instructions();
   platform_.newline();
-  platform_.set_foreground(23);
-  platform_.tab(40);
-  platform_.print(" Press space bar or Enter to continue...");
-  wait_for_space_or_enter();
+  wait_at_key_prompt(" Press space bar or Enter to continue...");
   show_location();
   return Next::CommandPrompt;
 }
