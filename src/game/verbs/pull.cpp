@@ -1,7 +1,10 @@
 // PULL: the stalactite, the handle, the rock and the rope.
 
+#include <string_view>
+
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/verbs/replies.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {
@@ -10,7 +13,24 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-constexpr int kStalactitePulls = 4;
+constexpr int kStalactitePulls = 4;  // the pull that brings it down
+
+// What a pull before the last does, by the number of pulls so far.
+struct StalactitePull {
+  int pulls = 0;
+  std::string_view lines;
+};
+constexpr StalactitePull kStalactiteCreaks[] = {
+    {1,
+     "The stalactite creaks and wobbles slightly. A bit of limestone dust drops\n"
+     "down into your eyes. It's irritating."},
+    {2,
+     "The stalactite creaks and wobbles slightly. A bit more limestone dust drops\n"
+     "down into your eyes. It's still irritating."},
+    {3,
+     "The stalactite creaks and wobbles slightly. You can see the base of the\n"
+     "stalactite clearly starting to separate from the ceiling."},
+};
 
 }  // namespace
 
@@ -23,38 +43,23 @@ Next Game::pull_object(int object) {
   switch (object) {
     case kStalactite:
       state_.stalactite_pulls += 1;
-      switch (state_.stalactite_pulls) {
-        case 1:
-          print_lines({
-              "The stalactite creaks and wobbles slightly. A bit of limestone dust drops",
-              "down into your eyes. It's irritating.",
-          });
+      for (const StalactitePull& creak : kStalactiteCreaks) {
+        if (state_.stalactite_pulls == creak.pulls) {
+          print_reply_lines(platform_, creak.lines);
           return Next::NextTurn;
-        case 2:
-          print_lines({
-              "The stalactite creaks and wobbles slightly. A bit more limestone dust drops",
-              "down into your eyes. It's still irritating.",
-          });
-          return Next::NextTurn;
-        case 3:
-          print_lines({
-              "The stalactite creaks and wobbles slightly. You can see the base of the",
-              "stalactite clearly starting to separate from the ceiling.",
-          });
-          return Next::NextTurn;
-        case kStalactitePulls:
-          print_lines({
-              "The stalactite snaps off and crashes violently into the north wall! It",
-              "disintegrates into dust but creates a hole large enough to walk through.",
-          });
-          sound::play_fall(platform_, state_.sound_on);
-          puzzle_solved(15, "fixer upper");
-          state_.object_location[kStalactite] = kNowhere;
-          show_location();  // opens the way north
-          return Next::CommandPrompt;
-        default:
-          return Next::NextTurn;
+        }
       }
+      // A count the table does not know (a restored game may bring one) does nothing.
+      if (state_.stalactite_pulls != kStalactitePulls) return Next::NextTurn;
+      print_lines({
+          "The stalactite snaps off and crashes violently into the north wall! It",
+          "disintegrates into dust but creates a hole large enough to walk through.",
+      });
+      sound::play_fall(platform_, state_.sound_on);
+      puzzle_solved(15, "fixer upper");
+      state_.object_location[kStalactite] = kNowhere;
+      show_location();  // opens the way north
+      return Next::CommandPrompt;
     case kHandle:
       print_lines({"Nothing happens."});
       platform_.newline();
