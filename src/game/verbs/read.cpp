@@ -1,7 +1,5 @@
 // READ: the written texts of every object.
 
-#include <algorithm>
-
 #include "game/game.h"
 #include "game/objects.h"
 #include "game/verbs/replies.h"
@@ -14,10 +12,6 @@ namespace {
 
 // Writing too small to read unless the object is in the player's hands.
 constexpr int kSmallPrint[] = {kBottle, kBriefcase, kTicket, kRaid, kClipping, kJar, kCard, kKey};
-
-bool has_small_print(int object) {
-  return std::find(std::begin(kSmallPrint), std::end(kSmallPrint), object) != std::end(kSmallPrint);
-}
 
 // What is written on the objects whose reading is only the text.
 constexpr ObjectReply kReadReplies[] = {
@@ -56,7 +50,7 @@ Next Game::read() {
 }
 
 Next Game::read_object(int object) {
-  if (has_small_print(object) && !is_carried(object)) {
+  if (is_one_of(object, kSmallPrint) && !is_carried(object)) {
     print_lines({"The letters are too small to see from here. You'll have to get it first."});
     return Next::NextTurn;
   }

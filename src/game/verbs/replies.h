@@ -3,6 +3,7 @@
 // only the replies that test, change, award or continue.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ inline bool print_table_reply(platform::Platform& platform, std::span<const Obje
     }
   }
   return false;
+}
+
+// True when `object` is one of `objects`: the objects a rule is for.
+constexpr bool is_one_of(int object, std::span<const int> objects) {
+  return std::find(objects.begin(), objects.end(), object) != objects.end();
 }
 
 }  // namespace grimewell::game
