@@ -23,7 +23,7 @@ constexpr const char* kSnap = "The stalactite snaps off and crashes violently in
 
 TEST(Stalactite, ThreeWobblesThenTheFourthPullOpensTheWayNorth) {
   PuzzleGame g(26);
-  ASSERT_EQ(g.s.exits[26][1], 0);
+  ASSERT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth], 0);
   const char* wobbles[] = {kWobble1, kWobble2, kWobble3};
   for (int pull = 1; pull <= 3; ++pull) {
     g.command("PULL STALACTITE");
@@ -36,7 +36,7 @@ TEST(Stalactite, ThreeWobblesThenTheFourthPullOpensTheWayNorth) {
   EXPECT_TRUE(g.shown(kSnap));
   EXPECT_TRUE(g.shown("fixer upper"));
   EXPECT_EQ(g.s.object_location[kStalactite], kNowhere);
-  EXPECT_EQ(g.s.exits[26][1], 22);
+  EXPECT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth], 22);
   EXPECT_TRUE(g.platform.screen_text().find("North") != std::string::npos);
   EXPECT_EQ(g.turns_passed(), 3);  // the breaking pull takes no time
   EXPECT_EQ(g.s.bonus_total, 15);

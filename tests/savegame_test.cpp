@@ -190,7 +190,7 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
   g.s.flags.fill(false);
   g.s.object_location.fill(5);
   g.s.object_points.fill(1);
-  g.s.exits[5][2] = 6;  // the bridge was built after the save
+  g.s.exits[room::kWorkSite][direction::kSouth] = 6;  // the bridge was built after the save
   ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
   EXPECT_TRUE(g.shown("Restoring game..."));
   EXPECT_EQ(g.s.current_room, saved.current_room);
@@ -207,7 +207,7 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
     EXPECT_EQ(g.s.object_location[i], saved.object_location[i]) << i;
     EXPECT_EQ(g.s.object_points[i], saved.object_points[i]) << i;
   }
-  EXPECT_EQ(g.s.exits[5][2], 0);
+  EXPECT_EQ(g.s.exits[room::kWorkSite][direction::kSouth], 0);
   EXPECT_EQ(g.s.object_description[obj::kRock], "a rock from the wall");  // flag 1
 }
 
@@ -468,10 +468,11 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   EXPECT_EQ(g.s.current_room, 26);
   EXPECT_EQ(g.s.rat_countdown, 9);
   EXPECT_EQ(g.s.death_count, 3);
-  EXPECT_EQ(g.s.exits[26][1], 0);  // the stored exit is closed again
-  EXPECT_TRUE(g.s.flags[1]);       // the rock mark
-  EXPECT_TRUE(g.s.flags[2]);       // the parrot mark
-  EXPECT_FALSE(g.s.flags[3]);      // the flower mark
+  EXPECT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth],
+            0);                // the stored exit is closed again
+  EXPECT_TRUE(g.s.flags[1]);   // the rock mark
+  EXPECT_TRUE(g.s.flags[2]);   // the parrot mark
+  EXPECT_FALSE(g.s.flags[3]);  // the flower mark
   for (int i = 4; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
   EXPECT_EQ(g.s.object_location[obj::kCrown], kNowhere);
   EXPECT_EQ(g.s.bonus_total, 0);

@@ -30,17 +30,17 @@ TEST_F(WorldTest, ReadWorldFillsTablesInBlockOrder) {
   EXPECT_EQ(s.object_location[obj::kKnife], 15);
   EXPECT_EQ(s.room_description[7], "in what appears to be a construction workers' break room");
   EXPECT_EQ(s.room_description[30], "at the southern edge of a vast, flat field of brown dirt");
-  EXPECT_EQ(s.exits[3][1], 1);
-  EXPECT_EQ(s.exits[3][2], 7);
-  EXPECT_EQ(s.exits[3][3], 4);
-  EXPECT_EQ(s.exits[3][4], 2);
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kNorth], 1);
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kSouth], 7);
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kEast], 4);
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kWest], 2);
   EXPECT_EQ(s.verb_words[1], "GO");
   EXPECT_EQ(s.verb_words[6], "EXAMIN");
   EXPECT_EQ(s.verb_words[32], "TAKE");
   // Element 0 and the player's slot are left for play to fill.
   EXPECT_TRUE(s.object_description[0].empty());
   EXPECT_TRUE(s.object_description[kPlayer].empty());
-  EXPECT_EQ(s.exits[0][1], 0);
+  EXPECT_EQ(s.exits[0][direction::kNorth], 0);
 }
 
 TEST_F(WorldTest, StartPositionsAndClasses) {
@@ -59,7 +59,7 @@ TEST_F(WorldTest, StartPositionsAndClasses) {
   EXPECT_EQ(class_one, 10);
   EXPECT_EQ(class_minus_one, 16);
   for (int room = 1; room <= 30; ++room) {
-    for (int d = 1; d <= 4; ++d) {
+    for (int d = 0; d < kDirections; ++d) {
       EXPECT_GE(s.exits[room][d], 0);
       EXPECT_LE(s.exits[room][d], 30);
     }
@@ -68,14 +68,14 @@ TEST_F(WorldTest, StartPositionsAndClasses) {
 
 TEST_F(WorldTest, TheFourOneWayExitsOfTheBlock) {
   game.read_world();
-  EXPECT_EQ(s.exits[9][1], 5);
-  EXPECT_EQ(s.exits[5][2], 0);
-  EXPECT_EQ(s.exits[21][4], 20);
-  EXPECT_EQ(s.exits[20][3], 0);
-  EXPECT_EQ(s.exits[22][2], 26);
-  EXPECT_EQ(s.exits[26][1], 0);
-  EXPECT_EQ(s.exits[10][3], 11);
-  EXPECT_EQ(s.exits[11][4], 0);
+  EXPECT_EQ(s.exits[room::kGrassyKnoll][direction::kNorth], 5);
+  EXPECT_EQ(s.exits[room::kWorkSite][direction::kSouth], 0);
+  EXPECT_EQ(s.exits[room::kSteepHill][direction::kWest], 20);
+  EXPECT_EQ(s.exits[room::kDoorCorridor][direction::kEast], 0);
+  EXPECT_EQ(s.exits[room::kStorageRoom][direction::kSouth], 26);
+  EXPECT_EQ(s.exits[room::kStalactiteTunnel][direction::kNorth], 0);
+  EXPECT_EQ(s.exits[room::kSewage][direction::kEast], 11);
+  EXPECT_EQ(s.exits[room::kEarthenCorridorNorthEnd][direction::kWest], 0);
 }
 
 // The deal's invariants hold for every seed.

@@ -12,7 +12,9 @@ namespace grimewell::bonus {
 
 namespace {
 
-constexpr int kRedBackground = 4;
+// The notice's colour: green on blue, yellow on red.
+constexpr int kNoticeColor = platform::color::kGreen;
+constexpr int kNoticeColorWithRat = platform::color::kYellow;
 constexpr int kBannerLastCol = 78;
 constexpr int kBlinks = 3;
 constexpr double kBlinkDelay_s = 0.1;
@@ -21,7 +23,7 @@ constexpr double kChirpLowFreq_hz = 554;
 constexpr double kChirpHighFreq_hz = 1109;
 constexpr double kChirpToneLength_ticks = 2;
 
-bool rat_colours(const LedgerState& ledger) { return ledger.background_color == kRedBackground; }
+bool rat_colours(const LedgerState& ledger) { return ledger.background_color == kRatBackground; }
 
 void print_banner(Platform& platform, const std::string& head, int magnitude, int first_col) {
   platform.move_cursor(platform.cursor_row(), first_col);
@@ -34,7 +36,7 @@ void print_banner(Platform& platform, const std::string& head, int magnitude, in
 
 void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_number,
                  const std::string& reason) {
-  if (award_number == 0) {
+  if (award_number == kPaidEveryTime) {
     ledger.bonus_total += amount;
     announce_bonus(ledger, platform, amount, reason);
     return;
@@ -47,6 +49,14 @@ void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_
   ledger.bonus_total += amount;
   given = true;
   announce_bonus(ledger, platform, amount, reason);
+}
+
+void award_bonus(LedgerState& ledger, Platform& platform, const Award& award) {
+  award_bonus(ledger, platform, award.points, award.number, std::string(award.reason));
+}
+
+bool award_given(const LedgerState& ledger, const Award& award) {
+  return ledger.flags[static_cast<std::size_t>(award.number)];
 }
 
 void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
@@ -69,7 +79,7 @@ void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
   const int magnitude = std::abs(amount);
   // A two-digit amount makes the banner one column wider; both end in 78.
   const int banner_col = magnitude > 9 ? 63 : 64;
-  platform.set_foreground(rat_colours(ledger) ? 14 : 2);
+  platform.set_foreground(rat_colours(ledger) ? kNoticeColorWithRat : kNoticeColor);
   platform.newline();
 
   for (int blink = 1; blink <= kBlinks; ++blink) {
@@ -88,7 +98,7 @@ void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
     platform.print(reason.substr(0, static_cast<std::size_t>(n)));
     platform.delay(kSlideStepDelay_s);
   }
-  platform.set_foreground(rat_colours(ledger) ? 15 : 7);
+  platform.set_foreground(rat_colours(ledger) ? kRatText : kNormalText);
   platform.newline();
 }
 

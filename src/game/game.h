@@ -57,10 +57,18 @@
 #include <string>
 #include <string_view>
 
+#include "bonus/awards.h"
+#include "bonus/bonus.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
 namespace grimewell::game {
+
+// The bonus names, as the game's code calls them.
+namespace award = bonus::award;
+namespace flag = bonus::flag;
+using bonus::Award;
+using bonus::Hint;
 
 // Where play continues after a handler: the turn loop's entries.
 enum class Next {
@@ -189,7 +197,8 @@ class Game {
   // Restores save_file_name in any of its layouts; a damaged file ends the
   // program through abort_on_file_error.
   void read_saved_game();
-  // The parrot's, flower's and rock's descriptions from flags 1..3.
+  // The parrot's, flower's and rock's descriptions from their flags
+  // (flag::kParrotDead, kFlowerPlastic, kRockTaken).
   void restore_swapped_descriptions();
   [[noreturn]] void abort_on_file_error(int error_code);
   // Polls single keys (no echo, at most 30 a second) until Y or N; returns it
@@ -326,9 +335,13 @@ class Game {
   // The bonus ledger with this game's state and platform; award_number 0 pays
   // every time, any other number once per game.
   void award_bonus(int amount, int award_number, const std::string& reason);
+  void award_bonus(const Award& award);
+  // The once-only award has been given in this game.
+  bool award_given(const Award& award) const;
   // A puzzle solved: its award (paid each time), the fanfare, then a key.
   void puzzle_solved(int amount, const std::string& reason);
-  // Object obj lies in the player's room / is in the inventory.
+  void puzzle_solved(const Award& award);
+  // The object lies in the player's room / is in the inventory.
   bool is_here(int object) const;
   bool is_carried(int object) const;
   // The workmen are in their break room, wherever the player is: they guard

@@ -10,9 +10,6 @@
 namespace grimewell::game {
 
 namespace {
-// The score is a sum of point values, which a restored game may bring as any
-// single; it wins when that single-precision sum is exactly 300.
-constexpr float kWinningScore = 300;
 constexpr int kBonusMaximum = 435;
 }  // namespace
 
@@ -67,18 +64,18 @@ void Game::show_location() {
   }
 
   // Exits that exist once the world has changed; never closed again.
-  if (is_here(obj::kFinishedBridge)) state_.exits[room][2] = room::kGrassyKnoll;
+  if (is_here(obj::kFinishedBridge)) state_.exits[room][direction::kSouth] = room::kGrassyKnoll;
   if (room == room::kStalactiteTunnel && state_.object_location[obj::kStalactite] == kNowhere) {
-    state_.exits[room][1] = room::kStorageRoom;
+    state_.exits[room][direction::kNorth] = room::kStorageRoom;
   }
-  if (is_here(obj::kOpenDoor)) state_.exits[room][3] = room::kSteepHill;
+  if (is_here(obj::kOpenDoor)) state_.exits[room][direction::kEast] = room::kSteepHill;
 
   platform_.newline();
   platform_.print("You may go: ");
-  if (state_.exits[room][1] > 0) platform_.print("North  ");
-  if (state_.exits[room][2] > 0) platform_.print("South  ");
-  if (state_.exits[room][3] > 0) platform_.print("East  ");
-  if (state_.exits[room][4] > 0) platform_.print("West  ");
+  if (state_.exits[room][direction::kNorth] > 0) platform_.print("North  ");
+  if (state_.exits[room][direction::kSouth] > 0) platform_.print("South  ");
+  if (state_.exits[room][direction::kEast] > 0) platform_.print("East  ");
+  if (state_.exits[room][direction::kWest] > 0) platform_.print("West  ");
   print_lines({" ", std::string(80, static_cast<char>(196))});
   first_row_below_header += 4;
 
@@ -97,6 +94,8 @@ void Game::show_location() {
 }
 
 void Game::report_score() {
+  // A single, as the point values are: a restored game may bring any, and
+  // only a sum of exactly kWinningScore wins.
   float score_points = 0;
   for (int object = 1; object <= kWorldObjects; ++object) {
     if (state_.object_location[object] == room::kScoringRoom)

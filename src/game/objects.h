@@ -60,25 +60,36 @@ inline constexpr int kManhole = 51;
 
 namespace grimewell::game::room {
 
-inline constexpr int kAlley = 1;              // where the mugger works
-inline constexpr int kMuddyCorridor = 3;      // below the manhole
-inline constexpr int kWorkSite = 5;           // the pit, where the workmen build the bridge
-inline constexpr int kDirtAlcove = 6;         // one end of the secret passage
-inline constexpr int kBreakRoom = 7;          // the workmen's break room
-inline constexpr int kRockWall = 8;           // the rock in the wall hides the clipping
-inline constexpr int kGrassyKnoll = 9;        // across the finished bridge
-inline constexpr int kSewage = 10;            // where the rope's trap door drops the player
-inline constexpr int kMiceRoom = 12;          // the mice and the throne
-inline constexpr int kCircularChamber = 15;   // at the foot of the steep hill
-inline constexpr int kWarehouse = 16;         // where the mugger takes his loot
-inline constexpr int kFliesRoom = 19;         // the flies and the crap
-inline constexpr int kDoorCorridor = 20;      // the locked door on its east side
-inline constexpr int kSteepHill = 21;         // behind the open door
-inline constexpr int kStorageRoom = 22;       // north of the stalactite, once it is down
+// Every room, by what the player sees there.
+inline constexpr int kAlley = 1;  // where the mugger works
+inline constexpr int kMuddyTunnelWestEnd = 2;
+inline constexpr int kMuddyCorridor = 3;  // below the manhole
+inline constexpr int kMuddyConnectingTunnel = 4;
+inline constexpr int kWorkSite = 5;     // the pit, where the workmen build the bridge
+inline constexpr int kDirtAlcove = 6;   // one end of the secret passage
+inline constexpr int kBreakRoom = 7;    // the workmen's break room
+inline constexpr int kRockWall = 8;     // the rock in the wall hides the clipping
+inline constexpr int kGrassyKnoll = 9;  // across the finished bridge
+inline constexpr int kSewage = 10;      // where the rope's trap door drops the player
+inline constexpr int kEarthenCorridorNorthEnd = 11;
+inline constexpr int kMiceRoom = 12;  // the mice and the throne
+inline constexpr int kPaneledChamber = 13;
+inline constexpr int kLimestoneCorridor = 14;
+inline constexpr int kCircularChamber = 15;  // at the foot of the steep hill
+inline constexpr int kWarehouse = 16;        // where the mugger takes his loot
+inline constexpr int kEarthenCorridor = 17;
+inline constexpr int kWainscotedChamber = 18;
+inline constexpr int kFliesRoom = 19;     // the flies and the crap
+inline constexpr int kDoorCorridor = 20;  // the locked door on its east side
+inline constexpr int kSteepHill = 21;     // behind the open door
+inline constexpr int kStorageRoom = 22;   // north of the stalactite, once it is down
+inline constexpr int kEarthenCorridorSouthEnd = 23;
 inline constexpr int kTrashHeap = 24;         // the hobo's home
 inline constexpr int kStoneAlcove = 25;       // the other end of the secret passage
 inline constexpr int kStalactiteTunnel = 26;  // the stalactite blocks the way north
-inline constexpr int kRockyCorridor = 28;     // below the hole in the dirt field
-inline constexpr int kScoringRoom = 30;       // the green sign: start, and where valuables score
+inline constexpr int kRockyConnectingTunnel = 27;
+inline constexpr int kRockyCorridor = 28;  // below the hole in the dirt field
+inline constexpr int kRockyTunnelEastEnd = 29;
+inline constexpr int kScoringRoom = 30;  // the green sign: start, and where valuables score
 
 }  // namespace grimewell::game::room

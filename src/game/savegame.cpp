@@ -289,9 +289,9 @@ void Game::read_saved_game() {
   }
   // The bridge, the passage past the stalactite and the door: the location
   // display opens each again when its condition holds.
-  state_.exits[room::kWorkSite][2] = 0;
-  state_.exits[room::kStalactiteTunnel][1] = 0;
-  state_.exits[room::kDoorCorridor][3] = 0;
+  state_.exits[room::kWorkSite][direction::kSouth] = 0;
+  state_.exits[room::kStalactiteTunnel][direction::kNorth] = 0;
+  state_.exits[room::kDoorCorridor][direction::kEast] = 0;
   restore_swapped_descriptions();
 }
 

@@ -28,6 +28,22 @@ inline constexpr int kFlags = bonus::kFlags;
 inline constexpr int kCarried = -1;  // object_location code: in the player's inventory
 inline constexpr int kNowhere = 0;   // object_location code: not in play
 
+inline constexpr int kWinningScore = 300;  // the valuables' points, all dealt; all in room 30 win
+inline constexpr int kCarryLimit = 5;      // objects the player can carry at once
+inline constexpr int kPotServings = 4;     // servings of coffee in the pot
+inline constexpr int kWordLetters = 6;     // verbs and nouns are told apart by their first letters
+inline constexpr int kNameLetters = 12;    // the longest player name kept
+
+// The four directions, numbered alike in the data block's room records and in
+// the exits of the state.
+namespace direction {
+inline constexpr int kNorth = 0;
+inline constexpr int kSouth = 1;
+inline constexpr int kEast = 2;
+inline constexpr int kWest = 3;
+}  // namespace direction
+inline constexpr int kDirections = 4;
+
 using platform::idx;
 
 // The command being worked on, from the typed line to the object it names.
@@ -59,7 +75,7 @@ struct GameState : bonus::LedgerState {
   std::array<int, kObjects + 1> value_class{};      // value class: 1 always, -1 maybe, 0 never
   std::array<float, kObjects + 1> object_points{};  // points scored when lying in room 30
   std::array<std::string, kRooms + 1> room_description{};  // room descriptions for the heading
-  std::array<std::array<int, 5>, kRooms + 1> exits{};      // exits [room][1..4 = N,S,E,W], 0 none
+  std::array<std::array<int, kDirections>, kRooms + 1> exits{};  // [room][direction]: room, 0 none
   std::vector<std::string> verb_words;  // the canonical verbs 1.., in dispatch order
 
   // ---- The player and the game so far ---------------------------------------

@@ -18,7 +18,7 @@ void Game::read_world() {
   for (int room = 1; room <= kRooms; ++room) {
     const RoomRecord& rec = kRoomRecords[room - 1];
     state_.room_description[room] = std::string(rec.description);
-    for (int d = 1; d <= 4; ++d) state_.exits[room][d] = rec.exits[d - 1];
+    state_.exits[room] = rec.exits;
   }
   state_.verb_words.assign(1, "");  // verbs count from 1
   for (const VerbRecord& verb : kVerbRecords) state_.verb_words.emplace_back(verb.word);

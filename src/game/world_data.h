@@ -23,7 +23,7 @@ struct ObjectRecord {
 
 struct RoomRecord {
   std::string_view description;
-  std::array<int, 4> exits{};  // north, south, east, west; 0 = no exit
+  std::array<int, kDirections> exits{};  // by direction (state.h); 0 = no exit
 };
 
 extern const std::array<ObjectRecord, kWorldObjects> kObjectRecords;

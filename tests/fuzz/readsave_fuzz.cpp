@@ -42,8 +42,9 @@ void check_restored(const GameState& s) {
   for (int i = 1; i <= grimewell::game::kWorldObjects; ++i)
     sound = sound && whole_in(s.object_location[i], -1, grimewell::game::kRooms);
   namespace room = grimewell::game::room;
-  sound = sound && s.exits[room::kWorkSite][2] == 0 && s.exits[room::kStalactiteTunnel][1] == 0 &&
-          s.exits[room::kDoorCorridor][3] == 0;
+  sound = sound && s.exits[room::kWorkSite][direction::kSouth] == 0 &&
+          s.exits[room::kStalactiteTunnel][direction::kNorth] == 0 &&
+          s.exits[room::kDoorCorridor][direction::kEast] == 0;
   if (!sound) std::abort();
 }
 

@@ -7,12 +7,6 @@ namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
-namespace {
-
-constexpr int kPotServings = 4;  // coffee_servings at which the pot is empty
-
-}  // namespace
-
 Next Game::drink() {
   if (!find_object()) return Next::NextTurn;
   return drink_object(state_.command.object);

@@ -11,8 +11,6 @@ namespace grimewell::game {
 
 namespace {
 
-constexpr int kCarryLimit = 5;
-
 bool is_fixture(int object) {
   switch (object) {
     case obj::kPit:

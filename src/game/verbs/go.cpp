@@ -37,13 +37,16 @@ std::optional<Next> Game::go_noun_pairs() {
 }
 
 Next Game::go() {
-  static constexpr const char* kDirections[] = {"NORTH", "SOUTH", "EAST", "WEST"};
+  // By direction number.
+  static constexpr std::array<const char*, kDirections> kDirectionWords = {"NORTH", "SOUTH", "EAST",
+                                                                           "WEST"};
   bool is_direction = false;
-  for (const char* word : kDirections) is_direction = is_direction || state_.command.noun == word;
+  for (const char* word : kDirectionWords)
+    is_direction = is_direction || state_.command.noun == word;
   if (!is_direction) return go_to_named_object();
   const int room = state_.current_room;
-  for (int d = 1; d <= 4; ++d) {
-    if (state_.command.noun == kDirections[d - 1] && state_.exits[room][d] > 0) {
+  for (int d = 0; d < kDirections; ++d) {
+    if (state_.command.noun == kDirectionWords[d] && state_.exits[room][d] > 0) {
       state_.next_room = state_.exits[room][d];
       return move_player();
     }
