@@ -143,15 +143,15 @@ struct Reveal {
   int container = 0;
   int hidden = 0;
   std::string_view found;
-  std::string_view award_reason;
+  Award award;
   bool reports_score = false;  // in the scoring room the score follows
   std::string_view emptied;
 };
 constexpr Reveal kReveals[] = {
-    {kBag, kSandwich, "The hobo seems to have left his lunch behind for you.", "chow time", true,
-     "There's nothing else in the bag."},
-    {kShoebox, kRaid, "Apparently there was something inside the shoebox.", "pest control", false,
-     "There's nothing else inside the shoebox."},
+    {kBag, kSandwich, "The hobo seems to have left his lunch behind for you.",
+     award::kSandwichFound, true, "There's nothing else in the bag."},
+    {kShoebox, kRaid, "Apparently there was something inside the shoebox.", award::kRaidFound,
+     false, "There's nothing else inside the shoebox."},
 };
 
 // The ticket's look, before the line with its points.
@@ -198,7 +198,7 @@ Next Game::examine_object(int object) {
     show_location();
     platform_.newline();
     print_lines({reveal.found});
-    award_bonus(5, 0, std::string(reveal.award_reason));
+    award_bonus(reveal.award);
     if (reveal.reports_score && state_.current_room == room::kScoringRoom) {
       platform_.newline();
       report_score();
@@ -208,15 +208,15 @@ Next Game::examine_object(int object) {
   switch (object) {
     case kCoffee:
       print_lines({"It's a typical Bunn glass carafe like you'd find in practically any office.",
-                   state_.coffee_servings < 4
+                   state_.coffee_servings < kPotServings
                        ? "You can see that it contains a small amount of coffee."
                        : "Unfortunately, it's empty."});
       return Next::NextTurn;
     case kParrot:
       print_lines({"It's dead."});
       state_.object_description[kParrot] = "a dead parrot";
-      state_.flags[2] = true;
-      award_bonus(5, 40, "pining for the fjords");
+      state_.flags[flag::kParrotDead] = true;
+      award_bonus(award::kParrotExamined);
       return Next::NextTurn;
     case kWorkmen:
       print_reply_lines(platform_,
@@ -227,7 +227,7 @@ Next Game::examine_object(int object) {
     case kFlower:
       print_lines({"It's plastic."});
       state_.object_description[kFlower] = "a pretty plastic flower";
-      state_.flags[3] = true;
+      state_.flags[flag::kFlowerPlastic] = true;
       return Next::NextTurn;
     case kCrap:
       print_reply_lines(platform_, kCrapBeforePoints);

@@ -56,7 +56,7 @@ Next Game::pull_object(int object) {
           "disintegrates into dust but creates a hole large enough to walk through.",
       });
       sound::play_fall(platform_, state_.sound_on);
-      puzzle_solved(15, "fixer upper");
+      puzzle_solved(award::kStalactiteDown);
       state_.object_location[kStalactite] = kNowhere;
       show_location();  // opens the way north
       return Next::CommandPrompt;
@@ -72,14 +72,14 @@ Next Game::pull_object(int object) {
           "moving in all directions at once. You force your eyes open and realize you",
           "are kneeling on solid ground but have been moved to a different location.",
       });
-      award_bonus(5, 32, "wanderlust");
+      award_bonus(award::kHandlePulled);
       dodge_rat();
       wait_for_space_or_enter();
       return move_to_random_room();
     case kRock:
       if (state_.object_location[kClipping] == kNowhere) {
         state_.object_location[kClipping] = state_.current_room;
-        state_.flags[1] = true;
+        state_.flags[flag::kRockTaken] = true;
         state_.object_description[kRock] = "a rock from the wall";
         show_location();
         platform_.newline();
@@ -87,7 +87,7 @@ Next Game::pull_object(int object) {
             "The rock tumbles to the ground and a scrap of old newsprint falls out of the",
             "wall!",
         });
-        award_bonus(5, 0, "fetch the paper");
+        award_bonus(award::kClippingFromWall);
         return Next::NextTurn;
       }
       print_lines({"Nothing happens."});
@@ -100,7 +100,7 @@ Next Game::pull_object(int object) {
           "form you'd been holding on to for your retirement.",
       });
       sound::play_fall(platform_, state_.sound_on);
-      award_bonus(5, 31, "just dropped in");
+      award_bonus(award::kRopePulled);
       dodge_rat();
       wait_for_space_or_enter();
       state_.next_room = room::kSewage;

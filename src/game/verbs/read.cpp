@@ -67,7 +67,7 @@ Next Game::read_object(int object) {
           "The handwritten scrawl reads: 'How much wood would a Tillerby pack if a",
           "Tillerby could pack wood?'",
       });
-      award_bonus(5, 41, "lumbertwister");
+      award_bonus(award::kBriefcaseRead);
       break;
     case kPlayer:
       print_lines({
