@@ -15,9 +15,13 @@ namespace {
 // Digit d is written as kDigitTable[d]. Files written with one table cannot
 // be read with another, so this never changes.
 constexpr char kDigitTable[] = "ZkQxJvWpYf";
-constexpr int kDigitCount = 10;
+constexpr int kDigitCount = 10;  // decimal digits
 
+// The text: three fillers, the length character, the digits, seven fillers;
+// the second filler is the negative mark for a total below 0.
 constexpr char kNegativeMark = '^';
+constexpr std::size_t kNegativeMarkPos = 1;
+constexpr std::size_t kLengthPos = 3;
 constexpr int kFillers = 10;
 constexpr int kFillerFirstCode = 35;  // '#'
 constexpr int kFillerCodes = 31;      // '#' .. 'A'
@@ -25,6 +29,10 @@ constexpr int kLengthBase = 34;       // length character = 34 + digit count
 constexpr int kMaxDecodedDigits = 4;
 
 constexpr int kBitsPerGroup = 8;
+constexpr unsigned kGroupBits = 0xFFu;
+
+// Room for the digits of any single's magnitude (at most 39).
+constexpr std::size_t kMagnitudeTextSize = 64;
 
 int table_position(char c) {
   for (int d = 0; d < kDigitCount; ++d) {
@@ -42,7 +50,7 @@ std::string encode_bonus_total(Platform& platform, float amount) {
   const double magnitude = std::fabs(static_cast<double>(amount));
   std::string digits = "0";
   if (std::isfinite(magnitude)) {
-    std::array<char, 64> text{};
+    std::array<char, kMagnitudeTextSize> text{};
     std::snprintf(text.data(), text.size(), "%.0f", magnitude);
     digits = text.data();
   }
@@ -55,26 +63,26 @@ std::string encode_bonus_total(Platform& platform, float amount) {
     filler +=
         static_cast<char>(static_cast<int>(std::floor(draw * kFillerCodes)) + kFillerFirstCode);
   }
-  if (amount < 0) filler[1] = kNegativeMark;
+  if (amount < 0) filler[kNegativeMarkPos] = kNegativeMark;
 
   const int digit_count = static_cast<int>(substituted.size());
-  return filler.substr(0, 3) + static_cast<char>(kLengthBase + digit_count) + substituted +
-         filler.substr(3);
+  return filler.substr(0, kLengthPos) + static_cast<char>(kLengthBase + digit_count) + substituted +
+         filler.substr(kLengthPos);
 }
 
 int decode_bonus_total(const std::string& saved_text) {
-  if (saved_text.size() < 4) return 0;
-  const int digit_count = static_cast<unsigned char>(saved_text[3]) - kLengthBase;
+  if (saved_text.size() <= kLengthPos) return 0;
+  const int digit_count = static_cast<unsigned char>(saved_text[kLengthPos]) - kLengthBase;
   if (digit_count < 1 || digit_count > kMaxDecodedDigits) return 0;
   int total = 0;
   for (int k = 1; k <= digit_count; ++k) {
-    const std::size_t pos = static_cast<std::size_t>(3 + k);
+    const std::size_t pos = kLengthPos + static_cast<std::size_t>(k);
     if (pos >= saved_text.size()) return 0;
     const int digit = table_position(saved_text[pos]);
     if (digit < 0) return 0;
-    total = total * 10 + digit;
+    total = total * kDigitCount + digit;
   }
-  return saved_text[1] == kNegativeMark ? -total : total;
+  return saved_text[kNegativeMarkPos] == kNegativeMark ? -total : total;
 }
 
 PackedFlags pack_flags(const std::string& flag_text) {
@@ -96,7 +104,7 @@ std::string unpack_flags(const PackedFlags& packed) {
   for (int k = 1; k <= kFlagGroups; ++k) {
     // Only the lowest eight bits count: a damaged file's value above 255 or
     // below 0 still unpacks to eight flags.
-    const unsigned group = static_cast<uint16_t>(packed[k]) & 0xFFu;
+    const unsigned group = static_cast<uint16_t>(packed[k]) & kGroupBits;
     for (int bit = kBitsPerGroup - 1; bit >= 0; --bit) {
       flag_text += ((group >> bit) & 1u) != 0 ? '1' : '0';
     }

@@ -16,6 +16,8 @@ namespace {
 constexpr int kNoticeColor = platform::color::kGreen;
 constexpr int kNoticeColorWithRat = platform::color::kYellow;
 constexpr int kBannerLastCol = 78;
+// Blanks that cover the banner in either of its widths.
+constexpr int kBannerBlankWidth = 16;
 constexpr int kBlinks = 3;
 constexpr double kBlinkDelay_s = 0.1;
 constexpr double kSlideStepDelay_s = 0.02;
@@ -86,7 +88,7 @@ void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
     print_banner(platform, banner_head, magnitude, banner_col);
     platform.delay(kBlinkDelay_s);
     platform.move_cursor(platform.cursor_row(), banner_col);
-    platform.print(std::string(16, ' '));
+    platform.print(std::string(kBannerBlankWidth, ' '));
     platform.delay(kBlinkDelay_s);
     print_banner(platform, banner_head, magnitude, banner_col);
   }

@@ -14,9 +14,8 @@ namespace {
 
 // Rooms a random move never lands in: the grassy knoll, the raw sewage, the
 // circular chamber, the warehouse, the steep hill and the storage room.
-constexpr std::array<int, 6> kNoLandingRooms{room::kGrassyKnoll,     room::kSewage,
-                                             room::kCircularChamber, room::kWarehouse,
-                                             room::kSteepHill,       room::kStorageRoom};
+constexpr std::array kNoLandingRooms{room::kGrassyKnoll, room::kSewage,    room::kCircularChamber,
+                                     room::kWarehouse,   room::kSteepHill, room::kStorageRoom};
 
 bool may_land_in(const GameState& state, int room) {
   if (room < 1 || room > kRooms || room == state.current_room) return false;
@@ -31,7 +30,7 @@ bool may_land_in(const GameState& state, int room) {
 Next Game::die() {
   state_.death_count += 1;
   sound::play_death(platform_, state_.sound_on);
-  award_bonus(-5, 0, "death penalty");
+  award_bonus(award::kDeathPenalty);
   for (int object = 1; object <= kWorldObjects; ++object) {
     if (state_.object_location[object] == kCarried)
       state_.object_location[object] = state_.current_room;
@@ -77,7 +76,7 @@ Next Game::death_report() {
 Next Game::move_to_random_room() {
   int room = 0;
   do {
-    room = idx(std::floor(1 + platform_.random_unit() * 30));
+    room = idx(std::floor(1 + platform_.random_unit() * kRooms));
   } while (!may_land_in(state_, room));
   state_.next_room = room;
   show_location();

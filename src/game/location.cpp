@@ -5,12 +5,14 @@
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/screen.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {
 
 namespace {
 constexpr int kBonusMaximum = 435;
+constexpr double kHeadingPause_s = 0.5;  // the heading shows alone a moment
 }  // namespace
 
 void Game::show_location() {
@@ -21,8 +23,8 @@ void Game::show_location() {
   const int room = state_.current_room;
 
   // The colours first: setting the size clears the screen in them, once.
-  platform_.set_colors(15, state_.background_color);
-  platform_.set_screen_size(80, 50);
+  platform_.set_colors(kHeadingColor, state_.background_color);
+  platform_.set_screen_size(kGameScreenCols, kGameScreenRows);
   select_font();
   platform_.clear_scroll_band();
 
@@ -32,12 +34,14 @@ void Game::show_location() {
   platform_.print(".");
   platform_.newline();
   int first_row_below_header = 2;  // moves down as the header grows
-  if (state_.background_color == 1) platform_.set_foreground(7);
+  // On red the rat's white text is the heading's.
+  if (state_.background_color == bonus::kNormalBackground)
+    platform_.set_foreground(bonus::kNormalText);
   if (room == room::kAlley) {
     print_lines({"This looks like a great place to get mugged."});
     first_row_below_header = 3;
   }
-  platform_.delay(0.5);
+  platform_.delay(kHeadingPause_s);
 
   platform_.newline();
   state_.carried_count = 0;
@@ -76,10 +80,10 @@ void Game::show_location() {
   if (state_.exits[room][direction::kSouth] > 0) platform_.print("South  ");
   if (state_.exits[room][direction::kEast] > 0) platform_.print("East  ");
   if (state_.exits[room][direction::kWest] > 0) platform_.print("West  ");
-  print_lines({" ", std::string(80, static_cast<char>(196))});
+  print_lines({" ", std::string(kGameScreenCols, kSeparatorChar)});
   first_row_below_header += 4;
 
-  platform_.set_scroll_band(first_row_below_header, 50);
+  platform_.set_scroll_band(first_row_below_header, kGameScreenRows);
   platform_.move_cursor(first_row_below_header, 1);
 
   if (mugged) {
@@ -142,8 +146,8 @@ void Game::win(float score_points) {
   // The sale item: any always-valuable object, wherever it is.
   int sale = 0;
   do {
-    sale = idx(std::floor(platform_.random_unit() * 52.0f + 1.0f));
-  } while (sale < 1 || sale > kPlayer || state_.value_class[sale] != 1);
+    sale = idx(std::floor(platform_.random_unit() * static_cast<float>(kObjects) + 1.0f));
+  } while (sale < 1 || sale > kPlayer || state_.value_class[sale] != kAlwaysValuable);
   print_lines({state_.object_description[sale] + "!"});
   platform_.newline();
   end_program();

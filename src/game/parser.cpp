@@ -1,6 +1,6 @@
 // Command input and parser: the prompt, the line cleaning, the repeat words,
 // the word split, the joke replies, the noun rules and the verb dispatch
-// through the verb table (world_data.cpp).
+// through the verb table (kVerbRecords, world_data.h).
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -17,6 +17,12 @@
 namespace grimewell::game {
 
 namespace {
+
+// The prompt, printed in two items as the screen wraps them; the typed line
+// starts just past it.
+constexpr std::string_view kPromptText = "> What do you want to do";
+constexpr std::string_view kPromptEnd = "? ";
+constexpr int kLineCol = static_cast<int>(kPromptText.size() + kPromptEnd.size()) + 1;
 
 // Replies to first words that are no verb. Rows with a special kind decide
 // their outcome by the situation instead of printing fixed lines.
@@ -100,8 +106,8 @@ void Game::read_command() {
   state_.command.noun.clear();
   do {
     platform_.newline();
-    platform_.print("> What do you want to do");
-    platform_.print("? ");
+    platform_.print(std::string(kPromptText));
+    platform_.print(std::string(kPromptEnd));
     state_.command.typed_line = platform_.read_line();
     if (trim_blanks(state_.command.typed_line) == "?") state_.command.typed_line = "help";
     state_.command.line = state_.command.typed_line;
@@ -120,7 +126,7 @@ Next Game::handle_command() {
     // Rewrite the echo: the prompt line is two rows up (the reader's line
     // break and the blank line after it).
     const int row = std::max(platform_.cursor_row() - 2, 1);
-    platform_.move_cursor(row, 27);
+    platform_.move_cursor(row, kLineCol);
     platform_.print(state_.command.line);
     platform_.print("          ");
     platform_.newline();
@@ -131,7 +137,7 @@ Next Game::handle_command() {
 
   if (state_.command.line.size() > 3 && state_.command.line.find("FUCK") != std::string::npos) {
     print_lines({"Watch your language. Do you kiss your mother with that mouth?"});
-    award_bonus(5, 36, "drop the F-bomb");
+    award_bonus(award::kProfanity);
     state_.command.previous_line.clear();
     return Next::NextTurn;
   }
@@ -153,7 +159,7 @@ Next Game::handle_command() {
   state_.command.verb = first_blank == std::string::npos
                             ? state_.command.line
                             : state_.command.line.substr(0, first_blank);
-  if (state_.command.verb.size() > 6) state_.command.verb.resize(6);
+  if (state_.command.verb.size() > kWordLetters) state_.command.verb.resize(kWordLetters);
   map_verb_synonym();
 
   for (int v = 1; v < static_cast<int>(state_.verb_words.size()); ++v) {
@@ -219,8 +225,9 @@ Next Game::apply_noun_rules() {
   }
 
   const size_t noun_start = static_cast<size_t>(std::max(state_.command.noun_start, 0));
-  state_.command.noun =
-      noun_start < state_.command.line.size() ? state_.command.line.substr(noun_start, 6) : "";
+  state_.command.noun = noun_start < state_.command.line.size()
+                            ? state_.command.line.substr(noun_start, kWordLetters)
+                            : "";
   map_noun_synonym();
 
   if (state_.command.noun == "HINT") {
@@ -267,7 +274,7 @@ Next Game::apply_noun_rules() {
   for (int r = 1; r <= kObjects && found == 0; ++r) {
     if (state_.object_noun[r] == state_.command.noun) found = r;
   }
-  if (found == 0 && state_.command.noun == state_.player_name.substr(0, 6)) {
+  if (found == 0 && state_.command.noun == state_.player_name.substr(0, kWordLetters)) {
     found = kPlayer;
     state_.command.noun = state_.object_noun[kPlayer];
   }

@@ -17,62 +17,52 @@ using obj::kHobo;
 using obj::kMice;
 using obj::kRat;
 using obj::kWorkmen;
-constexpr int kBlue = 1;
-constexpr int kRed = 4;
+// A fresh countdown is kRatCountdownBase plus 1..kRatCountdownSpread turns
+// (26..55); a dodged rat comes back sooner.
+constexpr int kRatCountdownBase = 25;
+constexpr int kRatCountdownSpread = 30;
+constexpr int kRatCountdownAfterDodge = 5;
+constexpr int kRatWarnings = 4;  // the noises that announce the rat
+// Between the rat sliding off and its last squeal, when driven off with the jar.
+constexpr double kSlideToSquealPause_s = 0.5;
 
 // How each object that drives the rat off does it, and what it earns.
 struct Victory {
   std::string_view noun;
   std::array<std::string_view, 4> text;
-  int points;
-  int award;
-  std::string_view reason;
+  Award award;
 };
 
 constexpr std::array<Victory, 7> kVictories{{
     {"GUN",
      {"The gunshots caused the rat to have a post-traumatic flashback to his",
       "upbringing in Detroit. He has raced off in search of his therapist."},
-     5,
-     24,
-     "target practice"},
+     award::kRatDrivenOffByGun},
     {"BULLET",
      {"The gunshots caused the rat to have a post-traumatic flashback to his",
       "upbringing in Detroit. He has raced off in search of his therapist."},
-     5,
-     24,
-     "target practice"},
+     award::kRatDrivenOffByGun},
     {"CHAINS",
      {"You have converted the rat into ratatouille. Big mess. Watch your step."},
-     5,
-     25,
-     "chainsaw massacre"},
+     award::kRatDrivenOffByChainsaw},
     {"KNIFE",
      {"The Ginsu is so sharp, it can cut through a tin can and still slice a tomato",
       "like this! Not to mention a giant rat!"},
-     5,
-     26,
-     "slice and dice"},
+     award::kRatDrivenOffByKnife},
     {"ROCK",
      {"You bashed the rat upside the head with the rock, causing severe brain damage.",
       "He has staggered off in search of a red ball cap."},
-     10,
-     27,
-     "hey rocky"},
+     award::kRatDrivenOffByRock},
     {"CHEESE",
      {"The rat has taken a sniff of the cheese and scampered away. Feeling confused",
       "and somewhat insulted, you return the cheese to your inventory."},
-     10,
-     28,
-     "cheese it"},
+     award::kRatDrivenOffByCheese},
     {"JAR",
      {"You open the jar of lubricant and smear it on the rat's fur. The rat loses",
       "his footing and goes sliding uncontrollably along the ground, up out of",
       "the cave, and into the busy street where he is run over by a semi-trailer.",
       "Smart thinking."},
-     25,
-     29,
-     "lube job"},
+     award::kRatDrivenOffByJar},
 }};
 
 }  // namespace
@@ -82,7 +72,7 @@ Next Game::next_turn() {
   if (state_.rat_countdown == 0) {
     warn_of_rat();
     state_.object_location[kRat] = state_.current_room;
-    state_.background_color = kRed;
+    state_.background_color = bonus::kRatBackground;
     show_location();
     platform_.newline();
     sound::play_rat_arrival(platform_, state_.sound_on);
@@ -125,14 +115,14 @@ Next Game::next_turn() {
     }
     platform_.newline();
     print_lines({"Despite your desperate struggle, the rat overpowers you and tears you to bits!"});
-    award_bonus(15, 21, "rat bastard");
+    award_bonus(award::kKilledByRat);
     return die();
   }
   return Next::CommandPrompt;
 }
 
 void Game::warn_of_rat() {
-  const int choice = idx(std::floor(platform_.random_unit() * 4 + 1));
+  const int choice = idx(std::floor(platform_.random_unit() * kRatWarnings + 1));
   platform_.newline();
   sound::play_rat_warning(platform_, state_.sound_on);
   platform_.delay(1);
@@ -154,21 +144,22 @@ void Game::warn_of_rat() {
 }
 
 void Game::reset_rat() {
-  state_.rat_countdown = 25 + idx(std::floor(platform_.random_unit() * 30 + 1));
+  state_.rat_countdown =
+      kRatCountdownBase + idx(std::floor(platform_.random_unit() * kRatCountdownSpread + 1));
   state_.object_location[kRat] = kNowhere;
-  state_.background_color = kBlue;
+  state_.background_color = bonus::kNormalBackground;
   state_.rat_panting = false;
 }
 
 void Game::dodge_rat() {
   if (!is_here(kRat)) return;
-  award_bonus(20, 30, "the artful rat dodger");
+  award_bonus(award::kRatDodged);
   platform_.delay(1);
   // Out of play before the caller moves the player, so the rat stays behind
   // and comes back panting five turn heads later.
   state_.object_location[kRat] = kNowhere;
-  state_.rat_countdown = 5;
-  state_.background_color = kBlue;
+  state_.rat_countdown = kRatCountdownAfterDodge;
+  state_.background_color = bonus::kNormalBackground;
   state_.rat_panting = true;
 }
 
@@ -183,11 +174,11 @@ Next Game::drive_rat_off() {
     }
     if (victory.noun == "JAR" && state_.sound_on) {
       sound::play_run_away(platform_, state_.sound_on);
-      platform_.delay(0.5);
+      platform_.delay(kSlideToSquealPause_s);
       sound::play_rat_warning(platform_, state_.sound_on);
       platform_.delay(1);
     }
-    award_bonus(victory.points, victory.award, std::string(victory.reason));
+    award_bonus(victory.award);
     break;
   }
   sound::play_fanfare(platform_, state_.sound_on);

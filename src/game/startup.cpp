@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/screen.h"
 #include "game/text.h"
 
 namespace grimewell::game {
@@ -15,9 +16,10 @@ bool has_tag(const std::string& tags, std::string_view tag) {
 }
 
 constexpr int kFontHeightPx = 18;
+constexpr int kSaveNameLetters = 8;  // the saved game's file takes the name's first letters
 constexpr const char* kFontOptions = "monospace, bold";
-// The third answer to the sound question: opens the hidden sound player.
-// Y, N, and the reserved letter that opens the sound player.
+// The answers to the sound question: Y, N, and the reserved letter that
+// opens the hidden sound player.
 constexpr const char* kSoundAnswerKeys = "YNX";
 
 }  // namespace
@@ -38,8 +40,8 @@ void Game::run() {
   deal_points();
   wait_on_title_screen();
 
-  platform_.set_screen_size(80, 50);
-  platform_.set_colors(7, state_.background_color);
+  platform_.set_screen_size(kGameScreenCols, kGameScreenRows);
+  platform_.set_colors(bonus::kNormalText, state_.background_color);
   platform_.clear_screen();
   select_font();
 
@@ -49,9 +51,9 @@ void Game::run() {
 }
 
 void Game::show_title_screen() {
-  state_.background_color = 1;
-  platform_.set_screen_size(40, 25);
-  platform_.set_colors(7, state_.background_color);
+  state_.background_color = bonus::kNormalBackground;
+  platform_.set_screen_size(kTitleScreenCols, kTitleScreenRows);
+  platform_.set_colors(bonus::kNormalText, state_.background_color);
   platform_.clear_screen();
   select_font();
   platform_.move_cursor(6, 10);
@@ -69,15 +71,15 @@ void Game::show_title_screen() {
   const std::string_view version = kVersion;
   const std::string release_line =
       "Zelkor version " + std::string(version.substr(version.size() - 4)) + " - " + "8/1/2024";
-  // Centred on the 40 columns; half a column rounds up.
-  const int release_col = (41 - static_cast<int>(release_line.size())) / 2;
+  // Centred on the title screen; half a column rounds up.
+  const int release_col = (kTitleScreenCols + 1 - static_cast<int>(release_line.size())) / 2;
   platform_.move_cursor(14, release_col);
   platform_.print(release_line);
   platform_.newline();
 }
 
 void Game::wait_on_title_screen() {
-  platform_.set_foreground(25);
+  platform_.set_foreground(kTitleKeyPromptColor);
   platform_.move_cursor(19, 7);
   platform_.print("<press space bar or Enter>");
   platform_.newline();
@@ -106,7 +108,7 @@ std::string Game::player_name_from(const std::string& line) {
   // A line without letters (digits and punctuation only) cleans to blanks
   // at most; it is no name, and would name a saved game " .GRW".
   if (state_.command.line.find_first_not_of(' ') == std::string::npos) return {};
-  return state_.command.line.substr(0, 12);
+  return state_.command.line.substr(0, kNameLetters);
 }
 
 void Game::ask_name() {
@@ -119,8 +121,7 @@ void Game::ask_name() {
   } while (name.empty());
   state_.player_name = name;
   state_.game_saved = false;
-  state_.save_file_name =
-      state_.player_name.substr(0, 8) + ".GRW";  // the name's first 8 characters
+  state_.save_file_name = state_.player_name.substr(0, kSaveNameLetters) + ".GRW";
 }
 
 Next Game::new_game() {
@@ -156,21 +157,21 @@ void Game::begin_play() {
 void Game::show_welcome() {
   platform_.clear_screen();
   platform_.clear_scroll_band();
-  state_.background_color = 1;
-  platform_.set_colors(15, state_.background_color);
+  state_.background_color = bonus::kNormalBackground;
+  platform_.set_colors(kHeadingColor, state_.background_color);
   platform_.clear_screen();
   platform_.print("Welcome to Grimewell, ");
   platform_.print(state_.player_name);
   platform_.print("! ");
   platform_.newline();
   platform_.newline();
-  platform_.set_foreground(7);
+  platform_.set_foreground(bonus::kNormalText);
   show_instructions();
   platform_.newline();
   platform_.print("Use the HELP command to see these instructions again during play.");
   platform_.newline();
   platform_.newline();
-  platform_.set_foreground(23);
+  platform_.set_foreground(kKeyPromptColor);
   platform_.tab(43);
   platform_.print(" Press space bar or Enter to begin...");
   wait_for_space_or_enter();
@@ -190,7 +191,7 @@ void Game::show_instructions() {
   line("Explore the environment and unravel its secrets (such as they are) by typing");
   line("commands of one or two words (TAKE GUN, KILL RAT, EAT DONUTS). To win the");
   platform_.print("game, locate and collect all the items needed to score");
-  platform_.print_number(300);
+  platform_.print_number(kWinningScore);
   line("points.");
   line("");
   line("Command shortcuts:");

@@ -28,6 +28,11 @@ inline constexpr int kFlags = bonus::kFlags;
 inline constexpr int kCarried = -1;  // object_location code: in the player's inventory
 inline constexpr int kNowhere = 0;   // object_location code: not in play
 
+// Value classes: how an object takes part in the deal of the points.
+inline constexpr int kAlwaysValuable = 1;  // 10, 15, 20 or 25 points
+inline constexpr int kMaybeValuable = -1;  // may get a share of what is left
+inline constexpr int kNeverValuable = 0;
+
 inline constexpr int kWinningScore = 300;  // the valuables' points, all dealt; all in room 30 win
 inline constexpr int kCarryLimit = 5;      // objects the player can carry at once
 inline constexpr int kPotServings = 4;     // servings of coffee in the pot
@@ -43,6 +48,7 @@ inline constexpr int kEast = 2;
 inline constexpr int kWest = 3;
 }  // namespace direction
 inline constexpr int kDirections = 4;
+inline constexpr int kNoExit = 0;  // an exit's room where there is no way
 
 using platform::idx;
 
@@ -72,8 +78,8 @@ struct GameState : bonus::LedgerState {
   std::array<std::string, kObjects + 1> object_description{};  // descriptions; 52 the player's name
   std::array<std::string, kObjects + 1> object_noun{};         // noun keys, at most 6 letters
   std::array<int, kObjects + 1> object_location{};             // room 1..30, kCarried or kNowhere
-  std::array<int, kObjects + 1> value_class{};      // value class: 1 always, -1 maybe, 0 never
-  std::array<float, kObjects + 1> object_points{};  // points scored when lying in room 30
+  std::array<int, kObjects + 1> value_class{};  // kAlwaysValuable, kMaybeValuable or kNeverValuable
+  std::array<float, kObjects + 1> object_points{};         // points scored when lying in room 30
   std::array<std::string, kRooms + 1> room_description{};  // room descriptions for the heading
   std::array<std::array<int, kDirections>, kRooms + 1> exits{};  // [room][direction]: room, 0 none
   std::vector<std::string> verb_words;  // the canonical verbs 1.., in dispatch order

@@ -7,6 +7,15 @@
 
 namespace grimewell::game {
 
+namespace {
+// Points are dealt in steps of five: a sure valuable gets 2..5 steps (10 to
+// 25 points), a share of what is left 1..5 steps.
+constexpr int kPointStep = 5;
+constexpr float kSureValueSteps = 4.0f;
+constexpr float kSureValueLeastSteps = 2.0f;
+constexpr float kShareSteps = 5.0f;
+}  // namespace
+
 void Game::read_world() {
   for (int i = 1; i <= kWorldObjects; ++i) {
     const ObjectRecord& rec = kObjectRecords[i - 1];
@@ -25,14 +34,16 @@ void Game::read_world() {
 }
 
 void Game::deal_points() {
-  int points_left = 300;        // points not yet dealt
-  int unscored_candidates = 0;  // class -1 objects not yet dealt a share
+  int points_left = kWinningScore;  // points not yet dealt
+  int unscored_candidates = 0;      // class -1 objects not yet dealt a share
   for (int i = 1; i <= kWorldObjects; ++i) {
-    if (state_.value_class[i] == 1) {
-      const int points = idx(std::floor(platform_.random_unit() * 4.0f + 2.0f)) * 5;
+    if (state_.value_class[i] == kAlwaysValuable) {
+      const int points =
+          idx(std::floor(platform_.random_unit() * kSureValueSteps + kSureValueLeastSteps)) *
+          kPointStep;
       state_.object_points[i] = static_cast<float>(points);
       points_left -= points;
-    } else if (state_.value_class[i] == -1) {
+    } else if (state_.value_class[i] == kMaybeValuable) {
       unscored_candidates += 1;
     }
   }
@@ -41,11 +52,11 @@ void Game::deal_points() {
   while (points_left != 0) {
     int object = 0;
     do {
-      object = idx(std::floor(platform_.random_unit() * 51.0f + 1.0f));
-    } while (object < 1 || object > kWorldObjects || state_.value_class[object] != -1 ||
+      object = idx(std::floor(platform_.random_unit() * static_cast<float>(kWorldObjects) + 1.0f));
+    } while (object < 1 || object > kWorldObjects || state_.value_class[object] != kMaybeValuable ||
              state_.object_points[object] != 0);
     unscored_candidates -= 1;
-    int points = idx(std::floor(platform_.random_unit() * 5.0f + 1.0f)) * 5;
+    int points = idx(std::floor(platform_.random_unit() * kShareSteps + 1.0f)) * kPointStep;
     if (points > points_left || unscored_candidates == 0) points = points_left;
     state_.object_points[object] = static_cast<float>(points);
     points_left -= points;

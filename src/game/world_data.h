@@ -16,14 +16,14 @@ namespace grimewell::game {
 
 struct ObjectRecord {
   std::string_view description;
-  std::string_view noun;  // first six letters of the naming word
-  int start_room = 0;     // 0 = not in play at the start
-  int value_class = 0;    // 1 always scores, -1 may score, 0 never
+  std::string_view noun;             // first six letters of the naming word
+  int start_room = kNowhere;         // kNowhere: not in play at the start
+  int value_class = kNeverValuable;  // how the deal of the points treats it
 };
 
 struct RoomRecord {
   std::string_view description;
-  std::array<int, kDirections> exits{};  // by direction (state.h); 0 = no exit
+  std::array<int, kDirections> exits{};  // rooms by direction (state.h), or kNoExit
 };
 
 extern const std::array<ObjectRecord, kWorldObjects> kObjectRecords;
@@ -96,7 +96,7 @@ inline constexpr int kVerbs = static_cast<int>(kVerbRecords.size());
 // tests: a sanitizer build cannot compare member pointers at compile time).
 static_assert(std::ranges::all_of(kVerbRecords,
                                   [](const VerbRecord& verb) {
-                                    return !verb.word.empty() && verb.word.size() <= 6;
+                                    return !verb.word.empty() && verb.word.size() <= kWordLetters;
                                   }),
               "every verb has a word of at most six letters");
 

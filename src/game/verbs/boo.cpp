@@ -13,7 +13,7 @@ Next Game::boo() {
   if (is_here(kRat)) {
     print_lines({"The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"});
     platform_.delay(2);
-    award_bonus(10, 5, "no fear here");
+    award_bonus(award::kBooAtRat);
     return Next::NextTurn;
   }
   if (is_here(kHobo)) {
@@ -24,7 +24,7 @@ Next Game::boo() {
         "only a feeble squeak. He pushes past you and stumbles away into the darkness.",
     });
     sound::play_run_away(platform_, state_.sound_on);
-    puzzle_solved(20, "feet don't fail me now");
+    puzzle_solved(award::kHoboScaredOff);
     state_.object_location[kHobo] = kNowhere;
     state_.object_location[kBag] = state_.current_room;
     show_location();
@@ -33,14 +33,14 @@ Next Game::boo() {
   }
   if (in_break_room_with_workmen()) {
     print_lines({"The workmen look at you with disdain. They are extremely not terrified."});
-    award_bonus(5, 6, "frighten fail");
+    award_bonus(award::kBooAtWorkmen);
     return Next::NextTurn;
   }
   print_lines({
       "Look, maybe this isn't the greatest adventure game, but that attitude is",
       "unnecessary.",
   });
-  award_bonus(5, 7, "heckler");
+  award_bonus(award::kBooAtNobody);
   return Next::NextTurn;
 }
 

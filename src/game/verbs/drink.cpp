@@ -31,7 +31,7 @@ Next Game::drink_object(int object) {
         state_.coffee_servings += 1;
         print_lines(
             {"You pour some coffee into the cup and take a sip. Definitely not Starbucks."});
-        award_bonus(5, 0, "coffee achiever");
+        award_bonus(award::kCoffeeSip);
         if (state_.object_location[kCrown] == kNowhere) {
           platform_.newline();
           print_lines({
@@ -43,7 +43,7 @@ Next Game::drink_object(int object) {
           show_location();
           platform_.newline();
           print_lines({"Looks like you finally found some treasure!"});
-          award_bonus(10, 0, "crowning glory");
+          award_bonus(award::kCrownFound);
         }
         return Next::NextTurn;
       }
@@ -68,7 +68,7 @@ Next Game::drink_object(int object) {
             "You take a slug of whiskey in anticipation of your imminent demise.",
             "It doesn't help.",
         });
-        award_bonus(10, 39, "mud in your eye");
+        award_bonus(award::kWhiskeyDrunkWithRat);
         return Next::NextTurn;
       }
       print_lines({"You open the bottle and take a swig. Nasty stuff. It burns all the way down."});
@@ -78,7 +78,7 @@ Next Game::drink_object(int object) {
           "Your vision blurs and the room appears to spin around. You stumble away in",
           "a random direction.",
       });
-      award_bonus(5, 8, "bender");
+      award_bonus(award::kWhiskeyDrunk);
       wait_for_space_or_enter();
       return move_to_random_room();
     default:

@@ -15,7 +15,7 @@ Next Game::drive() {
 Next Game::drive_object(int object) {
   if (object == kCar) {
     print_lines({"This is no time for a joyride. Besides, the keys aren't in it."});
-    award_bonus(5, 9, "someday driver");
+    award_bonus(award::kCarDriven);
   } else {
     print_lines({"To do what? You don't seem like the influential type."});
   }

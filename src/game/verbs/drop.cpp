@@ -77,7 +77,7 @@ Next Game::after_drop(int dropped) {
     state_.object_location[obj::kMice] = kNowhere;
     state_.object_location[obj::kCheese] = kNowhere;
     sound::play_death(platform_, state_.sound_on);
-    puzzle_solved(10, "a Krafty solution");
+    puzzle_solved(award::kMiceEatCheese);
     show_location();
     return Next::NextTurn;
   }

@@ -30,7 +30,7 @@ Next Game::eat() {
           "breath, you slowly collapse in a puddle of your own vomit. This is preferable",
           "to collapsing in a puddle of someone else's vomit, but not significantly.",
       });
-      award_bonus(10, 34, "still better than Subway");
+      award_bonus(award::kSandwichEaten);
       return die();
     case kGun:
     case kBullets:
@@ -50,7 +50,7 @@ Next Game::eat() {
           "...no, what you feel is toxic cheese dissolving your stomach lining. Your knees",
           "buckle and you collapse, writhing, to the floor.",
       });
-      award_bonus(10, 35, "Kraftwerk");
+      award_bonus(award::kCheeseEaten);
       return die();
     case kWhiskey:
       print_lines({"You must be new to the concept of alcohol."});
@@ -71,7 +71,7 @@ Next Game::eat() {
       });
       state_.object_location[kDonuts] = kNowhere;
       state_.carried_count -= 1;
-      award_bonus(5, 0, "sugar high");
+      award_bonus(award::kDonutsEaten);
       dodge_rat();
       wait_for_space_or_enter();
       return move_to_random_room();

@@ -125,7 +125,7 @@ Next Game::get_object(int object) {
       if (state_.object_location[obj::kClipping] == kNowhere) {
         state_.object_location[obj::kClipping] = state_.current_room;
         clipping_found = true;
-        state_.flags[1] = true;
+        state_.flags[flag::kRockTaken] = true;
         state_.object_description[obj::kRock] = "a rock from the wall";
         state_.object_location[obj::kRock] = kNowhere;
         show_location();
@@ -154,7 +154,7 @@ Next Game::get_object(int object) {
   if (clipping_found) {
     platform_.newline();
     print_lines({"A scrap of old newsprint fell out of the wall!"});
-    award_bonus(5, 0, "fetch the paper");
+    award_bonus(award::kClippingFromWall);
     return Next::CommandPrompt;
   }
   if (object == obj::kCar) {

@@ -1,6 +1,7 @@
 // HELP: the instructions, then the room again.
 
 #include "game/game.h"
+#include "game/screen.h"
 
 namespace grimewell::game {
 
@@ -11,7 +12,7 @@ Next Game::help() {
   platform_.newline();
   show_instructions();
   platform_.newline();
-  platform_.set_foreground(23);
+  platform_.set_foreground(kKeyPromptColor);
   platform_.tab(40);
   platform_.print(" Press space bar or Enter to continue...");
   wait_for_space_or_enter();

@@ -23,7 +23,7 @@ Next Game::hit_object(int object) {
           "little computer game-playing goof.",
       });
       platform_.delay(3);
-      award_bonus(10, 17, "pugilist");
+      award_bonus(award::kRatPunched);
       return Next::NextTurn;
     case kHobo:
     case kWorkmen:

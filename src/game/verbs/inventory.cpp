@@ -1,6 +1,7 @@
 // INVENT: what the player carries.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -21,10 +22,12 @@ Next Game::inventory() {
     platform_.newline();
   }
   if (carrying_nothing) {
-    const int choice = idx(std::floor(platform_.random_unit() * 5.0f + 1.0f));
-    static constexpr const char* kNothing[] = {"  Nada.", "  Diddly-squat.", "  Bupkis.",
-                                               "  Zilch.", "  Nothing."};
-    print_lines({kNothing[std::clamp(choice, 1, 5) - 1]});
+    static constexpr std::array kNothing = {"  Nada.", "  Diddly-squat.", "  Bupkis.", "  Zilch.",
+                                            "  Nothing."};
+    constexpr int kNothingReplies = static_cast<int>(kNothing.size());
+    const int choice =
+        idx(std::floor(platform_.random_unit() * static_cast<float>(kNothingReplies) + 1.0f));
+    print_lines({kNothing[std::clamp(choice, 1, kNothingReplies) - 1]});
   }
   return Next::CommandPrompt;
 }

@@ -43,7 +43,7 @@ Next Game::kill_object(int object) {
           "combination of halitosis and body odor. You collapse to the ground and crack",
           "your head open on a large rock!",
       });
-      award_bonus(15, 22, "casualty of homelessness");
+      award_bonus(award::kKilledByHobo);
       return die();
     case kWorkmen:
       if (state_.current_room == room::kWorkSite) {
@@ -55,11 +55,11 @@ Next Game::kill_object(int object) {
           "steak on the Cooking Channel. The workmen chuckle to themselves and return",
           "to their coffee.",
       });
-      award_bonus(15, 23, "construction-related mishap");
+      award_bonus(award::kKilledByWorkmen);
       return die();
     case kPlayer:
       print_lines({"No taking the easy way out. Be a sport and let something else kill you."});
-      award_bonus(5, 4, "suicide attempt");
+      award_bonus(award::kPlayerAttacksSelf);
       return Next::NextTurn;
     default:
       break;
@@ -76,8 +76,9 @@ Next Game::kill_with(int target, const std::string& weapon_words) {
   clean_line();
   // An empty answer drops the command and costs no time.
   if (state_.command.line.empty()) return Next::CommandPrompt;
-  state_.command.noun = state_.command.line.substr(0, 6);
-  if (is_bare_hands(state_.command.noun) || state_.command.noun == state_.player_name.substr(0, 6))
+  state_.command.noun = state_.command.line.substr(0, kWordLetters);
+  if (is_bare_hands(state_.command.noun) ||
+      state_.command.noun == state_.player_name.substr(0, kWordLetters))
     state_.command.noun = "ME";
   if (!find_object(weapon_words)) return Next::NextTurn;
 

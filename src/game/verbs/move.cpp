@@ -25,7 +25,7 @@ Next Game::move_object(int object) {
           "on a new loft apartment and needs help getting all his furniture there. But",
           "then he realizes that's not what you meant, so he decides to kill you.",
       });
-      award_bonus(10, 18, "relocation coordinator");
+      award_bonus(award::kRatMoved);
       return Next::NextTurn;  // the rat, being here, attacks at the turn head
 
     case kHobo:

@@ -25,7 +25,7 @@ Next Game::scare() {
         "It works. You run frantically in circles until you pass out. You regain",
         "consciousness a few minutes later and dearly hope no one noticed.",
     });
-    award_bonus(5, 19, "easily startled");
+    award_bonus(award::kSelfScared);
     return Next::NextTurn;
   }
   print_lines({"The faint sound of distant crickets barely masks the awkward silence."});

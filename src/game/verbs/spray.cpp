@@ -38,7 +38,7 @@ Next Game::spray_object(int object) {
         });
         state_.object_location[kFlies] = kNowhere;
         sound::play_death(platform_, state_.sound_on);
-        puzzle_solved(10, "the exterminator");
+        puzzle_solved(award::kFliesKilled);
         show_location();
         return Next::NextTurn;
       }

@@ -24,7 +24,7 @@ std::optional<Next> Game::take_noun_pairs() {
   }
   if (is_one_of(state_.command.noun, {"DRIVE", "RIDE", "SPIN"})) {
     print_lines({"Nope. Gotta get your steps in."});
-    if (is_here(kCar) || is_carried(kCar)) award_bonus(5, 9, "someday driver");
+    if (is_here(kCar) || is_carried(kCar)) award_bonus(award::kCarDriven);
     state_.command.pronoun_noun.clear();
     return Next::NextTurn;
   }
@@ -45,12 +45,12 @@ Next Game::take() {
   }
   if (!find_object()) return Next::NextTurn;
   if (state_.command.object == kCrap && !is_carried(kCrap) &&
-      state_.object_location[kFlies] == kNowhere && !state_.flags[20]) {
+      state_.object_location[kFlies] == kNowhere && !award_given(award::kCrapTaken)) {
     print_lines({
         "I bet you've been waiting your whole life to use that as a valid command in",
         "a text adventure.",
     });
-    award_bonus(5, 20, "potty humor");
+    award_bonus(award::kCrapTaken);
     platform_.newline();
   }
   return get();

@@ -13,7 +13,7 @@ Next Game::value() {
   const int object = state_.command.object;
   if (object == kPlayer) {
     print_lines({"You're worthless."});
-    award_bonus(5, 38, "self-esteem issues");
+    award_bonus(award::kSelfValued);
     return Next::NextTurn;
   }
   const std::string& description = state_.object_description[object];
