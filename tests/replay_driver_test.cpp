@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <istream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,20 +31,22 @@ namespace {
 
 struct ReplayRun {
   std::string out;
+  std::string err;
   int status = -1;
 };
 
 ReplayRun replay(const std::string& args, const std::string& keys) {
-  const fs::path keys_file =
-      fs::temp_directory_path() /
-      ("grimewell_replay_" + std::to_string(getpid()) + "_" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".keys");
+  const fs::path stem =
+      fs::temp_directory_path() / ("grimewell_replay_" + std::to_string(getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path keys_file = stem.string() + ".keys";
+  const fs::path err_file = stem.string() + ".err";
   {
     std::ofstream f(keys_file, std::ios::binary);
     f << keys;
   }
   const std::string command = std::string("'") + GRIMEWELL_REPLAY + "' " + args + " < '" +
-                              keys_file.string() + "' 2>/dev/null";
+                              keys_file.string() + "' 2>'" + err_file.string() + "'";
   ReplayRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -51,7 +55,12 @@ ReplayRun replay(const std::string& args, const std::string& keys) {
   while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.out.append(buf, n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  {
+    std::ifstream err(err_file, std::ios::binary);
+    run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  }
   fs::remove(keys_file);
+  fs::remove(err_file);
   return run;
 }
 
@@ -109,6 +118,28 @@ TEST(Replay, ProgramEndPrintsEnd) {
 TEST(Replay, RejectsBadArguments) {
   for (const char* args : {"--seed", "--seed 16777216", "--seed -1", "--bogus"}) {
     EXPECT_EQ(replay(args, "").status, 2) << args;
+  }
+}
+
+TEST(Replay, HelpGoesToStandardOutputWithSuccess) {
+  for (const char* args : {"--help", "--seed 5 --help", "--sound-log --help --bogus"}) {
+    const ReplayRun run = replay(args, "");
+    EXPECT_EQ(run.status, 0) << args;
+    EXPECT_TRUE(run.out.starts_with("usage: grimewell-replay ")) << args << "\n" << run.out;
+    EXPECT_NE(run.out.find("--dir DIR"), std::string::npos) << args << "\n" << run.out;
+    EXPECT_EQ(run.out.find("@@"), std::string::npos) << args << ": the game ran\n" << run.out;
+    EXPECT_EQ(run.err, "") << args;
+  }
+}
+
+TEST(Replay, WrongOptionIsOneLineOnStandardErrorWithStatus2) {
+  for (const char* args : {"--bogus", "--help=1", "-h", "--seed", "--seed --help", "--dir"}) {
+    const ReplayRun run = replay(args, "");
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.out, "") << args;
+    EXPECT_TRUE(run.err.starts_with("usage: grimewell-replay ")) << args << "\n" << run.err;
+    EXPECT_TRUE(run.err.ends_with("\n")) << args << "\n" << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << "\n" << run.err;
   }
 }
 

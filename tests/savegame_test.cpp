@@ -121,7 +121,7 @@ void play_a_while(GameState& s) {
   s.stalactite_pulls = 2;
   s.coffee_servings = 3;
   s.bonus_total = -35;
-  for (int flag : {1, 5, 21, 41, 48}) s.flags[flag] = true;
+  for (int flag : {1, 5, 21, 41, 48}) s.flags[flag] = bonus::kFlagSet;
   s.object_location[obj::kKnife] = kCarried;
   s.object_location[obj::kJar] = kCarried;
   s.object_location[obj::kCrown] = 30;
@@ -535,7 +535,7 @@ TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {
                                    flags + object_lines()));
     ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); })) << c.version;
     EXPECT_TRUE(g.s.flags[1]) << c.version;
-    EXPECT_EQ(g.s.flags[2], !c.packed) << c.version;
+    EXPECT_EQ(bonus::flag_set(g.s.flags[2]), !c.packed) << c.version;
   }
 }
 
@@ -559,6 +559,8 @@ TEST(ReadSave, DamagedFilesEndTheProgramWithTheirErrorNumber) {
       {"16-bit overflow", lines({"\"V3.82\"", "\"MARY\",12,0,40000,20,0"}), 6},
       {"single overflow", lines({"\"V3.82\"", "\"MARY\",1E+39"}), 6},
       {"room beyond the map", lines({"\"V3.82\"", "\"MARY\",31,0,12,20,0"}), 9},
+      {"room between rooms", lines({"\"V3.82\"", "\"MARY\",12.5,0,12,20,0"}), 9},
+      {"countdown beyond a single", lines({"\"V3.82\"", "\"MARY\",12,0,12,1E+39,0"}), 6},
       {"next room 0", lines({"\"V3.82\"", "\"MARY\",12,0,0,20,0"}), 9},
       {"negative room", lines({"\"ANCIENT\",-3,0,12,0,20,0,0,0,0"}), 9},
       {"object beyond the map", lines(head + bad_location), 9},

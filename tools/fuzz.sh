@@ -1,14 +1,29 @@
 #!/bin/sh
 # Builds the libFuzzer targets (tests/fuzz/*_fuzz.cpp) with clang and runs
 # each for a bounded time (FUZZ_SECONDS, default 60), starting from the seed
-# corpus in tests/fuzz/corpus/.
+# corpus in tests/fuzz/corpus/. Ends with one line naming the fuzzers run.
+#
+#   tools/fuzz.sh                   build and run
+#   tools/fuzz.sh --check-settings  only check FUZZ_SECONDS (tools/test.sh
+#                                   does so before its long steps)
 set -eu
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
+# libFuzzer takes 0 for "no limit": a bounded run must have at least a second.
+case "$seconds" in
+  '' | *[!0-9]*) whole_seconds=no ;;
+  *) whole_seconds=yes ;;
+esac
+if [ "$whole_seconds" = no ] || [ "$seconds" -lt 1 ]; then
+  echo "fuzz.sh: FUZZ_SECONDS must be a whole number of seconds, 1 or more (it is '$seconds')" >&2
+  exit 2
+fi
+[ "${1:-}" = "--check-settings" ] && exit 0
 jobs="${JOBS:-$(nproc)}"
 [ "$jobs" -gt 4 ] && jobs=4
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DGRIMEWELL_SANITIZE=ON \
-  -DGRIMEWELL_FUZZ=ON -DGRIMEWELL_DESKTOP=OFF -DGRIMEWELL_BENCH=OFF -DGRIMEWELL_WERROR=${GRIMEWELL_WERROR:-ON} >/dev/null
+  -DGRIMEWELL_FUZZ=ON -DGRIMEWELL_DESKTOP=OFF -DGRIMEWELL_TESTS=OFF -DGRIMEWELL_BENCH=OFF \
+  -DGRIMEWELL_WERROR="${GRIMEWELL_WERROR:-ON}" >/dev/null
 targets=""
 for src in tests/fuzz/*_fuzz.cpp; do
   [ -e "$src" ] || continue
@@ -38,3 +53,4 @@ for name in $targets; do
     exit 1
   fi
 done
+echo "fuzz.sh: no finding in${targets} (${seconds} s each)"

@@ -5,6 +5,7 @@
 // than at their end) it says so on standard error and ends with status 2.
 //
 //   grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS
+//   grimewell-replay --help
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,9 +18,28 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS\n";
+
+// A wrong option: one line on standard error, so a script's output stays clean.
 int usage() {
-  std::cerr << "usage: grimewell-replay [--seed N] [--dir DIR] [--sound-log] < KEYS\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+// Asked for: the whole text on standard output, and success.
+int help() {
+  std::cout << kUsage
+            << "Runs the game without a window. Every byte of standard input is one key\n"
+               "(LF is Enter). Each time the game starts to wait (for a key, a line or a\n"
+               "delay) and each time a typed line ends, the screen is printed as text if\n"
+               "it changed since it was last printed.\n"
+               "  --seed N     fix the random generator (0 to 16777215)\n"
+               "  --dir DIR    the folder of saved games (default: the current folder)\n"
+               "  --sound-log  print every tone and tune\n"
+               "  --help       print this and end\n";
+  std::cout.flush();
+  return 0;
 }
 
 bool parse_seed(const std::string& text, uint32_t* seed) {
@@ -48,6 +68,8 @@ int main(int argc, char** argv) {
       options.folder = argv[++i];
     } else if (arg == "--sound-log") {
       options.sound_log = true;
+    } else if (arg == "--help") {
+      return help();
     } else {
       return usage();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -50,12 +51,31 @@ enum class Hint {
 };
 inline constexpr int kHints = static_cast<int>(Hint::kVault);
 
+// What play writes into a flag: -1 set, 0 clear.
+inline constexpr float kFlagSet = -1;
+inline constexpr float kFlagClear = 0;
+
+// How the rules read a flag. Play only ever writes kFlagSet or kFlagClear,
+// but a saved game that stored each flag as a number may bring any single,
+// kept as stored until play sets that flag, and each rule reads it its own
+// way:
+// - set: anything but 0 (the swapped descriptions, SAVE, the magazine used
+//   with the jar, the joke of TAKE CRAP);
+inline bool flag_set(float flag) { return flag != kFlagClear; }
+// - an award given: the record rounds half away from zero to -1 (the
+//   ledger's once-only rule);
+inline bool award_given(float flag) { return std::round(flag) == kFlagSet; }
+// - exactly set: the record is -1 itself (the hobo's and the workmen's
+//   reactions to the magazine).
+inline bool flag_exactly_set(float flag) { return flag == kFlagSet; }
+
 // The part of the game's state that the ledger reads and writes. The game's
 // state is built on it, so these are the game's own variables.
 struct LedgerState {
-  // Set: 1..3 the changed descriptions (the flag namespace), 4..41 the
-  // awards already given (by award number); 42..48 are never set.
-  std::array<bool, kFlags + 1> flags{};
+  // 1..3 the changed descriptions (the flag namespace), 4..41 the awards
+  // already given (by award number); 42..48 are never set. Singles, read
+  // through the rules above: a restored game may bring any single.
+  std::array<float, kFlags + 1> flags{};
   int bonus_total = 0;       // the bonus total; penalties can make it negative
   bool sound_on = false;     // cues, chirps and beeps sound; else silence
   int background_color = 0;  // kNormalBackground, or kRatBackground while the rat is in the room

@@ -46,10 +46,10 @@ void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_
   // Callers only pass 0 or 4..41; anything outside the record is ignored
   // rather than written past it.
   if (award_number < 1 || award_number > kFlags) return;
-  bool& given = ledger.flags[static_cast<std::size_t>(award_number)];
-  if (given) return;
+  float& record = ledger.flags[static_cast<std::size_t>(award_number)];
+  if (award_given(record)) return;
   ledger.bonus_total += amount;
-  given = true;
+  record = kFlagSet;
   announce_bonus(ledger, platform, amount, reason);
 }
 
@@ -58,7 +58,7 @@ void award_bonus(LedgerState& ledger, Platform& platform, const Award& award) {
 }
 
 bool award_given(const LedgerState& ledger, const Award& award) {
-  return ledger.flags[static_cast<std::size_t>(award.number)];
+  return award_given(ledger.flags[static_cast<std::size_t>(award.number)]);
 }
 
 void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,

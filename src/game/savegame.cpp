@@ -89,19 +89,14 @@ int read_room_int16(platform::Platform& platform) {
   return value;
 }
 
-// A counter (turns, pulls, servings) from a number field. The game keeps its
-// counters whole, so a fraction rounds half away from zero, as the game rounds
-// every number it makes whole; a damaged file's huge value is held to a
-// billion, more turns than any game lasts, so counting on from it cannot
-// overflow.
+// The carried count from a number field. The game keeps that count whole, so
+// a fraction rounds half away from zero, as the game rounds every number it
+// makes whole; a damaged file's huge value is held to a billion, so counting
+// on from it cannot overflow.
 int read_counter(platform::Platform& platform) {
   constexpr float kLimit = 1e9F;
   return platform::idx(std::clamp(read_single(platform), -kLimit, kLimit));
 }
-
-// A yes/no field: the game writes -1 for yes and 0 for no; any number but 0
-// reads as yes.
-bool read_yes_no(platform::Platform& platform) { return read_single(platform) != 0; }
 
 void read_objects(platform::Platform& platform, GameState& state) {
   for (int i = 1; i <= kSavedObjects; ++i) {
@@ -127,7 +122,7 @@ Next Game::save() {
   const std::string saved_text =
       bonus::encode_bonus_total(platform_, static_cast<float>(state_.bonus_total));
   std::string flag_text;
-  for (int i = 1; i <= kFlags; ++i) flag_text += state_.flags[i] ? '1' : '0';
+  for (int i = 1; i <= kFlags; ++i) flag_text += bonus::flag_set(state_.flags[i]) ? '1' : '0';
   const bonus::PackedFlags packed = bonus::pack_flags(flag_text);
 
   // The platform writes the file aside and puts it in place of the old one
@@ -238,34 +233,38 @@ void Game::read_saved_game() {
       state_.carried_count = read_counter(platform_);
       state_.next_room = read_room_int16(platform_);
       platform_.read_int16_field();  // the way past the stalactite: the location display decides it
-      state_.rat_countdown = read_counter(platform_);
+      state_.rat_countdown = read_single(platform_);
       state_.death_count = platform_.read_int16_field();
-      const bool parrot_flag = read_yes_no(platform_);
-      const bool flower_flag = read_yes_no(platform_);
-      const bool rock_flag = platform_.read_int16_field() != 0;
+      // The three marks as stored, like every flag a file brings.
+      const float parrot_flag = read_single(platform_);
+      const float flower_flag = read_single(platform_);
+      const float rock_flag = platform_.read_int16_field();
       state_.flags[1] = rock_flag;
       state_.flags[2] = parrot_flag;
       state_.flags[3] = flower_flag;
-      for (int i = 4; i <= kFlags; ++i) state_.flags[i] = false;
+      for (int i = 4; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
     } else {
       read_name();
       state_.current_room = read_index(platform_, 1, kRooms);
       state_.carried_count = read_counter(platform_);
       state_.next_room = read_room_int16(platform_);
-      state_.rat_countdown = read_counter(platform_);
+      state_.rat_countdown = read_single(platform_);
       state_.death_count = platform_.read_int16_field();
       state_.rat_panting = platform_.read_int16_field() != 0;
-      state_.stalactite_pulls = read_counter(platform_);
-      state_.coffee_servings = read_counter(platform_);
+      state_.stalactite_pulls = read_single(platform_);
+      state_.coffee_servings = read_single(platform_);
       saved_text = platform_.read_text_field();
       if (leading_number(saved_version.substr(saved_version.size() - 4)) < kFirstPackedVersion) {
-        for (int i = 1; i <= kFlags; ++i) state_.flags[i] = false;
-        for (int i = 1; i <= kOldFlagCount; ++i) state_.flags[i] = read_yes_no(platform_);
+        // Each flag as stored, until play sets it.
+        for (int i = 1; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
+        for (int i = 1; i <= kOldFlagCount; ++i) state_.flags[i] = read_single(platform_);
       } else {
         bonus::PackedFlags packed{};
         for (int k = 1; k <= 6; ++k) packed[k] = platform_.read_int16_field();
         const std::string flag_text = bonus::unpack_flags(packed);
-        for (int i = 1; i <= kFlags; ++i) state_.flags[i] = flag_text[i - 1] == '1';
+        for (int i = 1; i <= kFlags; ++i) {
+          state_.flags[i] = flag_text[i - 1] == '1' ? bonus::kFlagSet : bonus::kFlagClear;
+        }
       }
     }
     read_objects(platform_, state_);
@@ -299,9 +298,12 @@ void Game::restore_swapped_descriptions() {
   state_.object_description[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
   state_.object_description[obj::kFlower] = "a pretty flower";
   state_.object_description[obj::kRock] = "a rock in the wall";
-  if (state_.flags[2]) state_.object_description[obj::kParrot] = "a dead parrot";
-  if (state_.flags[3]) state_.object_description[obj::kFlower] = "a pretty plastic flower";
-  if (state_.flags[1]) state_.object_description[obj::kRock] = "a rock from the wall";
+  if (bonus::flag_set(state_.flags[2])) state_.object_description[obj::kParrot] = "a dead parrot";
+  if (bonus::flag_set(state_.flags[3])) {
+    state_.object_description[obj::kFlower] = "a pretty plastic flower";
+  }
+  if (bonus::flag_set(state_.flags[1]))
+    state_.object_description[obj::kRock] = "a rock from the wall";
 }
 
 void Game::abort_on_file_error(int error_code) {

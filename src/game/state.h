@@ -4,7 +4,8 @@
 //
 // Rooms, objects and counts are whole numbers (int), yes/no values bool,
 // texts std::string. The object point values are singles: a restored game
-// brings its own, which may be any single, and the score is their sum. Every
+// brings its own, which may be any single, and the score is their sum. So
+// are three counters below and the flags (bonus.h), for the same reason. Every
 // number starts at 0, every text empty and every yes/no false. Values that
 // one routine works out and uses up are its locals, not fields here.
 #pragma once
@@ -91,11 +92,17 @@ struct GameState : bonus::LedgerState {
   int current_room = 0;        // the room the player is in
   int next_room = 0;           // the room the next location display moves the player to
   int carried_count = 0;       // how many objects the player carries (at most 5)
-  int rat_countdown = 0;       // turns until the rat arrives; 0 it arrives, below 0 it attacks
+  // The rat's countdown, the stalactite pulls and the coffee servings are
+  // singles: a saved game may bring any single, a fraction or a negative one
+  // included, and the rules compare each as it stands (the countdown = 0 and
+  // < 0, the pulls by their new value, the servings < 4 and exactly 4), so a
+  // value between whole numbers keeps its own outcome: a countdown of 1.5
+  // passes 0 without an arrival and attacks at once.
+  float rat_countdown = 0;     // turns until the rat arrives; 0 it arrives, below 0 it attacks
   bool rat_panting = false;    // a dodged rat is coming back, panting
   int death_count = 0;         // deaths so far
-  int stalactite_pulls = 0;    // pulls on the stalactite so far (the fourth brings it down)
-  int coffee_servings = 0;     // servings taken from the coffeepot (4 empty it)
+  float stalactite_pulls = 0;  // pulls on the stalactite so far (the fourth brings it down)
+  float coffee_servings = 0;   // servings taken from the coffeepot (4 empty it)
 
   // ---- The screen ---------------------------------------------------------
   int font_handle = 0;            // the loaded font's handle; 0 until one loads

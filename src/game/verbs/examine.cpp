@@ -215,7 +215,7 @@ Next Game::examine_object(int object) {
     case kParrot:
       print_lines({"It's dead."});
       state_.object_description[kParrot] = "a dead parrot";
-      state_.flags[flag::kParrotDead] = true;
+      state_.flags[flag::kParrotDead] = bonus::kFlagSet;
       award_bonus(award::kParrotExamined);
       return Next::NextTurn;
     case kWorkmen:
@@ -227,7 +227,7 @@ Next Game::examine_object(int object) {
     case kFlower:
       print_lines({"It's plastic."});
       state_.object_description[kFlower] = "a pretty plastic flower";
-      state_.flags[flag::kFlowerPlastic] = true;
+      state_.flags[flag::kFlowerPlastic] = bonus::kFlagSet;
       return Next::NextTurn;
     case kCrap:
       print_reply_lines(platform_, kCrapBeforePoints);

@@ -135,7 +135,7 @@ Next Game::get_object(int object) {
       if (state_.object_location[obj::kClipping] == kNowhere) {
         state_.object_location[obj::kClipping] = state_.current_room;
         clipping_found = true;
-        state_.flags[flag::kRockTaken] = true;
+        state_.flags[flag::kRockTaken] = bonus::kFlagSet;
         state_.object_description[obj::kRock] = "a rock from the wall";
         state_.object_location[obj::kRock] = kNowhere;
         show_location();

@@ -80,12 +80,13 @@ Next Game::give_object(int object) {
         award_bonus(award::kMagazineToRat);
         return Next::NextTurn;
       }
-      if (hobo && !award_given(award::kMagazineToHobo)) {
+      if (hobo && !bonus::flag_exactly_set(state_.flags[award::kMagazineToHobo.number])) {
         print_reply_lines(platform_, kHoboTurnsFromMagazine);
         award_bonus(award::kMagazineToHobo);
         return Next::CommandPrompt;
       }
-      if (in_break_room_with_workmen() && !award_given(award::kMagazineToWorkmen)) {
+      if (in_break_room_with_workmen() &&
+          !bonus::flag_exactly_set(state_.flags[award::kMagazineToWorkmen.number])) {
         print_reply_lines(platform_, kWorkmenLaughAtMagazine);
         award_bonus(award::kMagazineToWorkmen);
         return Next::CommandPrompt;

@@ -49,7 +49,8 @@ Next Game::pull_object(int object) {
           return Next::NextTurn;
         }
       }
-      // A count the table does not know (a restored game may bring one) does nothing.
+      // By the new count. Any other count, such as one between whole numbers
+      // that a saved game brought, prints nothing and never breaks it.
       if (state_.stalactite_pulls != kStalactitePulls) return Next::NextTurn;
       print_lines({
           "The stalactite snaps off and crashes violently into the north wall! It",
@@ -79,7 +80,7 @@ Next Game::pull_object(int object) {
     case kRock:
       if (state_.object_location[kClipping] == kNowhere) {
         state_.object_location[kClipping] = state_.current_room;
-        state_.flags[flag::kRockTaken] = true;
+        state_.flags[flag::kRockTaken] = bonus::kFlagSet;
         state_.object_description[kRock] = "a rock from the wall";
         show_location();
         platform_.newline();

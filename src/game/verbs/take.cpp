@@ -45,7 +45,8 @@ Next Game::take() {
   }
   if (!find_object()) return Next::NextTurn;
   if (state_.command.object == kCrap && !is_carried(kCrap) &&
-      state_.object_location[kFlies] == kNowhere && !award_given(award::kCrapTaken)) {
+      state_.object_location[kFlies] == kNowhere &&
+      !bonus::flag_set(state_.flags[award::kCrapTaken.number])) {
     print_lines({
         "I bet you've been waiting your whole life to use that as a valid command in",
         "a text adventure.",

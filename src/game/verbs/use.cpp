@@ -130,7 +130,7 @@ Next Game::use_object(int object) {
         print_reply_lines(platform_, kNotNow);
         return Next::NextTurn;
       }
-      if (award_given(award::kMagazineWithJar)) {
+      if (bonus::flag_set(state_.flags[award::kMagazineWithJar.number])) {
         print_lines({"You're spent. One and done. Sorry."});
         return Next::NextTurn;
       }
