@@ -44,6 +44,8 @@ constexpr std::string_view kWorkmenLaughAtMagazine =
     "attention, and think you might be on the verge of a breakthrough, until one\n"
     "of them says, 'Say, that woman on the cover looks a lot like your mom,' and\n"
     "the remainder of the crew breaks into derisive laughter.";
+constexpr std::string_view kHoboHadEnough =
+    "The hobo slowly waves two fingers at you, indicating he's already had enough.";
 constexpr std::string_view kHoboIgnoresClipping =
     "The hobo shows no interest in the newspaper clipping. Perhaps you should\n"
     "read the article yourself.";
@@ -107,8 +109,7 @@ Next Game::give_object(int object) {
         return Next::NextTurn;
       }
       if (hobo) {
-        print_lines(
-            {"The hobo slowly waves two fingers at you, indicating he's already had enough."});
+        print_lines({kHoboHadEnough});
         award_bonus(award::kWhiskeyToHobo);
         return Next::NextTurn;
       }
