@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,8 @@ using grimewell::bonus::LedgerState;
 using grimewell::platform::HeadlessPlatform;
 using grimewell::platform::ToneCall;
 
-constexpr int kBlue = 1;
-constexpr int kRed = 4;
+constexpr int kBlue = grimewell::bonus::kNormalBackground;
+constexpr int kRed = grimewell::bonus::kRatBackground;
 
 // An 80 by 50 screen in the ordinary colours of the chosen background, one
 // line of the caller's text already printed.
@@ -26,7 +27,8 @@ struct Ledger {
     s.background_color = background;
     s.sound_on = sound_on;
     p.set_screen_size(80, 50);
-    p.set_colors(background == kRed ? 15 : 7, background);
+    p.set_colors(background == kRed ? grimewell::bonus::kRatText : grimewell::bonus::kNormalText,
+                 background);
     p.print("You did something clever.");
     p.newline();
   }
@@ -174,6 +176,28 @@ TEST(BonusNotice, TwoNoticesInOneCommandFollowEachOther) {
   EXPECT_EQ(l.p.row_text(5), "");
   EXPECT_EQ(l.p.row_text(6), std::string(62, ' ') + "** Bonus + 20 **");
   EXPECT_EQ(l.p.row_text(7), std::string(57, ' ') + "the artful rat dodger");
+}
+
+// Each once-only award has its own record among the award flags, so no
+// award can block another, and every number from the first to the last is
+// one award's; together they pay 335 points.
+TEST(AwardRegister, OnceOnlyAwardsHaveTheirOwnRecords) {
+  using grimewell::bonus::kAllAwards;
+  std::set<int> records;
+  int once_only_points = 0;
+  for (const grimewell::bonus::Award& award : kAllAwards) {
+    SCOPED_TRACE(std::string(award.reason));
+    EXPECT_FALSE(award.reason.empty());
+    EXPECT_NE(award.points, 0);
+    if (award.number == grimewell::bonus::kPaidEveryTime) continue;
+    EXPECT_GE(award.number, grimewell::bonus::kFirstAwardFlag);
+    EXPECT_LE(award.number, grimewell::bonus::kLastAwardFlag);
+    EXPECT_TRUE(records.insert(award.number).second) << "award number " << award.number;
+    once_only_points += award.points;
+  }
+  EXPECT_EQ(records.size(), static_cast<std::size_t>(grimewell::bonus::kLastAwardFlag -
+                                                     grimewell::bonus::kFirstAwardFlag + 1));
+  EXPECT_EQ(once_only_points, 335);
 }
 
 }  // namespace

@@ -39,16 +39,23 @@ TEST_F(CarryingTest, GoByDirectionAndThroughObjects) {
     std::string shown;
   };
   const Case cases[] = {
-      {30, "NORTH", Next::NextTurn, 28, "MARY, you are in a rocky central corridor."},
-      {30, "SOUTH", Next::CommandPrompt, 30,
+      {room::kScoringRoom, "NORTH", Next::NextTurn, room::kRockyCorridor,
+       "MARY, you are in a rocky central corridor."},
+      {room::kScoringRoom, "SOUTH", Next::CommandPrompt, room::kScoringRoom,
        "You won't get far in this game by wandering aimlessly."},
-      {15, "KNIFE", Next::CommandPrompt, 15, "are listed up above."},
-      {3, "KNIFE", Next::NextTurn, 3, "Sorry, but I don't see any 'KNIFE' here."},
-      {1, "MANHOL", Next::NextTurn, 3, "MARY, you are in a muddy central corridor."},
-      {30, "HOLE", Next::NextTurn, 28, "MARY, you are in a rocky central corridor."},
-      {25, "PASSAG", Next::NextTurn, 6, "alcove with a low ceiling."},
-      {6, "PASSAG", Next::NextTurn, 25, "alcove with a high ceiling."},
-      {20, "DOOR", Next::NextTurn, 20, "The door is locked."},
+      {room::kCircularChamber, "KNIFE", Next::CommandPrompt, room::kCircularChamber,
+       "are listed up above."},
+      {room::kMuddyCorridor, "KNIFE", Next::NextTurn, room::kMuddyCorridor,
+       "Sorry, but I don't see any 'KNIFE' here."},
+      {room::kAlley, "MANHOL", Next::NextTurn, room::kMuddyCorridor,
+       "MARY, you are in a muddy central corridor."},
+      {room::kScoringRoom, "HOLE", Next::NextTurn, room::kRockyCorridor,
+       "MARY, you are in a rocky central corridor."},
+      {room::kStoneAlcove, "PASSAG", Next::NextTurn, room::kDirtAlcove,
+       "alcove with a low ceiling."},
+      {room::kDirtAlcove, "PASSAG", Next::NextTurn, room::kStoneAlcove,
+       "alcove with a high ceiling."},
+      {room::kDoorCorridor, "DOOR", Next::NextTurn, room::kDoorCorridor, "The door is locked."},
   };
   for (const Case& c : cases) {
     GameHarness h;
@@ -64,22 +71,22 @@ TEST_F(CarryingTest, GoByDirectionAndThroughObjects) {
 }
 
 TEST_F(CarryingTest, GoVaultSaysLockedUntilTheTicketIsOut) {
-  place_player(13);
+  place_player(room::kPaneledChamber);
   EXPECT_EQ(run(&Game::go, "VAULT"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You wouldn't fit. Besides, it's locked."));
-  s.object_location[obj::kTicket] = 13;
+  s.object_location[obj::kTicket] = room::kPaneledChamber;
   EXPECT_EQ(run(&Game::go, "VAULT"), Next::NextTurn);
   EXPECT_TRUE(screen_has("You wouldn't fit.\n"));
 }
 
 TEST_F(CarryingTest, FinishedBridgeOpensTheWayToTheKnoll) {
-  place_player(5);
+  place_player(room::kWorkSite);
   s.object_location[obj::kPartialBridge] = kNowhere;
-  s.object_location[obj::kFinishedBridge] = 5;
+  s.object_location[obj::kFinishedBridge] = room::kWorkSite;
   game.show_location();
   EXPECT_TRUE(screen_has("You may go: South  West"));
   EXPECT_EQ(run(&Game::go, "SOUTH"), Next::NextTurn);
-  EXPECT_EQ(s.current_room, 9);
+  EXPECT_EQ(s.current_room, room::kGrassyKnoll);
 }
 
 TEST_F(CarryingTest, GetRefusals) {
@@ -91,14 +98,17 @@ TEST_F(CarryingTest, GetRefusals) {
     float carried;
   };
   const Case cases[] = {
-      {"fixture", 1, obj::kManhole, "Don't bother. It's just fine where it is.", 0},
-      {"creature", 12, obj::kMice, "Yeah, that's not gonna happen.", 0},
-      {"stalactite", 26, obj::kStalactite, "Yeah, that's not gonna happen.", 0},
-      {"hobo's bottle", 24, obj::kBottle, "The hobo will not let you take the bottle.", 0},
-      {"coffee", 7, obj::kCoffee, "leave the coffee alone if I were you.", 0},
-      {"donuts", 7, obj::kDonuts, "to perform an impossible sexual act", 0},
-      {"player", 7, kPlayer, "Oh, please. Nobody wants you.", 0},
-      {"full hands before fixture", 1, obj::kManhole, "Sorry, you can't carry any more.", 5},
+      {"fixture", room::kAlley, obj::kManhole, "Don't bother. It's just fine where it is.", 0},
+      {"creature", room::kMiceRoom, obj::kMice, "Yeah, that's not gonna happen.", 0},
+      {"stalactite", room::kStalactiteTunnel, obj::kStalactite, "Yeah, that's not gonna happen.",
+       0},
+      {"hobo's bottle", room::kTrashHeap, obj::kBottle,
+       "The hobo will not let you take the bottle.", 0},
+      {"coffee", room::kBreakRoom, obj::kCoffee, "leave the coffee alone if I were you.", 0},
+      {"donuts", room::kBreakRoom, obj::kDonuts, "to perform an impossible sexual act", 0},
+      {"player", room::kBreakRoom, kPlayer, "Oh, please. Nobody wants you.", 0},
+      {"full hands before fixture", room::kAlley, obj::kManhole, "Sorry, you can't carry any more.",
+       5},
   };
   for (const Case& c : cases) {
     GameHarness h;
@@ -118,8 +128,8 @@ TEST_F(CarryingTest, AlreadyCarryingWinsOverTheLimit) {
 }
 
 TEST_F(CarryingTest, GuardsAbsentMeansAnOrdinaryPickUp) {
-  s.object_location[obj::kWorkmen] = 5;  // the workmen left the break room
-  place_player(7);
+  s.object_location[obj::kWorkmen] = room::kWorkSite;  // the workmen left the break room
+  place_player(room::kBreakRoom);
   EXPECT_EQ(run(&Game::get, "COFFEE"), Next::NextTurn);
   EXPECT_EQ(s.object_location[obj::kCoffee], kCarried);
   EXPECT_EQ(run(&Game::get, "DONUTS"), Next::NextTurn);
@@ -128,7 +138,7 @@ TEST_F(CarryingTest, GuardsAbsentMeansAnOrdinaryPickUp) {
 }
 
 TEST_F(CarryingTest, CarDropsEverythingAndIsCarriedAlone) {
-  place_player(16);
+  place_player(room::kWarehouse);
   carry({3, 7, 12, 41});
   EXPECT_EQ(run(&Game::get, "VOLKSW"), Next::NextTurn);
   const std::string text = platform.screen_text();
@@ -140,29 +150,29 @@ TEST_F(CarryingTest, CarDropsEverythingAndIsCarriedAlone) {
   EXPECT_TRUE(screen_has("You are now carrying a lemon yellow 1964 Volkswagen."));
   EXPECT_TRUE(screen_has("The Volkswagen is kind of heavy so it's the only thing you can carry."));
   EXPECT_EQ(s.carried_count, 1);
-  EXPECT_EQ(s.object_location[3], 16);
+  EXPECT_EQ(s.object_location[obj::kGun], room::kWarehouse);
   EXPECT_EQ(run(&Game::get, "GUN"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Sorry, you can't carry any more."));
 }
 
 TEST_F(CarryingTest, CarCannotBeTakenWithFullHands) {
-  place_player(16);
+  place_player(room::kWarehouse);
   carry({3, 4, 5, 6, 7});
   EXPECT_EQ(run(&Game::get, "VOLKSW"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Sorry, you can't carry any more."));
-  EXPECT_EQ(s.object_location[obj::kCar], 16);
+  EXPECT_EQ(s.object_location[obj::kCar], room::kWarehouse);
 }
 
 TEST_F(CarryingTest, FirstRockFreesTheClippingWithoutATurn) {
-  place_player(8);
+  place_player(room::kRockWall);
   EXPECT_EQ(run(&Game::get, "ROCK"), Next::CommandPrompt);
   EXPECT_TRUE(screen_has("You can see an old, yellowed newspaper clipping."));
   EXPECT_FALSE(screen_has("You can see a rock in the wall."));
   EXPECT_TRUE(screen_has("You are now carrying a rock from the wall."));
   EXPECT_TRUE(screen_has("A scrap of old newsprint fell out of the wall!"));
   EXPECT_EQ(s.object_location[obj::kRock], kCarried);
-  EXPECT_EQ(s.object_location[obj::kClipping], 8);
-  EXPECT_TRUE(s.flags[1]);
+  EXPECT_EQ(s.object_location[obj::kClipping], room::kRockWall);
+  EXPECT_TRUE(s.flags[flag::kRockTaken]);
   EXPECT_EQ(s.bonus_total, 5);
   EXPECT_EQ(s.carried_count, 1);
   // Dropped and taken again: an ordinary pick-up.
@@ -202,7 +212,7 @@ TEST_F(CarryingTest, DropReplies) {
 }
 
 TEST_F(CarryingTest, CheeseToTheMice) {
-  place_player(12);
+  place_player(room::kMiceRoom);
   carry({obj::kCheese});
   platform.add_keys(" ");  // the pause after the scene
   EXPECT_EQ(run(&Game::drop, "CHEESE"), Next::NextTurn);
@@ -240,11 +250,11 @@ TEST_F(CarryingTest, InventoryPicturesAndEmptyWords) {
 }
 
 TEST_F(CarryingTest, ValueOfObjectsAndOfThePlayer) {
-  place_player(8);
+  place_player(room::kRockWall);
   s.object_points[obj::kRock] = 0;
   EXPECT_EQ(run(&Game::value, "ROCK"), Next::NextTurn);
   EXPECT_TRUE(screen_has("A rock in the wall has no point value."));
-  s.object_location[obj::kCrown] = 8;
+  s.object_location[obj::kCrown] = room::kRockWall;
   s.object_points[obj::kCrown] = 25;
   EXPECT_EQ(run(&Game::value, "CROWN"), Next::NextTurn);
   EXPECT_TRUE(screen_has("A shiny gold crown is worth 25 points."));
@@ -260,10 +270,10 @@ TEST_F(CarryingTest, MuggerTakesOnlyValuables) {
   s.object_points[obj::kRock] = 0;
   carry({obj::kKnife, obj::kKey, obj::kRock});
   s.rat_countdown = 1;
-  s.next_room = 1;
+  s.next_room = room::kAlley;
   game.show_location();
-  EXPECT_EQ(s.object_location[obj::kKnife], 16);
-  EXPECT_EQ(s.object_location[obj::kKey], 16);
+  EXPECT_EQ(s.object_location[obj::kKnife], room::kWarehouse);
+  EXPECT_EQ(s.object_location[obj::kKey], room::kWarehouse);
   EXPECT_EQ(s.object_location[obj::kRock], kCarried);
   EXPECT_EQ(s.carried_count, 1);
   EXPECT_EQ(s.rat_countdown, 2);
@@ -279,7 +289,7 @@ TEST_F(CarryingTest, MuggerTakesOnlyValuables) {
 // A redraw in place moves nobody but still recounts what is carried and, in
 // the alley, robs whatever valuable the player now holds.
 TEST_F(CarryingTest, RedrawInTheAlleyRecountsAndRobsAgain) {
-  place_player(1);
+  place_player(room::kAlley);
   s.object_points[obj::kKnife] = 10;
   s.object_points[obj::kRock] = 0;
   carry({obj::kRock, obj::kKnife});
@@ -287,8 +297,8 @@ TEST_F(CarryingTest, RedrawInTheAlleyRecountsAndRobsAgain) {
   s.rat_countdown = 12;
   ASSERT_EQ(s.next_room, s.current_room);
   game.show_location();
-  EXPECT_EQ(s.current_room, 1);
-  EXPECT_EQ(s.object_location[obj::kKnife], 16);
+  EXPECT_EQ(s.current_room, room::kAlley);
+  EXPECT_EQ(s.object_location[obj::kKnife], room::kWarehouse);
   EXPECT_EQ(s.object_location[obj::kRock], kCarried);
   EXPECT_EQ(s.carried_count, 1);
   EXPECT_EQ(s.rat_countdown, 12);  // only a countdown of 1 is lengthened
@@ -296,7 +306,7 @@ TEST_F(CarryingTest, RedrawInTheAlleyRecountsAndRobsAgain) {
 }
 
 TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
-  place_player(3);
+  place_player(room::kMuddyCorridor);
   s.command.object = obj::kCrown;
   game.show_location();
   EXPECT_EQ(platform.row_text(1), "MARY, you are in a muddy central corridor.");
@@ -305,12 +315,12 @@ TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
   EXPECT_EQ(s.command.object, obj::kCrown);  // its object loop has a counter of its own
   // Walking into room 4 with the rat: it follows and is listed before the
   // cheese; the crown stays behind in room 3.
-  s.object_location[obj::kRat] = 3;
-  s.object_location[obj::kCrown] = 3;
+  s.object_location[obj::kRat] = room::kMuddyCorridor;
+  s.object_location[obj::kCrown] = room::kMuddyCorridor;
   s.background_color = 4;
-  s.next_room = 4;
+  s.next_room = room::kMuddyConnectingTunnel;
   game.show_location();
-  EXPECT_EQ(s.object_location[obj::kRat], 4);  // it followed
+  EXPECT_EQ(s.object_location[obj::kRat], room::kMuddyConnectingTunnel);  // it followed
   EXPECT_EQ(platform.row_text(3), "You can see an enormous, snarling, ferocious sewer rat.");
   EXPECT_EQ(platform.row_text(4), "You can see a slab of government-issue surplus cheese.");
   EXPECT_EQ(platform.cell(3, 1).fg, 15);  // white on red
@@ -320,7 +330,7 @@ TEST_F(CarryingTest, HeaderRowsAndTheRatListedFirst) {
 TEST_F(CarryingTest, ScoreReportAndBonusLine) {
   s.object_points.fill(0);
   s.object_points[obj::kCrown] = 45;
-  s.object_location[obj::kCrown] = 30;
+  s.object_location[obj::kCrown] = room::kScoringRoom;
   s.bonus_total = 20;
   game.report_score();
   EXPECT_TRUE(
@@ -336,11 +346,11 @@ TEST_F(CarryingTest, ThreeHundredInRoom30Wins) {
   s.object_points.fill(0);
   s.object_points[obj::kCrown] = 295;
   s.object_points[obj::kKey] = 5;
-  s.object_location[obj::kCrown] = 30;
+  s.object_location[obj::kCrown] = room::kScoringRoom;
   s.object_location[obj::kKey] = kCarried;
   game.report_score();
   EXPECT_TRUE(screen_has("You currently have 295 out of 300 points."));
-  s.object_location[obj::kKey] = 30;
+  s.object_location[obj::kKey] = room::kScoringRoom;
   s.bonus_total = 20;
   s.object_description[obj::kFlower] = "a pretty plastic flower";
   // The sale draw passes over object 4 (not always valuable), then takes the
@@ -389,11 +399,12 @@ TEST(CarryingThroughTheLoop, GuardsThatKillAndTheirAbsence) {
     std::string line;
   };
   const Case cases[] = {
-      {"get crap", 19, obj::kCrap, obj::kFlies,
+      {"get crap", room::kFliesRoom, obj::kCrap, obj::kFlies,
        "The flies scatter as you approach, but they quickly regroup into formation."},
-      {"get throne", 12, obj::kThrone, obj::kMice, "realize that ain't lipstick."},
-      {"go pit", 5, 0, 0, "rocks! Have you lost your mind?"},
-      {"go bridge", 5, 0, 0, "rocks! Have you lost your mind?"},  // the unfinished one
+      {"get throne", room::kMiceRoom, obj::kThrone, obj::kMice, "realize that ain't lipstick."},
+      {"go pit", room::kWorkSite, 0, 0, "rocks! Have you lost your mind?"},
+      {"go bridge", room::kWorkSite, 0, 0,
+       "rocks! Have you lost your mind?"},  // the unfinished one
   };
   for (const Case& c : cases) {
     PuzzleGame g(c.room);
@@ -419,7 +430,7 @@ TEST(CarryingThroughTheLoop, CheeseDrivesTheRatOffAndStaysCarried) {
   };
   const Case cases[] = {{"drop cheese", false}, {"drop all", false}, {"drop all", true}};
   for (const Case& c : cases) {
-    PuzzleGame g(3);
+    PuzzleGame g(room::kMuddyCorridor);
     g.carry({obj::kKnife});
     if (c.cheese_lies_here) {
       g.put_here({obj::kCheese});
@@ -442,8 +453,10 @@ TEST(CarryingThroughTheLoop, VaultAndWalksCostATurnBlockedWaysDoNot) {
     int turns;
   };
   const Case cases[] = {
-      {"go vault", 13, 1}, {"go north", 30, 1}, {"go south", 30, 0}, {"go sign", 30, 0},
-      {"get pit", 5, 1},   {"value me", 5, 1},  {"score", 30, 0},    {"inventory", 30, 0},
+      {"go vault", room::kPaneledChamber, 1}, {"go north", room::kScoringRoom, 1},
+      {"go south", room::kScoringRoom, 0},    {"go sign", room::kScoringRoom, 0},
+      {"get pit", room::kWorkSite, 1},        {"value me", room::kWorkSite, 1},
+      {"score", room::kScoringRoom, 0},       {"inventory", room::kScoringRoom, 0},
   };
   for (const Case& c : cases) {
     PuzzleGame g(c.room);

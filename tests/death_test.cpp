@@ -18,7 +18,9 @@ using testing::PuzzleGame;
 
 constexpr const char* kFirstDeath = "It seems you have gotten yourself killed.";
 constexpr const char* kLaterDeath = "It seems you have gotten yourself killed again. Nice going.";
-const std::vector<int> kNoLandingRooms = {9, 10, 15, 16, 21, 22};
+const std::vector<int> kNoLandingRooms = {room::kGrassyKnoll,     room::kSewage,
+                                          room::kCircularChamber, room::kWarehouse,
+                                          room::kSteepHill,       room::kStorageRoom};
 
 bool excluded(float room) {
   return std::find(kNoLandingRooms.begin(), kNoLandingRooms.end(), static_cast<int>(room)) !=
@@ -33,17 +35,17 @@ void die_by_the_rat(PuzzleGame& g, const std::string& answers) {
 }
 
 TEST(Death, DropsEverythingAndRespawnsElsewhereEmptyHanded) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.carry({obj::kKnife, obj::kJar});
   die_by_the_rat(g, "y");
   EXPECT_TRUE(g.shown(kFirstDeath));
   EXPECT_TRUE(g.shown("Would you like to respawn?"));
   EXPECT_TRUE(g.shown("Okay, here goes. But there's no telling where you'll end up..."));
   EXPECT_EQ(g.s.death_count, 1);
-  EXPECT_EQ(g.s.object_location[obj::kKnife], 30);
-  EXPECT_EQ(g.s.object_location[obj::kJar], 30);
+  EXPECT_EQ(g.s.object_location[obj::kKnife], room::kScoringRoom);
+  EXPECT_EQ(g.s.object_location[obj::kJar], room::kScoringRoom);
   EXPECT_EQ(g.s.carried_count, 0);
-  EXPECT_NE(g.s.current_room, 30);
+  EXPECT_NE(g.s.current_room, room::kScoringRoom);
   EXPECT_FALSE(excluded(g.s.current_room));
   EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
   EXPECT_EQ(g.s.background_color, 1);
@@ -53,7 +55,7 @@ TEST(Death, DropsEverythingAndRespawnsElsewhereEmptyHanded) {
 }
 
 TEST(Death, ARespawnDealsNoPointsAgain) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   const auto points = g.s.object_points;
   die_by_the_rat(g, "y");
   ASSERT_EQ(g.s.death_count, 1);
@@ -63,7 +65,7 @@ TEST(Death, ARespawnDealsNoPointsAgain) {
 // The valuables dropped by the dead player complete the 300 points in room
 // 30: the score report of the death ends the game before any question.
 TEST(Death, ValuablesDroppedInRoom30CanWinBeforeTheQuestions) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.s.object_points.fill(0);
   g.s.object_points[obj::kCrown] = 280;
   g.s.object_points[obj::kKnife] = 20;
@@ -77,7 +79,7 @@ TEST(Death, ValuablesDroppedInRoom30CanWinBeforeTheQuestions) {
 }
 
 TEST(Death, TheSecondDeathHasItsOwnLineAndNoSecondRatBonus) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   die_by_the_rat(g, "y");
   EXPECT_EQ(g.s.bonus_total, 15 - 5);
   EXPECT_FALSE(g.shown(kLaterDeath));
@@ -88,7 +90,7 @@ TEST(Death, TheSecondDeathHasItsOwnLineAndNoSecondRatBonus) {
 }
 
 TEST(DeathReport, WithoutASavedGameNoGoesStraightToTheQuitQuestion) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.s.game_saved = false;
   // N to respawn, N to quit: the whole report again, no second death; then
   // stray keys are ignored and a lower-case y respawns.
@@ -99,11 +101,11 @@ TEST(DeathReport, WithoutASavedGameNoGoesStraightToTheQuitQuestion) {
   EXPECT_FALSE(g.shown(kLaterDeath));
   EXPECT_EQ(g.s.death_count, 1);
   EXPECT_EQ(g.s.bonus_total, 15 - 5);
-  EXPECT_NE(g.s.current_room, 30);
+  EXPECT_NE(g.s.current_room, room::kScoringRoom);
 }
 
 TEST(DeathReport, QuittingEndsTheProgram) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   die_by_the_rat(g, "nY");
   EXPECT_TRUE(g.shown("Thank you for playing Grimewell. Come back soon."));
 }
@@ -121,7 +123,7 @@ TEST(DeathReport, TheRestoreAndQuitQuestionsBeepOnlyWithSound) {
       {false, true, "nny", 0},
   };
   for (const Case& c : cases) {
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.s.sound_on = c.sound_on;
     g.s.game_saved = c.game_saved;
     g.s.death_count = 1;
@@ -142,35 +144,38 @@ TEST(DeathReport, TheRestoreAndQuitQuestionsBeepOnlyWithSound) {
 
 TEST(RandomRoom, NeverLandsInTheExcludedRoomsOrWhereThePlayerStands) {
   GameHarness h;
-  h.place_player(12);
-  // Draws for room 12 itself and for each excluded room, then room 3.
-  const auto draw_for = [](int room) { return (static_cast<float>(room) - 0.5F) / 30.0F; };
-  h.platform.random_script.push_back(draw_for(12));
+  h.place_player(room::kMiceRoom);
+  // Draws for the player's own room and for each excluded room, then the
+  // muddy corridor.
+  const auto draw_for = [](int room) {
+    return (static_cast<float>(room) - 0.5F) / static_cast<float>(kRooms);
+  };
+  h.platform.random_script.push_back(draw_for(room::kMiceRoom));
   for (int room : kNoLandingRooms) h.platform.random_script.push_back(draw_for(room));
-  h.platform.random_script.push_back(draw_for(3));
+  h.platform.random_script.push_back(draw_for(room::kMuddyCorridor));
   EXPECT_EQ(h.game.move_to_random_room(), Next::NextTurn);
-  EXPECT_EQ(h.s.current_room, 3);
-  EXPECT_EQ(h.s.next_room, 3);
+  EXPECT_EQ(h.s.current_room, room::kMuddyCorridor);
+  EXPECT_EQ(h.s.next_room, room::kMuddyCorridor);
 }
 
 TEST(RandomRoom, TheLargestDrawLandsInRoomThirty) {
   // The generator's largest value stays below 31 in single precision.
   GameHarness h;
-  h.place_player(12);
+  h.place_player(room::kMiceRoom);
   h.platform.random_script = {std::nextafter(1.0F, 0.0F), 2.5F / 30.0F};
   h.game.move_to_random_room();
-  EXPECT_EQ(h.s.current_room, 30);
+  EXPECT_EQ(h.s.current_room, room::kScoringRoom);
 }
 
 TEST(RandomRoom, EveryDrawLandsInAnAllowedRoom) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   for (int i = 0; i < 300; ++i) {
     const int before = g.s.current_room;
     g.game.move_to_random_room();
     ASSERT_NE(g.s.current_room, before);
     ASSERT_FALSE(excluded(g.s.current_room)) << g.s.current_room;
     ASSERT_GE(g.s.current_room, 1);
-    ASSERT_LE(g.s.current_room, 30);
+    ASSERT_LE(g.s.current_room, kRooms);
   }
 }
 

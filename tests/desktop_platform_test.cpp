@@ -177,7 +177,9 @@ TEST_F(DesktopPlatformTest, CursorShowsInTheFrameWhileALineIsRead) {
 
 // Closing the window must wake the game thread out of whatever it waits in;
 // a wait that missed the wake-up would sleep its whole (here very long) time
-// and the test would run into its time limit.
+// and the test would run into its time limit. The close comes once the game
+// thread has begun its wait: every wait first publishes the screen, and a
+// new platform's first publish always gives a frame.
 TEST(DesktopPlatformCloseTest, CloseEndsEveryWaitOfTheGameThread) {
   struct Case {
     const char* name;
@@ -201,9 +203,10 @@ TEST(DesktopPlatformCloseTest, CloseEndsEveryWaitOfTheGameThread) {
         exited = true;
       }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool waiting = platform.wait_for_first_frame(std::chrono::seconds(60));
     platform.request_close();
     game.join();
+    EXPECT_TRUE(waiting);
     EXPECT_TRUE(exited);
     EXPECT_THROW(platform.delay(1000), ProgramExit);
   }

@@ -47,70 +47,79 @@ const auto nothing = [](PuzzleGame&) {};
 INSTANTIATE_TEST_SUITE_P(
     Objects, ExamineText,
     ::testing::Values(
-        TextCase{"CardOnFloorExamined", 20, nothing, "EXAMINE CARD",
+        TextCase{"CardOnFloorExamined", room::kDoorCorridor, nothing, "EXAMINE CARD",
                  "It's the four of diamonds, for what that's worth.", "", 1},
-        TextCase{"CardOnFloorReadNeedsPickup", 20, nothing, "READ CARD",
+        TextCase{"CardOnFloorReadNeedsPickup", room::kDoorCorridor, nothing, "READ CARD",
                  "The letters are too small to see from here. You'll have to get it first.", "16R",
                  1},
-        TextCase{"CardCarriedReadGivesCombination", 20, [](PuzzleGame& g) { g.carry({kCard}); },
-                 "READ CARD",
+        TextCase{"CardCarriedReadGivesCombination", room::kDoorCorridor,
+                 [](PuzzleGame& g) { g.carry({kCard}); }, "READ CARD",
                  "The scribbles are hard to make out, but it looks like: 16R, 3L, 22R, 9L, 40R.",
                  "", 1},
-        TextCase{"KeyOnFloorExamined", 2, nothing, "EXAMINE KEY", "Something is written on it.", "",
-                 1},
-        TextCase{"KeyCarriedExamined", 2, [](PuzzleGame& g) { g.carry({kKey}); }, "X KEY",
-                 "Something is written on it.", "SCHLAGE", 1},
-        TextCase{"KeyOnFloorRead", 2, nothing, "READ KEY", "The letters are too small", "", 1},
-        TextCase{"KeyCarriedRead", 2, [](PuzzleGame& g) { g.carry({kKey}); }, "READ KEY",
+        TextCase{"KeyOnFloorExamined", room::kMuddyTunnelWestEnd, nothing, "EXAMINE KEY",
+                 "Something is written on it.", "", 1},
+        TextCase{"KeyCarriedExamined", room::kMuddyTunnelWestEnd,
+                 [](PuzzleGame& g) { g.carry({kKey}); }, "X KEY", "Something is written on it.",
+                 "SCHLAGE", 1},
+        TextCase{"KeyOnFloorRead", room::kMuddyTunnelWestEnd, nothing, "READ KEY",
+                 "The letters are too small", "", 1},
+        TextCase{"KeyCarriedRead", room::kMuddyTunnelWestEnd,
+                 [](PuzzleGame& g) { g.carry({kKey}); }, "READ KEY",
                  "It says 'SCHLAGE.' And you have no idea how to pronounce it.", "", 1},
-        TextCase{"SignExaminedIsRead", 30, nothing, "EXAMINE SIGN",
+        TextCase{"SignExaminedIsRead", room::kScoringRoom, nothing, "EXAMINE SIGN",
                  "to score points, bring your valuables back here", "remarkable", 1},
-        TextCase{"WhiskeyOnFloorExaminedIsRead", 22, nothing, "LOOK WHISKEY",
+        TextCase{"WhiskeyOnFloorExaminedIsRead", room::kStorageRoom, nothing, "LOOK WHISKEY",
                  "It says: 'Old Panther.' Just like in the cartoon.", "", 1},
-        TextCase{"WhiskeyOnFloorRead", 22, nothing, "READ WHISKEY",
+        TextCase{"WhiskeyOnFloorRead", room::kStorageRoom, nothing, "READ WHISKEY",
                  "It says: 'Old Panther.' Just like in the cartoon.", "", 1},
-        TextCase{"DonutsWithWorkmenInBreakRoom", 7, nothing, "EXAMINE DONUTS",
+        TextCase{"DonutsWithWorkmenInBreakRoom", room::kBreakRoom, nothing, "EXAMINE DONUTS",
                  "The box is closed but you can just tell there are a few donuts left in there.",
                  "", 1},
-        TextCase{"DonutsAfterWorkmenLeftAreOpened", 7,
-                 [](PuzzleGame& g) { g.s.object_location[kWorkmen] = 5; }, "EXAMINE DONUTS",
-                 "You lift the box lid.", "The box is closed", 1},
-        TextCase{"WorkmenInBreakRoom", 7, nothing, "EXAMINE WORKMEN",
+        TextCase{"DonutsAfterWorkmenLeftAreOpened", room::kBreakRoom,
+                 [](PuzzleGame& g) { g.s.object_location[kWorkmen] = room::kWorkSite; },
+                 "EXAMINE DONUTS", "You lift the box lid.", "The box is closed", 1},
+        TextCase{"WorkmenInBreakRoom", room::kBreakRoom, nothing, "EXAMINE WORKMEN",
                  "their annoyed expressions and the occasional upturned middle finger.", "", 1},
-        TextCase{"WorkmenAtWork", 5, [](PuzzleGame& g) { g.put_here({kWorkmen}); }, "EXAMINE MEN",
-                 "The workmen are very busy and are completely ignoring you.", "motley", 1},
-        TextCase{"CoffeeWithServingsLeft", 7, nothing, "EXAMINE COFFEE",
+        TextCase{"WorkmenAtWork", room::kWorkSite, [](PuzzleGame& g) { g.put_here({kWorkmen}); },
+                 "EXAMINE MEN", "The workmen are very busy and are completely ignoring you.",
+                 "motley", 1},
+        TextCase{"CoffeeWithServingsLeft", room::kBreakRoom, nothing, "EXAMINE COFFEE",
                  "You can see that it contains a small amount of coffee.", "empty", 1},
-        TextCase{"CoffeeAfterFourthServing", 7, [](PuzzleGame& g) { g.s.coffee_servings = 4; },
-                 "EXAMINE POT", "Unfortunately, it's empty.", "small amount", 1},
-        TextCase{"VaultHasNothingRemarkable", 13, nothing, "EXAMINE VAULT",
+        TextCase{"CoffeeAfterFourthServing", room::kBreakRoom,
+                 [](PuzzleGame& g) { g.s.coffee_servings = 4; }, "EXAMINE POT",
+                 "Unfortunately, it's empty.", "small amount", 1},
+        TextCase{"VaultHasNothingRemarkable", room::kPaneledChamber, nothing, "EXAMINE VAULT",
                  "There's nothing remarkable about a steel safety vault.", "", 1},
-        TextCase{"LockedDoorHasNothingRemarkable", 20, nothing, "EXAMINE DOOR",
+        TextCase{"LockedDoorHasNothingRemarkable", room::kDoorCorridor, nothing, "EXAMINE DOOR",
                  "There's nothing remarkable about a heavy steel door.", "", 1},
-        TextCase{"BriefcaseStillHoldingBrassiere", 18, nothing, "EXAMINE BRIEFCASE",
+        TextCase{"BriefcaseStillHoldingBrassiere", room::kWainscotedChamber, nothing,
+                 "EXAMINE BRIEFCASE",
                  "cared for over the years. How it ended up here is anyone's guess.", "", 1},
-        TextCase{"BriefcaseEmptied", 18, [](PuzzleGame& g) { g.put_here({kBrassiere}); },
-                 "EXAMINE BRIEFC", "cared for over the years. The briefcase is empty.", "", 1},
-        TextCase{"ReadCar", 16, nothing, "READ CAR", "There is nothing to read there.", "", 1},
-        TextCase{"ReadRope", 11, nothing, "READ ROPE", "There is nothing to read there.", "", 1},
-        TextCase{"CrapNamesItsPoints", 19, [](PuzzleGame& g) { g.s.object_points[kCrap] = 25; },
-                 "EXAMINE CRAP",
+        TextCase{"BriefcaseEmptied", room::kWainscotedChamber,
+                 [](PuzzleGame& g) { g.put_here({kBrassiere}); }, "EXAMINE BRIEFC",
+                 "cared for over the years. The briefcase is empty.", "", 1},
+        TextCase{"ReadCar", room::kWarehouse, nothing, "READ CAR",
+                 "There is nothing to read there.", "", 1},
+        TextCase{"ReadRope", room::kEarthenCorridorNorthEnd, nothing, "READ ROPE",
+                 "There is nothing to read there.", "", 1},
+        TextCase{"CrapNamesItsPoints", room::kFliesRoom,
+                 [](PuzzleGame& g) { g.s.object_points[kCrap] = 25; }, "EXAMINE CRAP",
                  "expect it to be worth 25 points. Anyway, it's breathtaking, in both odor and", "",
                  1},
-        TextCase{"TicketNamesItsPoints", 13,
+        TextCase{"TicketNamesItsPoints", room::kPaneledChamber,
                  [](PuzzleGame& g) {
                    g.put_here({kTicket});
                    g.s.object_points[kTicket] = 15;
                  },
                  "EXAMINE TICKET", "But I'll give you 15 points for it.", "", 1},
-        TextCase{"ObjectNotHere", 30, nothing, "EXAMINE KNIFE", "Sorry, but I don't see any",
-                 "Don't run", 1}),
+        TextCase{"ObjectNotHere", room::kScoringRoom, nothing, "EXAMINE KNIFE",
+                 "Sorry, but I don't see any", "Don't run", 1}),
     [](const ::testing::TestParamInfo<TextCase>& case_info) { return case_info.param.name; });
 
 TEST(ExamineText, LongDescriptionStartsItsOwnLine) {
   // The description is a print item of its own: when it does not fit after
   // the opening words, it moves to the next line whole, with its full stop.
-  PuzzleGame g(13);
+  PuzzleGame g(room::kPaneledChamber);
   const std::string description(50, 'x');
   g.s.object_description[kVault] = description;
   g.command("EXAMINE VAULT");
@@ -122,12 +131,12 @@ TEST(ExamineText, LongDescriptionStartsItsOwnLine) {
 }
 
 TEST(ExamineRenames, ParrotDiesOnceForTheBonusButEveryTimeInText) {
-  PuzzleGame g(6);
+  PuzzleGame g(room::kDirtAlcove);
   g.command("EXAMINE PARROT");
   EXPECT_TRUE(g.shown("It's dead."));
   EXPECT_TRUE(g.shown("pining for the fjords"));
   EXPECT_EQ(g.s.object_description[kParrot], "a dead parrot");
-  EXPECT_TRUE(g.s.flags[2]);
+  EXPECT_TRUE(g.s.flags[flag::kParrotDead]);
   EXPECT_EQ(g.s.bonus_total, 5);
 
   g.command("EXAMINE BIRD");
@@ -138,20 +147,20 @@ TEST(ExamineRenames, ParrotDiesOnceForTheBonusButEveryTimeInText) {
 }
 
 TEST(ExamineRenames, FlowerTurnsPlasticWithoutBonus) {
-  PuzzleGame g(9);
+  PuzzleGame g(room::kGrassyKnoll);
   g.command("EXAMINE FLOWER");
   EXPECT_TRUE(g.shown("It's plastic."));
   EXPECT_EQ(g.s.object_description[kFlower], "a pretty plastic flower");
-  EXPECT_TRUE(g.s.flags[3]);
+  EXPECT_TRUE(g.s.flags[flag::kFlowerPlastic]);
   EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_FALSE(g.shown("** Bonus"));
 }
 
 TEST(ExamineReveals, BagGivesUpSandwichOnceWithoutTakingATurn) {
-  PuzzleGame g(24);
+  PuzzleGame g(room::kTrashHeap);
   g.carry({kBag});
   g.command("EXAMINE BAG");
-  EXPECT_EQ(g.s.object_location[kSandwich], 24);
+  EXPECT_EQ(g.s.object_location[kSandwich], room::kTrashHeap);
   EXPECT_TRUE(g.shown("You can see a tuna fish sandwich."));
   EXPECT_TRUE(g.shown("The hobo seems to have left his lunch behind for you."));
   EXPECT_TRUE(g.shown("chow time"));
@@ -165,7 +174,7 @@ TEST(ExamineReveals, BagGivesUpSandwichOnceWithoutTakingATurn) {
 }
 
 TEST(ExamineReveals, SandwichRevealedInScoringRoomCanWinTheGame) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.s.object_points.fill(0);
   g.s.object_points[kSandwich] = 20;
   g.s.object_points[kCrown] = 280;
@@ -176,10 +185,10 @@ TEST(ExamineReveals, SandwichRevealedInScoringRoomCanWinTheGame) {
 }
 
 TEST(ExamineReveals, ShoeboxGivesUpRaidWithNoScoreEvenInScoringRoom) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.put_here({kShoebox});
   g.command("EXAMINE SHOEBOX");
-  EXPECT_EQ(g.s.object_location[kRaid], 30);
+  EXPECT_EQ(g.s.object_location[kRaid], room::kScoringRoom);
   EXPECT_TRUE(g.shown("Apparently there was something inside the shoebox."));
   EXPECT_TRUE(g.shown("pest control"));
   EXPECT_FALSE(g.shown("You currently have"));
@@ -191,7 +200,7 @@ TEST(ExamineReveals, ShoeboxGivesUpRaidWithNoScoreEvenInScoringRoom) {
 }
 
 TEST(ReadMe, BedtimeStoryBringsTheRatWithinOneTurn) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.s.rat_countdown = 10;
   g.command("READ ME");
   EXPECT_TRUE(g.shown("a great big rat and died. The End."));
@@ -199,11 +208,11 @@ TEST(ReadMe, BedtimeStoryBringsTheRatWithinOneTurn) {
 }
 
 TEST(ReadMe, ShortCountdownIsNotLengthened) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.s.rat_countdown = 1;
   g.command("READ ME");
   EXPECT_EQ(g.s.rat_countdown, 0);  // the rat arrives at this very turn's end
-  EXPECT_EQ(g.s.object_location[kRat], 30);
+  EXPECT_EQ(g.s.object_location[kRat], room::kScoringRoom);
 }
 
 }  // namespace

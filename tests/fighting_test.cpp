@@ -31,54 +31,55 @@ constexpr const char* kBrandish = "appropriateness for this task. The mice pay y
 INSTANTIATE_TEST_SUITE_P(
     WeaponQuestion, Fight,
     ::testing::Values(
-        KeysCase{"EmptyAnswerTakesNoTime", 12, rat_here, "KILL RAT\n\n", ">> With what weapon?",
-                 no_time},
-        KeysCase{"AnswerCleanedToNothingTakesNoTime", 12, rat_here, "KILL RAT\n12-3\n",
+        KeysCase{"EmptyAnswerTakesNoTime", room::kMiceRoom, rat_here, "KILL RAT\n\n",
                  ">> With what weapon?", no_time},
-        KeysCase{"BareHandsOnRatIsAPunch", 12, rat_here, "KILL RAT\nhands\n",
+        KeysCase{"AnswerCleanedToNothingTakesNoTime", room::kMiceRoom, rat_here, "KILL RAT\n12-3\n",
+                 ">> With what weapon?", no_time},
+        KeysCase{"BareHandsOnRatIsAPunch", room::kMiceRoom, rat_here, "KILL RAT\nhands\n",
                  "little computer game-playing goof.",
                  [](const PuzzleGame& g) {
-                   EXPECT_TRUE(g.s.flags[17]);
+                   EXPECT_TRUE(g.s.flags[award::kRatPunched.number]);
                    EXPECT_TRUE(g.shown(kRatAttacks));
                  }},
-        KeysCase{"OwnNameIsBareHands", 12, rat_here, "KILL RAT\nMary\n", "pugilist", nullptr},
-        KeysCase{"HandsAgainstAnObject", 15, carrying({kKnife}), "KILL KNIFE\nFIST\n",
-                 "You are useless, particularly as a weapon.", one_turn},
-        KeysCase{"WeaponLyingHere", 15, rat_here, "KILL RAT\nKNIFE\n", "You don't have that!",
-                 rat_attacks},
-        KeysCase{"KnifeDrivesRatOff", 15, rat_and({kKnife}), "KILL RAT\nKNIFE\n", "slice and dice",
-                 rat_driven_off},
-        KeysCase{"MachineGunIsTheGun", 12, rat_and({kGun, kBullets}), "KILL RAT\nMACHINE GUN\n",
-                 "target practice", rat_driven_off},
-        KeysCase{"SawIsTheChainsaw", 12, rat_and({kChainsaw}), "KILL RAT\nSAW\n",
+        KeysCase{"OwnNameIsBareHands", room::kMiceRoom, rat_here, "KILL RAT\nMary\n", "pugilist",
+                 nullptr},
+        KeysCase{"HandsAgainstAnObject", room::kCircularChamber, carrying({kKnife}),
+                 "KILL KNIFE\nFIST\n", "You are useless, particularly as a weapon.", one_turn},
+        KeysCase{"WeaponLyingHere", room::kCircularChamber, rat_here, "KILL RAT\nKNIFE\n",
+                 "You don't have that!", rat_attacks},
+        KeysCase{"KnifeDrivesRatOff", room::kCircularChamber, rat_and({kKnife}),
+                 "KILL RAT\nKNIFE\n", "slice and dice", rat_driven_off},
+        KeysCase{"MachineGunIsTheGun", room::kMiceRoom, rat_and({kGun, kBullets}),
+                 "KILL RAT\nMACHINE GUN\n", "target practice", rat_driven_off},
+        KeysCase{"SawIsTheChainsaw", room::kMiceRoom, rat_and({kChainsaw}), "KILL RAT\nSAW\n",
                  "chainsaw massacre", rat_driven_off},
-        KeysCase{"GunWithoutBulletsStillBrandishedAtMice", 12, carrying({kGun}), "KILL MICE\nGUN\n",
-                 kBrandish, one_turn},
-        KeysCase{"GunWithoutBulletsAgainstRat", 12, rat_and({kGun}), "KILL RAT\nGUN\n",
+        KeysCase{"GunWithoutBulletsStillBrandishedAtMice", room::kMiceRoom, carrying({kGun}),
+                 "KILL MICE\nGUN\n", kBrandish, one_turn},
+        KeysCase{"GunWithoutBulletsAgainstRat", room::kMiceRoom, rat_and({kGun}), "KILL RAT\nGUN\n",
                  "Sorry, Elmer. No bullets.", rat_attacks},
-        KeysCase{"BulletsWithoutGun", 12, rat_and({kBullets}), "KILL RAT\nBELT\n",
+        KeysCase{"BulletsWithoutGun", room::kMiceRoom, rat_and({kBullets}), "KILL RAT\nBELT\n",
                  "You have no gun, which significantly reduces the bullets' effectiveness.",
                  rat_attacks},
-        KeysCase{"RaidKillsFlies", 19, carrying({kRaid}), "KILL FLIES\nRAID\n ",
+        KeysCase{"RaidKillsFlies", room::kFliesRoom, carrying({kRaid}), "KILL FLIES\nRAID\n ",
                  "The flies are engulfed in a toxic fog!",
                  [](const PuzzleGame& g) { EXPECT_EQ(g.s.object_location[kFlies], kNowhere); }},
-        KeysCase{"RaidOnRatReadsTheLabel", 12, rat_and({kRaid}), "KILL RAT\nCAN\n",
+        KeysCase{"RaidOnRatReadsTheLabel", room::kMiceRoom, rat_and({kRaid}), "KILL RAT\nCAN\n",
                  "Unfortunately, it is not.", rat_attacks},
-        KeysCase{"CheeseFeedsTheMice", 12, carrying({kCheese}), "KILL MICE\nCHEESE\n ",
+        KeysCase{"CheeseFeedsTheMice", room::kMiceRoom, carrying({kCheese}), "KILL MICE\nCHEESE\n ",
                  "The ravenous mice devour the cheese.",
                  [](const PuzzleGame& g) {
                    EXPECT_EQ(g.s.object_location[kMice], kNowhere);
                    EXPECT_EQ(g.s.object_location[kCheese], kNowhere);
                  }},
-        KeysCase{"CheeseAgainstFlies", 19, carrying({kCheese}), "KILL FLIES\nCHEESE\n", kViolence,
-                 one_turn},
-        KeysCase{"JarDrivesRatOff", 12, rat_and({kJar}), "KILL RAT\nJAR\n", "lube job",
+        KeysCase{"CheeseAgainstFlies", room::kFliesRoom, carrying({kCheese}),
+                 "KILL FLIES\nCHEESE\n", kViolence, one_turn},
+        KeysCase{"JarDrivesRatOff", room::kMiceRoom, rat_and({kJar}), "KILL RAT\nJAR\n", "lube job",
                  rat_driven_off},
-        KeysCase{"WhiskeyIsGivenToRat", 12, rat_and({kWhiskey}), "KILL RAT\nWHISKEY\n",
+        KeysCase{"WhiskeyIsGivenToRat", room::kMiceRoom, rat_and({kWhiskey}), "KILL RAT\nWHISKEY\n",
                  "bad influence", nullptr},
-        KeysCase{"AnyOtherCarriedObject", 12, rat_and({kCup}), "KILL RAT\nCUP\n", kViolence,
-                 rat_attacks},
-        KeysCase{"AnswerQuotedAsTyped", 12, rat_and({kKnife}), "KILL RAT\nthe knife\n",
+        KeysCase{"AnyOtherCarriedObject", room::kMiceRoom, rat_and({kCup}), "KILL RAT\nCUP\n",
+                 kViolence, rat_attacks},
+        KeysCase{"AnswerQuotedAsTyped", room::kMiceRoom, rat_and({kKnife}), "KILL RAT\nthe knife\n",
                  "Sorry, but I don't see any 'the knife' here.",
                  [](const PuzzleGame& g) {
                    EXPECT_EQ(g.s.command.typed_line, "KILL RAT");  // the command line is put back
@@ -88,75 +89,80 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Victims, Fight,
-    ::testing::Values(KeysCase{"WorkmenOnTheClockIgnoreThreats", 5,
-                               [](PuzzleGame& g) { g.put_here({kWorkmen}); }, "KILL WORKMEN\n",
-                               "The workmen ignore your idle threats. They are on the clock now.",
-                               one_turn},
-                      KeysCase{"WorkmenInBreakRoomKill", 7, nullptr, "KILL MEN\n",
-                               "construction-related mishap", nullptr},
-                      KeysCase{"HoboAlwaysKills", 24, nullptr, "KILL HOBO\n",
-                               "casualty of homelessness",
-                               [](const PuzzleGame& g) {
-                                 EXPECT_TRUE(g.waited_between(
-                                     "2", "submit to whatever punishment you intend to inflict.",
-                                     "But as you approach, he belches"));
-                               }},
-                      KeysCase{"KillMe", 30, nullptr, "KILL ME\n", "suicide attempt", one_turn},
-                      KeysCase{"ShootMe", 30, carrying({kGun, kBullets}), "SHOOT ME\n",
-                               "suicide attempt", nullptr},
-                      KeysCase{"StabMe", 30, carrying({kKnife}), "STAB ME\n",
-                               "No taking the easy way out.", nullptr},
-                      KeysCase{"HitMe", 30, nullptr, "HIT ME\n", "There are special", one_turn}),
+    ::testing::Values(
+        KeysCase{"WorkmenOnTheClockIgnoreThreats", room::kWorkSite,
+                 [](PuzzleGame& g) { g.put_here({kWorkmen}); }, "KILL WORKMEN\n",
+                 "The workmen ignore your idle threats. They are on the clock now.", one_turn},
+        KeysCase{"WorkmenInBreakRoomKill", room::kBreakRoom, nullptr, "KILL MEN\n",
+                 "construction-related mishap", nullptr},
+        KeysCase{"HoboAlwaysKills", room::kTrashHeap, nullptr, "KILL HOBO\n",
+                 "casualty of homelessness",
+                 [](const PuzzleGame& g) {
+                   EXPECT_TRUE(
+                       g.waited_between("2", "submit to whatever punishment you intend to inflict.",
+                                        "But as you approach, he belches"));
+                 }},
+        KeysCase{"KillMe", room::kScoringRoom, nullptr, "KILL ME\n", "suicide attempt", one_turn},
+        KeysCase{"ShootMe", room::kScoringRoom, carrying({kGun, kBullets}), "SHOOT ME\n",
+                 "suicide attempt", nullptr},
+        KeysCase{"StabMe", room::kScoringRoom, carrying({kKnife}), "STAB ME\n",
+                 "No taking the easy way out.", nullptr},
+        KeysCase{"HitMe", room::kScoringRoom, nullptr, "HIT ME\n", "There are special", one_turn}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     OtherVerbs, Fight,
     ::testing::Values(
-        KeysCase{"ShootGunIsUseGun", 30, carrying({kGun, kBullets}), "SHOOT GUN\n",
+        KeysCase{"ShootGunIsUseGun", room::kScoringRoom, carrying({kGun, kBullets}), "SHOOT GUN\n",
                  "no deserving party here", nullptr},
-        KeysCase{"ShootWithoutGun", 12, rat_here, "SHOOT RAT\n", "You have nothing to shoot with.",
-                 rat_attacks},
-        KeysCase{"ShootSomethingNotHere", 12, nullptr, "SHOOT HOBO\n",
+        KeysCase{"ShootWithoutGun", room::kMiceRoom, rat_here, "SHOOT RAT\n",
+                 "You have nothing to shoot with.", rat_attacks},
+        KeysCase{"ShootSomethingNotHere", room::kMiceRoom, nullptr, "SHOOT HOBO\n",
                  "Sorry, but I don't see any 'HOBO' here.", nullptr},
-        KeysCase{"ShootRatDrivesItOff", 12, rat_and({kGun, kBullets}), "SHOOT RAT\n",
+        KeysCase{"ShootRatDrivesItOff", room::kMiceRoom, rat_and({kGun, kBullets}), "SHOOT RAT\n",
                  "upbringing in Detroit.", rat_driven_off},
-        KeysCase{"ShootMiceBrandishes", 12, carrying({kGun, kBullets}), "BLAST MICE\n", kBrandish,
-                 nullptr},
-        KeysCase{"StabWithoutKnife", 12, rat_here, "STAB RAT\n",
+        KeysCase{"ShootMiceBrandishes", room::kMiceRoom, carrying({kGun, kBullets}), "BLAST MICE\n",
+                 kBrandish, nullptr},
+        KeysCase{"StabWithoutKnife", room::kMiceRoom, rat_here, "STAB RAT\n",
                  "Easy there, Stabby. Maybe get a knife first.", rat_attacks},
-        KeysCase{"StabRat", 12, rat_and({kKnife}), "STAB RAT\n", "slice and dice", rat_driven_off},
-        KeysCase{"StabMiceBrandishes", 12, carrying({kKnife}), "STAB MICE\n", kBrandish, nullptr},
-        KeysCase{"HitRatStunsIt", 12, rat_here, "PUNCH RAT\n", "pugilist",
+        KeysCase{"StabRat", room::kMiceRoom, rat_and({kKnife}), "STAB RAT\n", "slice and dice",
+                 rat_driven_off},
+        KeysCase{"StabMiceBrandishes", room::kMiceRoom, carrying({kKnife}), "STAB MICE\n",
+                 kBrandish, nullptr},
+        KeysCase{"HitRatStunsIt", room::kMiceRoom, rat_here, "PUNCH RAT\n", "pugilist",
                  [](const PuzzleGame& g) {
                    // The award follows a pause after the blow.
                    EXPECT_TRUE(g.waited_between("3", "game-playing goof.", "pugilist"));
                    rat_attacks(g);
                  }},
-        KeysCase{"HitOther", 12, nullptr, "HIT MICE\n",
+        KeysCase{"HitOther", room::kMiceRoom, nullptr, "HIT MICE\n",
                  "You seem to have anger issues. Perhaps you should seek help for that.", one_turn},
-        KeysCase{"HitRockPullsIt", 8, nullptr, "HIT ROCK\n", "fetch the paper",
+        KeysCase{"HitRockPullsIt", room::kRockWall, nullptr, "HIT ROCK\n", "fetch the paper",
                  [](const PuzzleGame& g) {
-                   EXPECT_EQ(g.s.object_location[kClipping], 8);
-                   EXPECT_EQ(g.s.object_location[kRock], 8);  // pulled, not taken
+                   EXPECT_EQ(g.s.object_location[kClipping], room::kRockWall);
+                   EXPECT_EQ(g.s.object_location[kRock], room::kRockWall);  // pulled, not taken
                  }},
-        KeysCase{"GrabRockTakesIt", 8, nullptr, "GRAB ROCK\n", "You are now carrying",
+        KeysCase{"GrabRockTakesIt", room::kRockWall, nullptr, "GRAB ROCK\n", "You are now carrying",
                  [](const PuzzleGame& g) { EXPECT_EQ(g.s.object_location[kRock], kCarried); }},
-        KeysCase{"GrabRopePullsIt", 11, nullptr, "GRAB ROPE\n ", "just dropped in",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.current_room, 10); }},
-        KeysCase{"HitRopeMovesIt", 11, nullptr, "HIT ROPE\n",
+        KeysCase{"GrabRopePullsIt", room::kEarthenCorridorNorthEnd, nullptr, "GRAB ROPE\n ",
+                 "just dropped in",
+                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.current_room, room::kSewage); }},
+        KeysCase{"HitRopeMovesIt", room::kEarthenCorridorNorthEnd, nullptr, "HIT ROPE\n",
                  "The rope swings gently back and forth.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.current_room, 11); }},
-        KeysCase{"TakeCrapWhereThereIsNone", 30, nullptr, "TAKE CRAP\n",
+                 [](const PuzzleGame& g) {
+                   EXPECT_EQ(g.s.current_room, room::kEarthenCorridorNorthEnd);
+                 }},
+        KeysCase{"TakeCrapWhereThereIsNone", room::kScoringRoom, nullptr, "TAKE CRAP\n",
                  "Please don't. It smells bad enough here already.", one_turn},
-        KeysCase{"TakePee", 30, nullptr, "TAKE PEE\n",
+        KeysCase{"TakePee", room::kScoringRoom, nullptr, "TAKE PEE\n",
                  "Please don't. It smells bad enough here already.", one_turn},
-        KeysCase{"TakeCrapWithFliesAliveIsDeadly", 19, nullptr, "TAKE CRAP\n",
+        KeysCase{"TakeCrapWithFliesAliveIsDeadly", room::kFliesRoom, nullptr, "TAKE CRAP\n",
                  "They attack! Hundreds of them!",
                  [](const PuzzleGame& g) { EXPECT_FALSE(g.shown("potty humor")); }}),
     case_name);
 
 TEST(TakeCrap, JokeOnceAfterTheFliesAreDeadThenPickedUp) {
-  PuzzleGame g(19);
+  PuzzleGame g(room::kFliesRoom);
   g.remove({kFlies});
   g.command("TAKE CRAP");
   EXPECT_TRUE(
@@ -173,7 +179,7 @@ TEST(TakeCrap, JokeOnceAfterTheFliesAreDeadThenPickedUp) {
 }
 
 TEST(WeaponQuestion, AskedOnItsOwnLineWithBlankLinesAround) {
-  PuzzleGame g(12);
+  PuzzleGame g(room::kMiceRoom);
   g.carry({kCup});
   g.type("KILL MICE\ncup\n");
   const std::vector<std::string> screen = g.screen_lines();
@@ -189,7 +195,7 @@ TEST(WeaponQuestion, AskedOnItsOwnLineWithBlankLinesAround) {
 }
 
 TEST(KillAwards, OnceOnlyButTextEveryTime) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.command("KILL ME");
   g.command("KILL ME");
   EXPECT_EQ(g.s.bonus_total, 5);

@@ -66,7 +66,7 @@ class TestPlatform : public platform::HeadlessPlatform {
 // rat far away. When the keys run out while the game waits, ProgramExit.
 class GameHarness {
  public:
-  explicit GameHarness(int room = 30) : GameHarness(room, {}, false) {}
+  explicit GameHarness(int room = room::kScoringRoom) : GameHarness(room, {}, false) {}
   virtual ~GameHarness() = default;
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

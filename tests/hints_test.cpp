@@ -58,12 +58,12 @@ struct HintCase {
 
 const std::vector<HintCase>& hint_cases() {
   static const std::vector<HintCase> cases = {
-      {"briefcase carried, before the pit's own hint", 5,
+      {"briefcase carried, before the pit's own hint", room::kWorkSite,
        [](HintGame& g) { g.carry({obj::kBriefcase}); }, kBriefcase, true},
-      {"briefcase lying here", 2, [](HintGame& g) { g.put_here({obj::kBriefcase}); }, kBriefcase,
-       true},
+      {"briefcase lying here", room::kMuddyTunnelWestEnd,
+       [](HintGame& g) { g.put_here({obj::kBriefcase}); }, kBriefcase, true},
       {"briefcase opened: the bag, before the shoebox",
-       2,
+       room::kMuddyTunnelWestEnd,
        [](HintGame& g) {
          g.carry({obj::kBriefcase, obj::kBag});
          g.put_here({obj::kShoebox});
@@ -72,7 +72,7 @@ const std::vector<HintCase>& hint_cases() {
        {"Have you looked in the grocery bag?"},
        true},
       {"bag searched: the shoebox, before the vault",
-       13,
+       room::kPaneledChamber,
        [](HintGame& g) {
          g.carry({obj::kBag});
          g.put_here({obj::kShoebox, obj::kVault});
@@ -81,33 +81,33 @@ const std::vector<HintCase>& hint_cases() {
        {"Have you looked in the shoebox?"},
        true},
       {"the vault, before the door",
-       13,
+       room::kPaneledChamber,
        [](HintGame& g) {
          g.put_here({obj::kVault, obj::kLockedDoor});
        },
        {"You need to open that vault. The combination is around here someplace."},
        true},
-      {"vault opened: the door", 13,
+      {"vault opened: the door", room::kPaneledChamber,
        [](HintGame& g) {
          g.put_here({obj::kVault, obj::kLockedDoor});
          g.lay(obj::kTicket, 3);
        },
        kDoor, true},
-      {"the door, before the pit", 5, [](HintGame& g) { g.put_here({obj::kLockedDoor}); }, kDoor,
-       true},
+      {"the door, before the pit", room::kWorkSite,
+       [](HintGame& g) { g.put_here({obj::kLockedDoor}); }, kDoor, true},
       {"the pit, before the coffee",
-       5,
+       room::kWorkSite,
        [](HintGame& g) { g.lay(obj::kCup, 9); },
        {"You need to get across that pit. Now, if that bridge construction ever got",
         "finished..."},
        true},
-      {"bridge built: the coffee", 5,
+      {"bridge built: the coffee", room::kWorkSite,
        [](HintGame& g) {
          g.lay(obj::kFinishedBridge, 5);
          g.lay(obj::kCup, 9);
        },
        kCoffee, true},
-      {"bridge built, crown found: nothing", 5,
+      {"bridge built, crown found: nothing", room::kWorkSite,
        [](HintGame& g) {
          g.lay(obj::kFinishedBridge, 5);
          g.lay(obj::kCup, 9);
@@ -115,50 +115,56 @@ const std::vector<HintCase>& hint_cases() {
        },
        kNothing, false},
       {"the workmen, before the coffee",
-       7,
+       room::kBreakRoom,
        [](HintGame& g) { g.carry({obj::kCup}); },
        {"You would very much like for these guys to get back to work. Perhaps you can",
         "make things unpleasant for them so that they leave the break room."},
        true},
-      {"workmen gone: the coffee", 7,
+      {"workmen gone: the coffee", room::kBreakRoom,
        [](HintGame& g) {
          g.remove({obj::kWorkmen});
          g.carry({obj::kCup});
        },
        kCoffee, true},
       {"the rock in the wall",
-       8,
+       room::kRockWall,
        [](HintGame&) {},
        {"What's your favorite music? Rock, maybe?"},
        true},
-      {"clipping found: nothing", 8, [](HintGame& g) { g.carry({obj::kClipping}); }, kNothing,
-       false},
-      {"the mice", 12, [](HintGame&) {}, {"You need to make those mice get dead somehow."}, true},
+      {"clipping found: nothing", room::kRockWall, [](HintGame& g) { g.carry({obj::kClipping}); },
+       kNothing, false},
+      {"the mice",
+       room::kMiceRoom,
+       [](HintGame&) {},
+       {"You need to make those mice get dead somehow."},
+       true},
       {"the flies",
-       19,
+       room::kFliesRoom,
        [](HintGame&) {},
        {"Look for something that will take out those flies."},
        true},
       {"the hobo",
-       24,
+       room::kTrashHeap,
        [](HintGame&) {},
        {"There is an item for you to find (and read) that will give you a clue on",
         "how to get the hobo out of your way."},
        true},
       {"the stalactite",
-       26,
+       room::kStalactiteTunnel,
        [](HintGame&) {},
        {"Sometimes a little vandalism is called for."},
        true},
-      {"the coffee, before the sign", 30,
+      {"the coffee, before the sign", room::kScoringRoom,
        [](HintGame& g) {
          g.put_here({obj::kGreenSign});
          g.lay(obj::kCup, 12);
        },
        kCoffee, true},
-      {"the green sign", 30, [](HintGame& g) { g.put_here({obj::kGreenSign}); }, kSigns, false},
-      {"the orange sign", 11, [](HintGame& g) { g.put_here({obj::kOrangeSign}); }, kSigns, false},
-      {"nothing at all", 2, [](HintGame&) {}, kNothing, false},
+      {"the green sign", room::kScoringRoom, [](HintGame& g) { g.put_here({obj::kGreenSign}); },
+       kSigns, false},
+      {"the orange sign", room::kEarthenCorridorNorthEnd,
+       [](HintGame& g) { g.put_here({obj::kOrangeSign}); }, kSigns, false},
+      {"nothing at all", room::kMuddyTunnelWestEnd, [](HintGame&) {}, kNothing, false},
   };
   return cases;
 }
@@ -191,7 +197,7 @@ TEST(Hint, FirstSituationThatHoldsDecides) {
 TEST(Hint, RatHintComesFirstAndEndsTheTurnWhateverTheAnswer) {
   for (const char* answer : {"y", "n"}) {
     SCOPED_TRACE(answer);
-    HintGame g(5);
+    HintGame g(room::kWorkSite);
     g.carry({obj::kBriefcase});
     g.rat_arrives();
     const double before_s = g.platform.virtual_seconds();
@@ -204,7 +210,7 @@ TEST(Hint, RatHintComesFirstAndEndsTheTurnWhateverTheAnswer) {
 }
 
 TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
-  HintGame g(12);
+  HintGame g(room::kMiceRoom);
   g.s.sound_on = true;
   EXPECT_EQ(g.hint("xQ \rn"), Next::CommandPrompt);  // other keys are ignored
   EXPECT_EQ(g.s.bonus_total, 0);
@@ -220,7 +226,7 @@ TEST(Hint, DecliningCostsNothingAndShowsNoHint) {
 }
 
 TEST(Hint, BoughtHintFollowsTheNoticeAndOnlyTheChargeSounds) {
-  HintGame g(5);
+  HintGame g(room::kWorkSite);
   g.s.sound_on = true;
   EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
   const Lines rows = g.platform.screen_rows_text();
@@ -241,14 +247,14 @@ TEST(Hint, BoughtHintFollowsTheNoticeAndOnlyTheChargeSounds) {
 }
 
 TEST(Hint, RatHintThroughTheTurnLoopLetsTheRatAttack) {
-  HintGame g(5);
+  HintGame g(room::kWorkSite);
   g.rat_arrives();
   g.type("hint\nn");
   EXPECT_TRUE(g.shown_after("All righty then.", testing::kRatAttacks));
 }
 
 TEST(Hint, BuyingTwiceCostsTwiceAndShowsTheHintTwice) {
-  HintGame g(26);
+  HintGame g(room::kStalactiteTunnel);
   EXPECT_EQ(g.hint("Y"), Next::CommandPrompt);
   EXPECT_EQ(g.hint("y"), Next::CommandPrompt);
   EXPECT_EQ(g.s.bonus_total, -10);
@@ -256,7 +262,7 @@ TEST(Hint, BuyingTwiceCostsTwiceAndShowsTheHintTwice) {
 }
 
 TEST(Hint, ThroughTheTurnLoopNoTimePasses) {
-  HintGame g(19);
+  HintGame g(room::kFliesRoom);
   g.type("hint\ny");
   g.command("clue");
   EXPECT_EQ(g.turns_passed(), 0);

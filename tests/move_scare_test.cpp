@@ -15,7 +15,7 @@ constexpr char kDevoured[] =
 
 TEST(Move, CarriedThingsMoveWithThePlayer) {
   for (const int object : {obj::kRock, obj::kKnife}) {
-    PuzzleGame g(8);
+    PuzzleGame g(room::kRockWall);
     g.s.object_location[obj::kRock] = kNowhere;
     g.carry({object});
     g.command("MOVE " + g.s.object_noun[object]);
@@ -27,12 +27,12 @@ TEST(Move, CarriedThingsMoveWithThePlayer) {
 }
 
 TEST(Move, PushingWhatShouldBePulledPullsIt) {
-  PuzzleGame rock(8);
+  PuzzleGame rock(room::kRockWall);
   rock.command("MOVE ROCK");
-  EXPECT_EQ(rock.s.object_location[obj::kClipping], 8);
-  EXPECT_TRUE(rock.s.flags[1]);
+  EXPECT_EQ(rock.s.object_location[obj::kClipping], room::kRockWall);
+  EXPECT_TRUE(rock.s.flags[flag::kRockTaken]);
 
-  PuzzleGame stalactite(26);
+  PuzzleGame stalactite(room::kStalactiteTunnel);
   for (int push = 1; push <= 3; ++push) stalactite.command("MOVE STALAC");
   stalactite.type("MOVE STALAC\n ");  // the space answers the key wait after the fanfare
   EXPECT_EQ(stalactite.s.stalactite_pulls, 4);
@@ -45,7 +45,8 @@ TEST(Move, TheGuardedTreasuresAreJustPickedUpOnceTheGuardsAreDead) {
     int object;
     int guard;
   };
-  const std::vector<Case> cases = {{19, obj::kCrap, obj::kFlies}, {12, obj::kThrone, obj::kMice}};
+  const std::vector<Case> cases = {{room::kFliesRoom, obj::kCrap, obj::kFlies},
+                                   {room::kMiceRoom, obj::kThrone, obj::kMice}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.room);
     PuzzleGame g(c.room);
@@ -62,7 +63,7 @@ TEST(Move, TheGuardsDevourWhoeverPushesTheirTreasureEvenWithFullHands) {
     int room;
     int object;
   };
-  for (const Case& c : {Case{19, obj::kCrap}, Case{12, obj::kThrone}}) {
+  for (const Case& c : {Case{room::kFliesRoom, obj::kCrap}, Case{room::kMiceRoom, obj::kThrone}}) {
     SCOPED_TRACE(c.room);
     PuzzleGame g(c.room);
     g.carry({obj::kGun, obj::kKnife, obj::kBullets, obj::kChainsaw, obj::kCard});
@@ -73,7 +74,7 @@ TEST(Move, TheGuardsDevourWhoeverPushesTheirTreasureEvenWithFullHands) {
 }
 
 TEST(Move, MovingTheRatIsAnOfferHeMisunderstands) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.rat_arrives();
   g.command("MOVE RAT");
   EXPECT_TRUE(
@@ -81,7 +82,7 @@ TEST(Move, MovingTheRatIsAnOfferHeMisunderstands) {
   EXPECT_TRUE(
       g.shown_after("then he realizes that's not what you meant, so he decides to kill you.",
                     "relocation coordinator"));
-  EXPECT_TRUE(g.s.flags[18]);
+  EXPECT_TRUE(g.s.flags[award::kRatMoved.number]);
   EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
 
@@ -92,18 +93,21 @@ TEST(Move, FixedReplies) {
     const char* reply;
   };
   const std::vector<Case> cases = {
-      {11, "MOVE ROPE", "The rope swings gently back and forth. It's relaxing to watch."},
-      {11, "HIT ROPE", "The rope swings gently back and forth. It's relaxing to watch."},
-      {16, "MOVE VOLKSW", "No."},
-      {30, "MOVE SIGN", "No."},
-      {2, "MOVE KEY", "No."},
-      {30, "MOVE ME", "Sorry, I'm not willing to make the emotional commitment."},
-      {5, "MOVE WORKME", "The workmen ignore your idle threats. They are on the clock now."},
+      {room::kEarthenCorridorNorthEnd, "MOVE ROPE",
+       "The rope swings gently back and forth. It's relaxing to watch."},
+      {room::kEarthenCorridorNorthEnd, "HIT ROPE",
+       "The rope swings gently back and forth. It's relaxing to watch."},
+      {room::kWarehouse, "MOVE VOLKSW", "No."},
+      {room::kScoringRoom, "MOVE SIGN", "No."},
+      {room::kMuddyTunnelWestEnd, "MOVE KEY", "No."},
+      {room::kScoringRoom, "MOVE ME", "Sorry, I'm not willing to make the emotional commitment."},
+      {room::kWorkSite, "MOVE WORKME",
+       "The workmen ignore your idle threats. They are on the clock now."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     PuzzleGame g(c.room);
-    if (c.room == 5) g.s.object_location[obj::kWorkmen] = 5;
+    if (c.room == room::kWorkSite) g.s.object_location[obj::kWorkmen] = room::kWorkSite;
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
     EXPECT_EQ(g.s.bonus_total, 0);
@@ -112,17 +116,17 @@ TEST(Move, FixedReplies) {
 }
 
 TEST(Move, MovingTheHoboIsAnAttack) {
-  PuzzleGame g(24);
+  PuzzleGame g(room::kTrashHeap);
   g.command("MOVE HOBO");
-  EXPECT_TRUE(g.s.flags[22]);
+  EXPECT_TRUE(g.s.flags[award::kKilledByHobo.number]);
 }
 
 TEST(Scare, TheHoboNeedsABoo) {
-  PuzzleGame g(24);
+  PuzzleGame g(room::kTrashHeap);
   g.command("SCARE HOBO");
   EXPECT_TRUE(g.shown("Hmmm. How might one do that?"));
   EXPECT_FALSE(g.shown(kClaws));
-  EXPECT_EQ(g.s.object_location[obj::kHobo], 24);
+  EXPECT_EQ(g.s.object_location[obj::kHobo], room::kTrashHeap);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
@@ -133,15 +137,17 @@ TEST(Scare, ClawsThenWhatever) {
     const char* reply;
   };
   const std::vector<Case> cases = {
-      {5, "SCARE WORKME", "The workmen are very busy and are completely ignoring you."},
-      {7, "SPOOK WORKME",
+      {room::kWorkSite, "SCARE WORKME",
+       "The workmen are very busy and are completely ignoring you."},
+      {room::kBreakRoom, "SPOOK WORKME",
        "The workmen look at you with disdain. They are extremely not terrified."},
-      {15, "FRIGHT KNIFE", "The faint sound of distant crickets barely masks the awkward silence."},
+      {room::kCircularChamber, "FRIGHT KNIFE",
+       "The faint sound of distant crickets barely masks the awkward silence."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     PuzzleGame g(c.room);
-    if (c.room == 5) g.s.object_location[obj::kWorkmen] = 5;
+    if (c.room == room::kWorkSite) g.s.object_location[obj::kWorkmen] = room::kWorkSite;
     g.command(c.line);
     EXPECT_TRUE(g.shown_after(kClaws, c.reply));
     EXPECT_EQ(g.turns_passed(), 1);
@@ -149,20 +155,20 @@ TEST(Scare, ClawsThenWhatever) {
 }
 
 TEST(Scare, ScaringTheRatIsBooingIt) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.rat_arrives();
   g.command("SCARE RAT");
   EXPECT_TRUE(g.shown_after(kClaws, "He is clearly thinking, 'Seriously?'"));
-  EXPECT_TRUE(g.s.flags[5]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtRat.number]);
 }
 
 TEST(Scare, ScaringOneselfWorksEveryTimeButPaysOnce) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.command("SCARE ME");
   g.command("SCARE ME");
   EXPECT_TRUE(g.shown_after(
       kClaws, "It works. You run frantically in circles until you pass out. You regain"));
-  EXPECT_TRUE(g.s.flags[19]);
+  EXPECT_TRUE(g.s.flags[award::kSelfScared.number]);
   EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 2);
 }

@@ -22,17 +22,17 @@ constexpr char kBriefcaseOpens[] =
 // ---- The workmen and the bridge ------------------------------------------
 
 TEST(WorkmenAndBridge, OpeningTheBottleDrivesTheWorkmenOutAndFinishesTheBridge) {
-  PuzzleGame g(7);
+  PuzzleGame g(room::kBreakRoom);
   g.carry({obj::kBottle});
   g.type("OPEN BOTTLE\n ");  // the space answers the key wait after the fanfare
 
   EXPECT_TRUE(g.shown("The workmen choke and gag as the overpowering scent of lavender and lilac"));
   EXPECT_TRUE(g.shown_after("fills the break room. They scramble out the door, leaving",
                             "break time is over"));
-  EXPECT_EQ(g.s.object_location[obj::kWorkmen], 5);
-  EXPECT_EQ(g.s.object_location[obj::kFinishedBridge], 5);
+  EXPECT_EQ(g.s.object_location[obj::kWorkmen], room::kWorkSite);
+  EXPECT_EQ(g.s.object_location[obj::kFinishedBridge], room::kWorkSite);
   EXPECT_EQ(g.s.object_location[obj::kPartialBridge], kNowhere);
-  EXPECT_EQ(g.s.object_location[obj::kCup], 7);
+  EXPECT_EQ(g.s.object_location[obj::kCup], room::kBreakRoom);
   EXPECT_EQ(g.s.bonus_total, 20);
   EXPECT_EQ(g.turns_passed(), 0);
   // The break room is drawn again, the cup left behind.
@@ -50,11 +50,11 @@ TEST(WorkmenAndBridge, OpeningTheBottleDrivesTheWorkmenOutAndFinishesTheBridge) 
 }
 
 TEST(WorkmenAndBridge, SprayingTheWorkmenWithTheBottleWorksLikeOpeningIt) {
-  PuzzleGame g(7);
+  PuzzleGame g(room::kBreakRoom);
   g.carry({obj::kBottle});
   g.type("SPRAY WORKME\n ");
-  EXPECT_EQ(g.s.object_location[obj::kWorkmen], 5);
-  EXPECT_EQ(g.s.object_location[obj::kCup], 7);
+  EXPECT_EQ(g.s.object_location[obj::kWorkmen], room::kWorkSite);
+  EXPECT_EQ(g.s.object_location[obj::kCup], room::kBreakRoom);
   EXPECT_EQ(g.turns_passed(), 0);
 }
 
@@ -67,9 +67,9 @@ TEST(WorkmenAndBridge, TheBottleOnlyPerfumesTheAirElsewhere) {
     const char* reply;
   };
   const std::vector<Case> cases = {
-      {"carried in another room", 30, true, 7, kFloral},
-      {"carried after the workmen left", 7, true, 5, kFloral},
-      {"lying here", 30, false, 7, "You're not carrying it."},
+      {"carried in another room", room::kScoringRoom, true, room::kBreakRoom, kFloral},
+      {"carried after the workmen left", room::kBreakRoom, true, room::kWorkSite, kFloral},
+      {"lying here", room::kScoringRoom, false, room::kBreakRoom, "You're not carrying it."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -90,17 +90,17 @@ TEST(WorkmenAndBridge, TheBottleOnlyPerfumesTheAirElsewhere) {
 }
 
 TEST(WorkmenAndBridge, TheDonutsAreGuardedWhileTheWorkmenHoldTheBreakRoom) {
-  PuzzleGame g(7);
+  PuzzleGame g(room::kBreakRoom);
   g.command("OPEN DONUTS");
   EXPECT_TRUE(
       g.shown("As you reach for the donuts, the workmen get annoyed. One of them advises you"));
   EXPECT_EQ(g.turns_passed(), 1);
 
-  g.s.object_location[obj::kWorkmen] = 5;
+  g.s.object_location[obj::kWorkmen] = room::kWorkSite;
   g.command("OPEN DONUTS");
   EXPECT_TRUE(g.shown("You lift the box lid. Oooh! There's a chocolate frosted, and a jelly"));
   EXPECT_TRUE(g.shown("bismarck, and is that a red velvet? Jackpot!"));
-  EXPECT_EQ(g.s.object_location[obj::kDonuts], 7);
+  EXPECT_EQ(g.s.object_location[obj::kDonuts], room::kBreakRoom);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
@@ -121,7 +121,7 @@ TEST(VaultBriefcaseDoor, TheVaultOpensOnlyWhileTheCardIsCarried) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + std::string(c.card_carried ? " with the card" : " without it"));
-    PuzzleGame g(13);
+    PuzzleGame g(room::kPaneledChamber);
     if (c.card_carried) {
       g.carry({obj::kCard});
     } else if (std::string(c.line) == "USE CARD") {
@@ -129,7 +129,7 @@ TEST(VaultBriefcaseDoor, TheVaultOpensOnlyWhileTheCardIsCarried) {
     }
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
-    EXPECT_EQ(g.s.object_location[obj::kTicket], c.opens ? 13 : kNowhere);
+    EXPECT_EQ(g.s.object_location[obj::kTicket], c.opens ? room::kPaneledChamber : kNowhere);
     EXPECT_EQ(g.s.bonus_total, c.opens ? 10 : 0);
     EXPECT_EQ(g.turns_passed(), c.opens ? 0 : 1);
     if (c.opens) {
@@ -139,10 +139,10 @@ TEST(VaultBriefcaseDoor, TheVaultOpensOnlyWhileTheCardIsCarried) {
 }
 
 TEST(VaultBriefcaseDoor, TheVaultStaysOpenWhereverTheTicketWent) {
-  PuzzleGame g(13);
+  PuzzleGame g(room::kPaneledChamber);
   g.carry({obj::kCard});
   g.command("OPEN VAULT");
-  g.s.object_location[obj::kTicket] = 30;  // carried off and dropped at the sign
+  g.s.object_location[obj::kTicket] = room::kScoringRoom;  // carried off and dropped at the sign
   g.command("OPEN VAULT");
   EXPECT_TRUE(g.shown("The vault is already open."));
   EXPECT_EQ(g.s.bonus_total, 10);
@@ -150,10 +150,10 @@ TEST(VaultBriefcaseDoor, TheVaultStaysOpenWhereverTheTicketWent) {
 }
 
 TEST(VaultBriefcaseDoor, TheBriefcaseGivesUpTheBrassiereOnce) {
-  PuzzleGame g(18);
+  PuzzleGame g(room::kWainscotedChamber);
   g.command("OPEN BRIEFC");
   EXPECT_TRUE(g.shown(kBriefcaseOpens));
-  EXPECT_EQ(g.s.object_location[obj::kBrassiere], 18);
+  EXPECT_EQ(g.s.object_location[obj::kBrassiere], room::kWainscotedChamber);
   EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 0);
 
@@ -168,30 +168,30 @@ TEST(VaultBriefcaseDoor, TheBriefcaseGivesUpTheBrassiereOnce) {
 void all_but_the_brassiere_in_room_30(PuzzleGame& g) {
   for (int object = 1; object <= 51; ++object) {
     if (g.s.object_points[object] > 0 && object != obj::kBrassiere)
-      g.s.object_location[object] = 30;
+      g.s.object_location[object] = room::kScoringRoom;
   }
 }
 
 TEST(VaultBriefcaseDoor, OpeningTheBriefcaseAtTheSignReportsTheScore) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.carry({obj::kBriefcase});
   g.command("OPEN BRIEFC");
-  EXPECT_EQ(g.s.object_location[obj::kBrassiere], 30);
+  EXPECT_EQ(g.s.object_location[obj::kBrassiere], room::kScoringRoom);
   EXPECT_TRUE(g.shown_after(kBriefcaseOpens, "You currently have"));
   EXPECT_FALSE(g.platform.program_ended());
 }
 
 TEST(VaultBriefcaseDoor, OpeningTheBriefcaseAtTheSignCanWinTheGame) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   all_but_the_brassiere_in_room_30(g);
-  g.s.object_location[obj::kBriefcase] = 30;  // it may hold points of its own
-  g.type("OPEN BRIEFC\n  ");                  // keys for the waits at the end of the program
+  g.s.object_location[obj::kBriefcase] = room::kScoringRoom;  // it may hold points of its own
+  g.type("OPEN BRIEFC\n  ");  // keys for the waits at the end of the program
   EXPECT_TRUE(g.shown("Congratulations, MARY! You have 300 points!"));
   EXPECT_TRUE(g.platform.program_ended());
 }
 
 TEST(VaultBriefcaseDoor, TheSteelDoorOpensWithTheKey) {
-  PuzzleGame g(20);
+  PuzzleGame g(room::kDoorCorridor);
   g.command("OPEN DOOR");
   EXPECT_TRUE(g.shown("You can't open the door. It's locked."));
   EXPECT_EQ(g.turns_passed(), 1);
@@ -199,7 +199,7 @@ TEST(VaultBriefcaseDoor, TheSteelDoorOpensWithTheKey) {
   g.carry({obj::kKey});
   g.command("OPEN DOOR");
   EXPECT_TRUE(g.shown("The door is open."));
-  EXPECT_EQ(g.s.object_location[obj::kOpenDoor], 20);
+  EXPECT_EQ(g.s.object_location[obj::kOpenDoor], room::kDoorCorridor);
   EXPECT_EQ(g.s.object_location[obj::kLockedDoor], kNowhere);
   EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 1);
@@ -217,32 +217,32 @@ TEST(VaultBriefcaseDoor, TheSteelDoorOpensWithTheKey) {
 // ---- Hand-overs to other verbs ---------------------------------------------------
 
 TEST(OpenHandOvers, TheCarIsDrivenAndPaysItsAwardOnce) {
-  PuzzleGame g(16);
+  PuzzleGame g(room::kWarehouse);
   g.command("OPEN VOLKSW");
   EXPECT_TRUE(g.shown("This is no time for a joyride. Besides, the keys aren't in it."));
   g.command("DRIVE CAR");
   EXPECT_EQ(g.s.bonus_total, 5);
-  EXPECT_TRUE(g.s.flags[9]);
+  EXPECT_TRUE(g.s.flags[award::kCarDriven.number]);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
 TEST(OpenHandOvers, TheWhiskeyIsDrunkBeforeTheRatOnly) {
-  PuzzleGame g(22);
+  PuzzleGame g(room::kStorageRoom);
   g.carry({obj::kWhiskey});
   g.command("OPEN WHISKE");
   EXPECT_TRUE(
       g.shown("You twist off the cap. The whiskey smells like stale sourdough bread soaked in"));
-  EXPECT_FALSE(g.s.flags[39]);
+  EXPECT_FALSE(g.s.flags[award::kWhiskeyDrunkWithRat.number]);
 
-  PuzzleGame r(22);
+  PuzzleGame r(room::kStorageRoom);
   r.carry({obj::kWhiskey});
   r.rat_arrives();
   r.command("OPEN WHISKE");
-  EXPECT_TRUE(r.s.flags[39]);  // "mud in your eye"
+  EXPECT_TRUE(r.s.flags[award::kWhiskeyDrunkWithRat.number]);  // "mud in your eye"
 }
 
 TEST(OpenHandOvers, TheRaidOpenedAmongTheFliesKillsThem) {
-  PuzzleGame g(19);
+  PuzzleGame g(room::kFliesRoom);
   g.carry({obj::kRaid});
   g.command("OPEN RAID");
   EXPECT_EQ(g.s.object_location[obj::kFlies], kNowhere);
@@ -269,9 +269,9 @@ TEST(OpenHandOvers, OpeningSomeThingsIsUsingOrExaminingThem) {
       {obj::kShoebox, false, "Apparently there was something inside the shoebox.", 0},
   };
   for (const Case& c : cases) {
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     SCOPED_TRACE(g.s.object_noun[c.object]);
-    g.s.object_location[obj::kWorkmen] = 5;  // the coffeepot is free to take
+    g.s.object_location[obj::kWorkmen] = room::kWorkSite;  // the coffeepot is free to take
     if (c.carried) {
       g.carry({c.object});
     } else {
@@ -284,7 +284,7 @@ TEST(OpenHandOvers, OpeningSomeThingsIsUsingOrExaminingThem) {
 }
 
 TEST(OpenHandOvers, OtherThingsDoNotOpen) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.command("OPEN SIGN");
   EXPECT_TRUE(g.shown("You can't do that. Quit goofing around."));
   EXPECT_EQ(g.turns_passed(), 1);
@@ -293,7 +293,7 @@ TEST(OpenHandOvers, OtherThingsDoNotOpen) {
 // ---- BOO and SAY ------------------------------------------------------------------
 
 TEST(HoboAndBag, BooFrightensTheHoboAwayFromHisBag) {
-  PuzzleGame g(24);
+  PuzzleGame g(room::kTrashHeap);
   g.type("BOO\n ");
   EXPECT_TRUE(
       g.shown("The hobo's eyes pop like saucers, and you can see his face turn stark white"));
@@ -301,26 +301,26 @@ TEST(HoboAndBag, BooFrightensTheHoboAwayFromHisBag) {
                             "In his haste to escape, the hobo has left his meager possessions "
                             "behind."));
   EXPECT_EQ(g.s.object_location[obj::kHobo], kNowhere);
-  EXPECT_EQ(g.s.object_location[obj::kBag], 24);
+  EXPECT_EQ(g.s.object_location[obj::kBag], room::kTrashHeap);
   EXPECT_EQ(g.s.bonus_total, 20);
   EXPECT_EQ(g.turns_passed(), 0);
   EXPECT_NE(g.platform.screen_text().find("the hobo's grocery bag"), std::string::npos);
 }
 
 TEST(HoboAndBag, TheRatAnswersBooBeforeTheHobo) {
-  PuzzleGame g(24);
+  PuzzleGame g(room::kTrashHeap);
   g.rat_arrives();
   g.command("BOO");
   EXPECT_TRUE(g.shown("The rat gives you a sideways glance. He is clearly thinking, 'Seriously?'"));
-  EXPECT_TRUE(g.s.flags[5]);
-  EXPECT_EQ(g.s.object_location[obj::kHobo], 24);
+  EXPECT_TRUE(g.s.flags[award::kBooAtRat.number]);
+  EXPECT_EQ(g.s.object_location[obj::kHobo], room::kTrashHeap);
   EXPECT_EQ(g.s.object_location[obj::kBag], kNowhere);
   // The turn ends, so the rat attacks.
   EXPECT_TRUE(g.shown(testing::kRatAttacks));
 }
 
 TEST(Boo, TheRatsGlanceLastsTwoSecondsBeforeTheNotice) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.rat_arrives();
   g.command("BOO");
   // The screen as it stood during the two-second wait: the glance, no notice yet.
@@ -333,26 +333,26 @@ TEST(Boo, TheRatsGlanceLastsTwoSecondsBeforeTheNotice) {
       std::string::npos);
   EXPECT_EQ(during_wait.find("Bonus"), std::string::npos);
   EXPECT_TRUE(g.shown_after("@@ delay 2\n", "no fear here"));
-  EXPECT_TRUE(g.s.flags[5]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtRat.number]);
 }
 
 TEST(Boo, TheNounPlaysNoPart) {
-  PuzzleGame g(7);
+  PuzzleGame g(room::kBreakRoom);
   g.command("BOO HOBO");
   EXPECT_TRUE(g.shown("The workmen look at you with disdain. They are extremely not terrified."));
-  EXPECT_TRUE(g.s.flags[6]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtWorkmen.number]);
   EXPECT_EQ(g.s.bonus_total, 5);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
 TEST(Boo, TheHecklerIsPaidOnce) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.command("BOO");
   g.command("BOO");
   EXPECT_TRUE(g.shown(kHeckler));
   EXPECT_TRUE(g.shown("unnecessary."));
   EXPECT_EQ(g.s.bonus_total, 5);
-  EXPECT_TRUE(g.s.flags[7]);
+  EXPECT_TRUE(g.s.flags[award::kBooAtNobody.number]);
   EXPECT_EQ(g.turns_passed(), 2);
 }
 
@@ -370,7 +370,7 @@ TEST(Say, SayingBooIsBooAndOtherWordsDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
     EXPECT_EQ(g.turns_passed(), 1);
@@ -378,11 +378,11 @@ TEST(Say, SayingBooIsBooAndOtherWordsDoNothing) {
 }
 
 TEST(Drive, OtherObjectsCannotBeDriven) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.carry({obj::kKnife});
   g.command("DRIVE KNIFE");
   EXPECT_TRUE(g.shown("To do what? You don't seem like the influential type."));
-  EXPECT_FALSE(g.s.flags[9]);
+  EXPECT_FALSE(g.s.flags[award::kCarDriven.number]);
   EXPECT_EQ(g.turns_passed(), 1);
 
   g.command("DRIVE VOLKSW");  // the car is not here

@@ -58,19 +58,19 @@ TEST_F(ParserTest, Outcomes) {
   const auto nothing = [](GameHarness&) {};
   const auto in_room = [](int room) { return [room](GameHarness& h) { h.place_player(room); }; };
   const auto rat_here = [](GameHarness& h) {
-    h.place_player(3);
-    h.s.object_location[obj::kRat] = 3;
+    h.place_player(room::kMuddyCorridor);
+    h.s.object_location[obj::kRat] = room::kMuddyCorridor;
     h.s.rat_countdown = 0;  // the countdown that brought it
     h.s.command.pronoun_noun = "KNIFE";
   };
   const auto knife_remembered = [](GameHarness& h) { h.s.command.pronoun_noun = "KNIFE"; };
   const Outcome cases[] = {
-      {"get knife", in_room(15), "get knife", Next::NextTurn,
+      {"get knife", in_room(room::kCircularChamber), "get knife", Next::NextTurn,
        "You are now carrying a Ginsu knife that slices, dices, and kills rats.", "GET KNIFE",
        "KNIFE"},
-      {"known object elsewhere", in_room(3), "get knife", Next::NextTurn,
+      {"known object elsewhere", in_room(room::kMuddyCorridor), "get knife", Next::NextTurn,
        "Sorry, but I don't see any 'knife' here.", "GET KNIFE", ""},
-      {"no such object", in_room(3), "get unicorn", Next::CommandPrompt,
+      {"no such object", in_room(room::kMuddyCorridor), "get unicorn", Next::CommandPrompt,
        "Sorry, but I don't see any 'unicorn' here.", "GET UNICORN", ""},
       {"nothing to repeat", nothing, "g", Next::NextTurn, "You have done nothing worth repeating.",
        "", ""},
@@ -115,16 +115,19 @@ TEST_F(ParserTest, Outcomes) {
        "No need to assign gender where it doesn't apply.", "KILL HER", "RAT"},
       {"them with the rat", rat_here, "kill them", Next::CommandPrompt, "There's more than one?",
        "KILL THEM", "RAT"},
-      {"him after the knife", in_room(3), "get him", Next::CommandPrompt, "", "GET HIM", ""},
+      {"him after the knife", in_room(room::kMuddyCorridor), "get him", Next::CommandPrompt, "",
+       "GET HIM", ""},
       {"player's name", nothing, "value mary", Next::NextTurn, "You're worthless.", "VALUE MARY",
        "ME "},
       {"score with a known noun", nothing, "score knife", Next::CommandPrompt, "You currently have",
        "SCORE KNIFE", "KNIFE"},
       {"score with no object", nothing, "score unicorn", Next::CommandPrompt,
        "Sorry, but I don't see any 'unicorn' here.", "SCORE UNICORN", ""},
-      {"direction shortcut", in_room(3), "n", Next::NextTurn, "MARY, you are in a dark", "N", ""},
-      {"go n", in_room(3), "go n", Next::NextTurn, "MARY, you are in a dark", "GO N", ""},
-      {"blocked", in_room(30), "s", Next::CommandPrompt,
+      {"direction shortcut", in_room(room::kMuddyCorridor), "n", Next::NextTurn,
+       "MARY, you are in a dark", "N", ""},
+      {"go n", in_room(room::kMuddyCorridor), "go n", Next::NextTurn, "MARY, you are in a dark",
+       "GO N", ""},
+      {"blocked", in_room(room::kScoringRoom), "s", Next::CommandPrompt,
        "You won't get far in this game by wandering aimlessly.", "S", ""},
       {"inventory by one letter", nothing, "i", Next::CommandPrompt,
        "You are currently carrying the following:", "I", ""},
@@ -144,8 +147,8 @@ TEST_F(ParserTest, Outcomes) {
       {"listen, rat already here", rat_here, "listen", Next::NextTurn,
        "Hmmm. Sounds like impending doom.", "", "KNIFE"},
       {"kung fu with the rat", rat_here, "use feet", Next::NextTurn, "", "USE FEET", "ME "},
-      {"verb cut to 6 letters", in_room(15), "examine knife", Next::NextTurn, "", "EXAMINE KNIFE",
-       "KNIFE"},
+      {"verb cut to 6 letters", in_room(room::kCircularChamber), "examine knife", Next::NextTurn,
+       "", "EXAMINE KNIFE", "KNIFE"},
   };
   for (const Outcome& c : cases) {
     GameHarness h;
@@ -213,9 +216,10 @@ TEST_F(ParserTest, QuestionMarkAloneIsHelp) {
 }
 
 TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
-  place_player(15);
+  place_player(room::kCircularChamber);
   EXPECT_EQ(command("get knife"), Next::NextTurn);
-  s.object_location[obj::kKnife] = 15;  // put it back so the repeat takes it again
+  s.object_location[obj::kKnife] =
+      room::kCircularChamber;  // put it back so the repeat takes it again
   s.carried_count = 0;
   const int prompt_row = platform.cursor_row() + 1;  // blank line, then the prompt
   EXPECT_EQ(command("g"), Next::NextTurn);
@@ -229,7 +233,7 @@ TEST_F(ParserTest, RepeatRunsThePreviousCommandAndRewritesTheEcho) {
 TEST_F(ParserTest, ProfanityAwardIsGivenOnce) {
   EXPECT_EQ(command("fuck"), Next::NextTurn);
   EXPECT_EQ(s.bonus_total, 5);
-  EXPECT_TRUE(s.flags[36]);
+  EXPECT_TRUE(s.flags[award::kProfanity.number]);
   EXPECT_EQ(command("fuck"), Next::NextTurn);
   EXPECT_EQ(s.bonus_total, 5);
 }
@@ -254,35 +258,35 @@ TEST_F(ParserTest, JerkWithMagazineAndJarBecomesUseJar) {
 }
 
 TEST_F(ParserTest, TakeDriveAwardOnlyWithTheCar) {
-  place_player(3);
+  place_player(room::kMuddyCorridor);
   EXPECT_EQ(command("take ride"), Next::NextTurn);
   EXPECT_EQ(s.bonus_total, 0);
-  place_player(16);
+  place_player(room::kWarehouse);
   EXPECT_EQ(command("take drive"), Next::NextTurn);
   EXPECT_TRUE(screen_has("Nope. Gotta get your steps in."));
-  EXPECT_TRUE(s.flags[9]);
+  EXPECT_TRUE(s.flags[award::kCarDriven.number]);
   EXPECT_EQ(s.bonus_total, 5);
 }
 
 TEST_F(ParserTest, PronounsFollowThePreviousObject) {
-  place_player(6);  // the parrot's room
+  place_player(room::kDirtAlcove);  // the parrot's room
   s.command.pronoun_noun = "PARROT";
   s.command.noun.clear();
   EXPECT_EQ(command("value him"), Next::NextTurn);
   EXPECT_EQ(s.command.noun, "PARROT");
   EXPECT_EQ(command("value her"), Next::CommandPrompt);
-  place_player(15);
+  place_player(room::kCircularChamber);
   EXPECT_EQ(command("get knife"), Next::NextTurn);
   clear_screen();
   EXPECT_EQ(command("drop them"), Next::CommandPrompt);
   EXPECT_TRUE(screen_has("There's more than one?"));
   EXPECT_EQ(command("drop it"), Next::NextTurn);
-  EXPECT_EQ(s.object_location[obj::kKnife], 15);
+  EXPECT_EQ(s.object_location[obj::kKnife], room::kCircularChamber);
 }
 
 TEST_F(ParserTest, UseHandsWithTheRatMeansThePlayer) {
-  place_player(3);
-  s.object_location[obj::kRat] = 3;
+  place_player(room::kMuddyCorridor);
+  s.object_location[obj::kRat] = room::kMuddyCorridor;
   try {
     (void)command("use hands");
   } catch (const platform::ProgramExit&) {
@@ -299,7 +303,7 @@ TEST_F(ParserTest, ObjectNounWinsOverThePlayersName) {
   EXPECT_EQ(command("value knifer"), Next::NextTurn);
   EXPECT_EQ(s.command.pronoun_noun, "ME ");
   s.player_name = "KNIFE";  // ...but KNIFE is the knife's noun
-  place_player(15);
+  place_player(room::kCircularChamber);
   EXPECT_EQ(command("value knife"), Next::NextTurn);
   EXPECT_EQ(s.command.pronoun_noun, "KNIFE");
 }

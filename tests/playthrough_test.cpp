@@ -44,7 +44,7 @@ TEST_P(PlaythroughTest, EveryValuableAtTheSignWinsTheGame) {
   const GameState& s = game.s();
   for (int object = 1; object <= 51; ++object) {
     if (s.object_points[object] > 0) {
-      EXPECT_EQ(s.object_location[object], 30) << s.object_description[object];
+      EXPECT_EQ(s.object_location[object], room::kScoringRoom) << s.object_description[object];
     }
   }
   EXPECT_GE(game.rat_visits(), 1);

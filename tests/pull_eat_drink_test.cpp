@@ -22,8 +22,8 @@ constexpr const char* kSnap = "The stalactite snaps off and crashes violently in
 // ---- The stalactite -------------------------------------------------------
 
 TEST(Stalactite, ThreeWobblesThenTheFourthPullOpensTheWayNorth) {
-  PuzzleGame g(26);
-  ASSERT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth], 0);
+  PuzzleGame g(room::kStalactiteTunnel);
+  ASSERT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth], kNoExit);
   const char* wobbles[] = {kWobble1, kWobble2, kWobble3};
   for (int pull = 1; pull <= 3; ++pull) {
     g.command("PULL STALACTITE");
@@ -36,14 +36,14 @@ TEST(Stalactite, ThreeWobblesThenTheFourthPullOpensTheWayNorth) {
   EXPECT_TRUE(g.shown(kSnap));
   EXPECT_TRUE(g.shown("fixer upper"));
   EXPECT_EQ(g.s.object_location[kStalactite], kNowhere);
-  EXPECT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth], 22);
+  EXPECT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth], room::kStorageRoom);
   EXPECT_TRUE(g.platform.screen_text().find("North") != std::string::npos);
   EXPECT_EQ(g.turns_passed(), 3);  // the breaking pull takes no time
   EXPECT_EQ(g.s.bonus_total, 15);
 }
 
 TEST(Stalactite, EveryVerbThatPullsCountsAlike) {
-  PuzzleGame g(26);
+  PuzzleGame g(room::kStalactiteTunnel);
   g.command("GRAB STALAC");
   g.command("HIT STALAC");
   g.command("MOVE STALAC");
@@ -52,7 +52,7 @@ TEST(Stalactite, EveryVerbThatPullsCountsAlike) {
 }
 
 TEST(Stalactite, CountFromARestoredGameIsKept) {
-  PuzzleGame g(26);
+  PuzzleGame g(room::kStalactiteTunnel);
   g.s.stalactite_pulls = 2;
   g.command("PULL STALAC");
   EXPECT_TRUE(g.shown(kWobble3));
@@ -63,7 +63,7 @@ TEST(Stalactite, CountFromARestoredGameIsKept) {
 // ---- The handle, the rope and the rock ---------------------------------------
 
 TEST(Handle, EveryPullMovesThePlayerButTheAwardComesOnce) {
-  PuzzleGame g(23);
+  PuzzleGame g(room::kEarthenCorridorSouthEnd);
   g.rat_arrives();
   g.type("PULL HANDLE\n ");
   EXPECT_TRUE(g.waited_between("2", "Nothing happens.", "No, wait. Something does happen."));
@@ -71,36 +71,36 @@ TEST(Handle, EveryPullMovesThePlayerButTheAwardComesOnce) {
   EXPECT_TRUE(g.shown("the artful rat dodger"));
   EXPECT_EQ(g.s.object_location[kRat], kNowhere);
   EXPECT_EQ(g.s.rat_countdown, 4);  // dodged to 5, then the turn head
-  EXPECT_NE(g.s.current_room, 23);
+  EXPECT_NE(g.s.current_room, room::kEarthenCorridorSouthEnd);
   EXPECT_EQ(g.s.bonus_total, 25);
 
-  g.place_player(23);
+  g.place_player(room::kEarthenCorridorSouthEnd);
   g.type("PULL HANDLE\n ");
-  EXPECT_NE(g.s.current_room, 23);
+  EXPECT_NE(g.s.current_room, room::kEarthenCorridorSouthEnd);
   EXPECT_EQ(g.s.bonus_total, 25);
 }
 
 TEST(Rope, DropsThePlayerIntoTheSewageAndLeavesTheRatBehind) {
-  PuzzleGame g(11);
+  PuzzleGame g(room::kEarthenCorridorNorthEnd);
   g.rat_arrives();
   g.type("PULL ROPE\n ");
   EXPECT_TRUE(g.shown("form you'd been holding on to for your retirement."));
   EXPECT_TRUE(g.shown("just dropped in"));
-  EXPECT_EQ(g.s.current_room, 10);
+  EXPECT_EQ(g.s.current_room, room::kSewage);
   EXPECT_EQ(g.s.object_location[kRat], kNowhere);
   EXPECT_EQ(g.s.rat_countdown, 4);  // the turn ended
 }
 
 TEST(Rock, FirstPullFreesTheClippingSecondDoesNothing) {
-  PuzzleGame g(8);
+  PuzzleGame g(room::kRockWall);
   g.command("PULL ROCK");
   EXPECT_TRUE(
       g.shown("The rock tumbles to the ground and a scrap of old newsprint falls out of the"));
   EXPECT_TRUE(g.shown("fetch the paper"));
-  EXPECT_EQ(g.s.object_location[kClipping], 8);
-  EXPECT_EQ(g.s.object_location[kRock], 8);
+  EXPECT_EQ(g.s.object_location[kClipping], room::kRockWall);
+  EXPECT_EQ(g.s.object_location[kRock], room::kRockWall);
   EXPECT_EQ(g.s.object_description[kRock], "a rock from the wall");
-  EXPECT_TRUE(g.s.flags[1]);
+  EXPECT_TRUE(g.s.flags[flag::kRockTaken]);
   EXPECT_EQ(g.turns_passed(), 1);
 
   g.platform.clear_screen();
@@ -122,92 +122,97 @@ const auto bottle_opened = [](const PuzzleGame& g) {
 INSTANTIATE_TEST_SUITE_P(
     FliesAndRaid, Verb,
     ::testing::Values(
-        KeysCase{"RaidKillsFliesInTheirRoom", 19, carrying({kRaid}), "SPRAY FLIES\n ",
+        KeysCase{"RaidKillsFliesInTheirRoom", room::kFliesRoom, carrying({kRaid}), "SPRAY FLIES\n ",
                  "drop to the ground!",
                  [](const PuzzleGame& g) {
                    EXPECT_EQ(g.s.object_location[kFlies], kNowhere);
                    EXPECT_TRUE(g.shown("the exterminator"));
                    EXPECT_EQ(g.turns_passed(), 1);
                  }},
-        KeysCase{"SprayRaidInFliesRoom", 19, carrying({kRaid}), "SPRAY CAN\n ", "the exterminator",
-                 nullptr},
-        KeysCase{"RaidElsewhereIrritatesEyes", 12, carrying({kRaid}), "SPRAY RAID\n",
+        KeysCase{"SprayRaidInFliesRoom", room::kFliesRoom, carrying({kRaid}), "SPRAY CAN\n ",
+                 "the exterminator", nullptr},
+        KeysCase{"RaidElsewhereIrritatesEyes", room::kMiceRoom, carrying({kRaid}), "SPRAY RAID\n",
                  "The noxious spray irritates your eyes. Besides that, nothing happens.", one_turn},
-        KeysCase{"RaidLyingHereWithBottleCarried", 12,
+        KeysCase{"RaidLyingHereWithBottleCarried", room::kMiceRoom,
                  [](PuzzleGame& g) {
                    g.carry({kBottle});
                    g.put_here({kRaid});
                  },
                  "SPRAY RAID\n", "You don't have it!", one_turn},
-        KeysCase{"FliesWithOnlyTheBottle", 19, carrying({kBottle}), "SPRAY FLIES\n",
-                 "Okay. Nothing happens.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.object_location[kFlies], 19); }},
-        KeysCase{"NothingToSprayWith", 19, nullptr, "SPRAY FLIES\n",
+        KeysCase{
+            "FliesWithOnlyTheBottle", room::kFliesRoom, carrying({kBottle}), "SPRAY FLIES\n",
+            "Okay. Nothing happens.",
+            [](const PuzzleGame& g) { EXPECT_EQ(g.s.object_location[kFlies], room::kFliesRoom); }},
+        KeysCase{"NothingToSprayWith", room::kFliesRoom, nullptr, "SPRAY FLIES\n",
                  "You're not carrying anything to spray with.", one_turn},
-        KeysCase{"RatWithOnlyRaidIsKillWithRaid", 12, rat_and({kRaid}), "SPRAY RAT\n",
+        KeysCase{"RatWithOnlyRaidIsKillWithRaid", room::kMiceRoom, rat_and({kRaid}), "SPRAY RAT\n",
                  "You quickly scan the label on the can to see if Raid is effective on rats.",
                  rat_attacks},
-        KeysCase{"RatGetsTheBottleWhenBothCarried", 12, rat_and({kRaid, kBottle}), "SPRAY RAT\n",
-                 "You temporarily mask the surrounding stench", nullptr},
-        KeysCase{"WorkmenWithOnlyTheBottleAreDrivenOut", 7, carrying({kBottle}), "SPRAY WORKMEN\n ",
-                 "You whip out the plastic bottle and aim it",
+        KeysCase{"RatGetsTheBottleWhenBothCarried", room::kMiceRoom, rat_and({kRaid, kBottle}),
+                 "SPRAY RAT\n", "You temporarily mask the surrounding stench", nullptr},
+        KeysCase{"WorkmenWithOnlyTheBottleAreDrivenOut", room::kBreakRoom, carrying({kBottle}),
+                 "SPRAY WORKMEN\n ", "You whip out the plastic bottle and aim it",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.shown("break time is over"));
-                   EXPECT_EQ(g.s.object_location[kWorkmen], 5);
+                   EXPECT_EQ(g.s.object_location[kWorkmen], room::kWorkSite);
                  }},
-        KeysCase{"WorkmenWithTheRaidAreAttacked", 7, carrying({kRaid}), "SPRAY MEN\n",
-                 "You whip out the can of Raid and aim it",
+        KeysCase{"WorkmenWithTheRaidAreAttacked", room::kBreakRoom, carrying({kRaid}),
+                 "SPRAY MEN\n", "You whip out the can of Raid and aim it",
                  [](const PuzzleGame& g) { EXPECT_TRUE(g.shown("construction-related mishap")); }},
-        KeysCase{"HoboWithTheBottle", 24, carrying({kBottle}), "SPRAY HOBO\n",
+        KeysCase{"HoboWithTheBottle", room::kTrashHeap, carrying({kBottle}), "SPRAY HOBO\n",
                  "You whip out the plastic bottle and aim it", bottle_opened},
-        KeysCase{"SprayCarriedBottle", 24, carrying({kBottle}), "SPRAY BOTTLE\n",
+        KeysCase{"SprayCarriedBottle", room::kTrashHeap, carrying({kBottle}), "SPRAY BOTTLE\n",
                  "You temporarily mask", bottle_opened},
-        KeysCase{"SprayOther", 30, carrying({kRaid}), "SPRAY SIGN\n", "Okay. Nothing happens.",
-                 one_turn}),
+        KeysCase{"SprayOther", room::kScoringRoom, carrying({kRaid}), "SPRAY SIGN\n",
+                 "Okay. Nothing happens.", one_turn}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Eating, Verb,
     ::testing::Values(
-        KeysCase{"GunIsKillMe", 30, carrying({kGun}), "EAT GUN\n",
-                 "No taking the easy way out. Be a sport and let something else kill you.",
-                 [](const PuzzleGame& g) { EXPECT_TRUE(g.s.flags[4]); }},
-        KeysCase{"BulletsAreKillMe", 30, carrying({kBullets}), "BITE BULLET\n", "suicide attempt",
-                 nullptr},
-        KeysCase{"SandwichCarriedKills", 30, carrying({kSandwich}), "EAT SANDWICH\n",
-                 "still better than Subway",
+        KeysCase{
+            "GunIsKillMe", room::kScoringRoom, carrying({kGun}), "EAT GUN\n",
+            "No taking the easy way out. Be a sport and let something else kill you.",
+            [](const PuzzleGame& g) { EXPECT_TRUE(g.s.flags[award::kPlayerAttacksSelf.number]); }},
+        KeysCase{"BulletsAreKillMe", room::kScoringRoom, carrying({kBullets}), "BITE BULLET\n",
+                 "suicide attempt", nullptr},
+        KeysCase{"SandwichCarriedKills", room::kScoringRoom, carrying({kSandwich}),
+                 "EAT SANDWICH\n", "still better than Subway",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.waited_between("2", "you've already committed yourself.",
                                                 "You take a bite and begin to retch"));
                    EXPECT_TRUE(g.shown("death penalty"));
                  }},
-        KeysCase{"SandwichLyingHere", 30, [](PuzzleGame& g) { g.put_here({kSandwich}); },
-                 "EAT TUNA\n", "You don't have it.", one_turn},
-        KeysCase{"CheeseCarriedKills", 30, carrying({kCheese}), "EAT CHEESE\n", "Kraftwerk",
+        KeysCase{"SandwichLyingHere", room::kScoringRoom,
+                 [](PuzzleGame& g) { g.put_here({kSandwich}); }, "EAT TUNA\n", "You don't have it.",
+                 one_turn},
+        KeysCase{"CheeseCarriedKills", room::kScoringRoom, carrying({kCheese}), "EAT CHEESE\n",
+                 "Kraftwerk",
                  [](const PuzzleGame& g) {
                    EXPECT_TRUE(g.waited_between("2", "You feel a little heartburn...",
                                                 "...no, what you feel is toxic cheese"));
                  }},
-        KeysCase{"CheeseLyingHere", 4, nullptr, "EAT CHEESE\n", "You don't have it.", one_turn},
-        KeysCase{"Crown", 30, carrying({kCrown}), "EAT CROWN\n",
+        KeysCase{"CheeseLyingHere", room::kMuddyConnectingTunnel, nullptr, "EAT CHEESE\n",
+                 "You don't have it.", one_turn},
+        KeysCase{"Crown", room::kScoringRoom, carrying({kCrown}), "EAT CROWN\n",
                  "Why would you want to put that back in your mouth?", one_turn},
-        KeysCase{"Whiskey", 22, nullptr, "EAT WHISKEY\n",
+        KeysCase{"Whiskey", room::kStorageRoom, nullptr, "EAT WHISKEY\n",
                  "You must be new to the concept of alcohol.", one_turn},
-        KeysCase{"Crap", 19, nullptr, "EAT CRAP\n", "Not now. You can go to Steak 'n Shake later.",
-                 one_turn},
-        KeysCase{"Me", 30, nullptr, "EAT ME\n", "You wish.", one_turn},
-        KeysCase{"Other", 30, nullptr, "EAT SIGN\n", "for eating disorders is beyond the scope",
-                 one_turn},
-        KeysCase{"DonutsGuardedByWorkmen", 7, nullptr, "EAT DONUTS\n",
+        KeysCase{"Crap", room::kFliesRoom, nullptr, "EAT CRAP\n",
+                 "Not now. You can go to Steak 'n Shake later.", one_turn},
+        KeysCase{"Me", room::kScoringRoom, nullptr, "EAT ME\n", "You wish.", one_turn},
+        KeysCase{"Other", room::kScoringRoom, nullptr, "EAT SIGN\n",
+                 "for eating disorders is beyond the scope", one_turn},
+        KeysCase{"DonutsGuardedByWorkmen", room::kBreakRoom, nullptr, "EAT DONUTS\n",
                  "As you reach for the donuts, the workmen get annoyed.", one_turn},
-        KeysCase{"DonutsLyingHere", 5,
+        KeysCase{"DonutsLyingHere", room::kWorkSite,
                  [](PuzzleGame& g) {
                    g.put_here({kDonuts, kWorkmen});
                  },
                  "EAT DONUT\n", "You don't have them.", one_turn},
-        KeysCase{"DonutsCarriedSendThePlayerOff", 5,
+        KeysCase{"DonutsCarriedSendThePlayerOff", room::kWorkSite,
                  [](PuzzleGame& g) {
-                   g.s.object_location[kWorkmen] = 5;
+                   g.s.object_location[kWorkmen] = room::kWorkSite;
                    g.carry({kDonuts, kKnife});
                    g.rat_arrives();
                  },
@@ -217,47 +222,49 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(g.s.carried_count, 1);
                    EXPECT_TRUE(g.shown("sugar high"));
                    EXPECT_TRUE(g.shown("the artful rat dodger"));
-                   EXPECT_NE(g.s.current_room, 5);
+                   EXPECT_NE(g.s.current_room, room::kWorkSite);
                    EXPECT_EQ(g.s.rat_countdown, 4);
                  }}),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Drinking, Verb,
-    ::testing::Values(
-        KeysCase{"CoffeeGuardedByWorkmen", 7, carrying({kCup}), "DRINK COFFEE\n",
-                 "leave the coffee alone if I were you.",
-                 [](const PuzzleGame& g) { EXPECT_EQ(g.s.coffee_servings, 0); }},
-        KeysCase{"CoffeepotEmpty", 7,
-                 [](PuzzleGame& g) {
-                   g.s.object_location[kWorkmen] = 5;
-                   g.s.coffee_servings = 4;
-                 },
-                 "SIP JAVA\n", "The coffeepot is empty.", one_turn},
-        KeysCase{"WhiskeyWithTheRat", 12, rat_and({kWhiskey}), "DRINK WHISKEY\n",
-                 "It doesn't help.",
-                 [](const PuzzleGame& g) {
-                   EXPECT_TRUE(g.shown("mud in your eye"));
-                   rat_attacks(g);
-                 }},
-        KeysCase{"WhiskeyAwayFromTheRat", 12, carrying({kWhiskey}), "DRINK WHISKEY\n ",
-                 "a random direction.",
-                 [](const PuzzleGame& g) {
-                   EXPECT_TRUE(
-                       g.waited_between("2", "It burns all the way down.", "Your vision blurs"));
-                   EXPECT_TRUE(g.shown("bender"));
-                   EXPECT_NE(g.s.current_room, 12);
-                   EXPECT_EQ(g.s.object_location[kWhiskey], kCarried);
-                 }},
-        KeysCase{"WhiskeyNotCarried", 22, nullptr, "DRINK WHISKEY\n", "You don't have it!",
-                 one_turn},
-        KeysCase{"BottleMeansWhiskeyWithoutThePlasticBottle", 12, carrying({kWhiskey}),
-                 "DRINK BOTTLE\n ", "You open the bottle and take a swig.", nullptr},
-        KeysCase{"PlasticBottleCarried", 12, carrying({kBottle, kWhiskey}), "DRINK BOTTLE\n",
-                 "You're enough of a douche already. Don't make it worse.", one_turn},
-        KeysCase{"PlasticBottleLyingHere", 24, carrying({kWhiskey}), "DRINK BOTTLE\n",
-                 "You don't have it!", one_turn},
-        KeysCase{"Other", 30, nullptr, "DRINK SIGN\n", "You can't be serious.", one_turn}),
+    ::testing::Values(KeysCase{"CoffeeGuardedByWorkmen", room::kBreakRoom, carrying({kCup}),
+                               "DRINK COFFEE\n", "leave the coffee alone if I were you.",
+                               [](const PuzzleGame& g) { EXPECT_EQ(g.s.coffee_servings, 0); }},
+                      KeysCase{"CoffeepotEmpty", room::kBreakRoom,
+                               [](PuzzleGame& g) {
+                                 g.s.object_location[kWorkmen] = room::kWorkSite;
+                                 g.s.coffee_servings = 4;
+                               },
+                               "SIP JAVA\n", "The coffeepot is empty.", one_turn},
+                      KeysCase{"WhiskeyWithTheRat", room::kMiceRoom, rat_and({kWhiskey}),
+                               "DRINK WHISKEY\n", "It doesn't help.",
+                               [](const PuzzleGame& g) {
+                                 EXPECT_TRUE(g.shown("mud in your eye"));
+                                 rat_attacks(g);
+                               }},
+                      KeysCase{"WhiskeyAwayFromTheRat", room::kMiceRoom, carrying({kWhiskey}),
+                               "DRINK WHISKEY\n ", "a random direction.",
+                               [](const PuzzleGame& g) {
+                                 EXPECT_TRUE(g.waited_between("2", "It burns all the way down.",
+                                                              "Your vision blurs"));
+                                 EXPECT_TRUE(g.shown("bender"));
+                                 EXPECT_NE(g.s.current_room, room::kMiceRoom);
+                                 EXPECT_EQ(g.s.object_location[kWhiskey], kCarried);
+                               }},
+                      KeysCase{"WhiskeyNotCarried", room::kStorageRoom, nullptr, "DRINK WHISKEY\n",
+                               "You don't have it!", one_turn},
+                      KeysCase{"BottleMeansWhiskeyWithoutThePlasticBottle", room::kMiceRoom,
+                               carrying({kWhiskey}), "DRINK BOTTLE\n ",
+                               "You open the bottle and take a swig.", nullptr},
+                      KeysCase{"PlasticBottleCarried", room::kMiceRoom,
+                               carrying({kBottle, kWhiskey}), "DRINK BOTTLE\n",
+                               "You're enough of a douche already. Don't make it worse.", one_turn},
+                      KeysCase{"PlasticBottleLyingHere", room::kTrashHeap, carrying({kWhiskey}),
+                               "DRINK BOTTLE\n", "You don't have it!", one_turn},
+                      KeysCase{"Other", room::kScoringRoom, nullptr, "DRINK SIGN\n",
+                               "You can't be serious.", one_turn}),
     case_name);
 
 // ---- The coffee and the crown ---------------------------------------------------
@@ -265,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr const char* kPalm = "You don't have a cup, so you pour the hot coffee into your palm";
 
 TEST(Coffee, PalmPoursLeaveOneServingForTheCup) {
-  PuzzleGame g(7);
-  g.s.object_location[kWorkmen] = 5;
+  PuzzleGame g(room::kBreakRoom);
+  g.s.object_location[kWorkmen] = room::kWorkSite;
   const float expected_servings[] = {1, 2, 3, 3};
   for (float servings : expected_servings) {
     g.command("DRINK COFFEE");
@@ -277,19 +284,19 @@ TEST(Coffee, PalmPoursLeaveOneServingForTheCup) {
 
   g.carry({kCup});
   g.type("DRINK COFFEE\n ");
-  EXPECT_EQ(g.s.object_location[kCrown], 7);
+  EXPECT_EQ(g.s.object_location[kCrown], room::kBreakRoom);
   EXPECT_EQ(g.s.coffee_servings, 4);
   EXPECT_EQ(g.s.bonus_total, 15);
 }
 
 TEST(Coffee, FourSipsFromTheCupThenEmpty) {
-  PuzzleGame g(7);
-  g.s.object_location[kWorkmen] = 5;
+  PuzzleGame g(room::kBreakRoom);
+  g.s.object_location[kWorkmen] = room::kWorkSite;
   g.carry({kCup, kCoffee});
   g.type("DRINK COFFEE\n ");  // the crown comes out: a key wait
   EXPECT_TRUE(g.shown("object with your tongue. Reflexively, you spit it out."));
   EXPECT_TRUE(g.shown_after("Looks like you finally found some treasure!", "crowning glory"));
-  EXPECT_EQ(g.s.object_location[kCrown], 7);
+  EXPECT_EQ(g.s.object_location[kCrown], room::kBreakRoom);
   for (int sip = 2; sip <= 4; ++sip) g.command("DRINK COFFEE");
   EXPECT_EQ(g.s.coffee_servings, 4);
   EXPECT_EQ(g.s.bonus_total, 4 * 5 + 10);
@@ -301,9 +308,9 @@ TEST(Coffee, FourSipsFromTheCupThenEmpty) {
 }
 
 TEST(Coffee, PalmPourAfterTheCrownEmptiesThePot) {
-  PuzzleGame g(7);
-  g.s.object_location[kWorkmen] = 5;
-  g.s.object_location[kCrown] = 30;
+  PuzzleGame g(room::kBreakRoom);
+  g.s.object_location[kWorkmen] = room::kWorkSite;
+  g.s.object_location[kCrown] = room::kScoringRoom;
   g.s.coffee_servings = 3;
   g.command("DRINK COFFEE");
   EXPECT_EQ(g.s.coffee_servings, 4);
@@ -348,13 +355,14 @@ TEST_P(Cue, PlaysWhereThePuzzleIsSolved) {
 
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, Cue,
-    ::testing::Values(CueCase{"StalactiteBreaks", 26,
-                              [](PuzzleGame& g) { g.s.stalactite_pulls = 3; }, "PULL STALAC\n ",
-                              1200, true},
-                      CueCase{"HandlePulled", 23, nullptr, "PULL HANDLE\n ", 1200, false},
-                      CueCase{"RopePulled", 11, nullptr, "PULL ROPE\n ", 1200, false},
-                      CueCase{"FliesKilled", 19, [](PuzzleGame& g) { g.carry({kRaid}); },
-                              "SPRAY FLIES\n ", 700, true}),
+    ::testing::Values(
+        CueCase{"StalactiteBreaks", room::kStalactiteTunnel,
+                [](PuzzleGame& g) { g.s.stalactite_pulls = 3; }, "PULL STALAC\n ", 1200, true},
+        CueCase{"HandlePulled", room::kEarthenCorridorSouthEnd, nullptr, "PULL HANDLE\n ", 1200,
+                false},
+        CueCase{"RopePulled", room::kEarthenCorridorNorthEnd, nullptr, "PULL ROPE\n ", 1200, false},
+        CueCase{"FliesKilled", room::kFliesRoom, [](PuzzleGame& g) { g.carry({kRaid}); },
+                "SPRAY FLIES\n ", 700, true}),
     [](const ::testing::TestParamInfo<CueCase>& case_info) { return case_info.param.name; });
 
 }  // namespace

@@ -23,7 +23,7 @@ inline constexpr const char* kRatAttacks = "The rat rears up on its hind legs an
 
 class PuzzleGame : public GameHarness {
  public:
-  explicit PuzzleGame(int room = 30) : GameHarness(room, options(), true) {}
+  explicit PuzzleGame(int room = room::kScoringRoom) : GameHarness(room, options(), true) {}
 
   // Types the lines (and any single keys they need, e.g. " " for a key wait)
   // and runs the turn loop until the script runs out or the program ends.

@@ -21,7 +21,7 @@ const ToneCall kBeep{900, 5};
 TEST(Quit, AnsweredNoPromptsAgainWithNothingChanged) {
   for (const bool sound_on : {true, false}) {
     SCOPED_TRACE(sound_on ? "sound on" : "sound off");
-    PuzzleGame g(2);
+    PuzzleGame g(room::kMuddyTunnelWestEnd);
     g.s.sound_on = sound_on;
     g.platform.add_keys("q \r?n");  // other keys are ignored
     const int rat_before = g.s.rat_countdown;
@@ -40,7 +40,7 @@ TEST(Quit, AnsweredNoPromptsAgainWithNothingChanged) {
 }
 
 TEST(Quit, AnsweredYesSaysFarewellAndEndsTheProgram) {
-  PuzzleGame g(2);
+  PuzzleGame g(room::kMuddyTunnelWestEnd);
   g.platform.add_keys("y ");
   EXPECT_THROW(g.game.quit(), ProgramExit);
   EXPECT_TRUE(g.platform.program_ended());
@@ -54,7 +54,7 @@ TEST(Quit, AnsweredYesSaysFarewellAndEndsTheProgram) {
 }
 
 TEST(Quit, WithTheRatInTheRoomPraisesValourFirst) {
-  PuzzleGame g(2);
+  PuzzleGame g(room::kMuddyTunnelWestEnd);
   g.rat_arrives();
   g.platform.add_keys("n");
   EXPECT_EQ(g.game.quit(), Next::CommandPrompt);
@@ -67,9 +67,9 @@ TEST(Quit, WithTheRatInTheRoomPraisesValourFirst) {
 }
 
 TEST(Quit, AllPointsInRoom30WinInsteadOfAsking) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   for (int o = 1; o <= 51; ++o) {
-    if (g.s.object_points[o] > 0) g.s.object_location[o] = 30;
+    if (g.s.object_points[o] > 0) g.s.object_location[o] = room::kScoringRoom;
   }
   g.platform.add_keys(" ");
   EXPECT_THROW(g.game.quit(), ProgramExit);
@@ -78,7 +78,7 @@ TEST(Quit, AllPointsInRoom30WinInsteadOfAsking) {
 }
 
 TEST(Quit, ThroughTheTurnLoopNoTurnPasses) {
-  PuzzleGame g(2);
+  PuzzleGame g(room::kMuddyTunnelWestEnd);
   g.type("exit\nn");
   EXPECT_EQ(g.turns_passed(), 0);
   EXPECT_TRUE(g.shown(kQuestion));
@@ -94,7 +94,7 @@ TEST(SoundCommand, SwitchesAndReports) {
                         Case{false, "OF", false}, Case{false, "", false}, Case{true, "", true},
                         Case{false, "ONWARD", false}}) {
     SCOPED_TRACE(std::string(c.before ? "on " : "off ") + c.noun);
-    PuzzleGame g(2);
+    PuzzleGame g(room::kMuddyTunnelWestEnd);
     g.s.sound_on = c.before;
     g.s.command.noun = c.noun;
     EXPECT_EQ(g.game.sound(), Next::CommandPrompt);
@@ -106,7 +106,7 @@ TEST(SoundCommand, SwitchesAndReports) {
 }
 
 TEST(SoundCommand, BeepIsASynonymAndTakesNoTurn) {
-  PuzzleGame g(2);
+  PuzzleGame g(room::kMuddyTunnelWestEnd);
   g.type("beep on\nsound\n");
   EXPECT_TRUE(g.s.sound_on);
   EXPECT_EQ(g.platform.tones(), (std::vector<ToneCall>{kBeep, kBeep}));
@@ -133,7 +133,7 @@ const char* const kThief =
     "T180 O0 L2 D L6 E L3 F L3 D L32 AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+AA+A";
 
 TEST(SoundPlayer, KeysPlayTheirCuesUntilNine) {
-  PuzzleGame g(2);
+  PuzzleGame g(room::kMuddyTunnelWestEnd);
   g.s.sound_on = false;  // the player switches sound on itself
   g.platform.print("left over from before");
   // Letters, Enter and a zero byte only redraw; 3 twice gives two fanfares,
@@ -162,7 +162,7 @@ TEST(SoundPlayer, EachToneCueOnItsKey) {
        {Case{'1', 52, {700, 0.7}}, Case{'2', 41, {1200, 1.2}}, Case{'4', 6, {37, 6}},
         Case{'5', 18, {38, 1}}, Case{'6', 200, {40, 0.08}}}) {
     SCOPED_TRACE(c.key);
-    PuzzleGame g(2);
+    PuzzleGame g(room::kMuddyTunnelWestEnd);
     g.platform.add_keys(std::string(1, c.key) + "9 ");
     EXPECT_THROW(g.game.run_sound_player(), ProgramExit);
     ASSERT_EQ(g.platform.tones().size(), c.tones);
@@ -171,7 +171,7 @@ TEST(SoundPlayer, EachToneCueOnItsKey) {
   }
   // The win tune plays in the background; 9 ends the program at once, long
   // before the 2.24 s tune is over.
-  PuzzleGame g(2);
+  PuzzleGame g(room::kMuddyTunnelWestEnd);
   g.platform.add_keys("89 ");
   EXPECT_THROW(g.game.run_sound_player(), ProgramExit);
   EXPECT_LT(g.platform.virtual_seconds(), 1.0);

@@ -27,7 +27,7 @@ constexpr const char* kFrenzy =
 void pass_turn(PuzzleGame& g) { g.command("get gun"); }
 
 TEST(RatArrival, ComesAtTheTurnHeadThatReachesZero) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.remove({obj::kGun});
   g.s.rat_countdown = 3;
   pass_turn(g);
@@ -53,7 +53,7 @@ TEST(RatArrival, ComesAtTheTurnHeadThatReachesZero) {
 }
 
 TEST(RatArrival, CommandsThatTakeNoTimeLeaveTheRatWaiting) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.remove({obj::kGun});
   g.rat_arrives();
   g.command("score");
@@ -77,9 +77,9 @@ TEST(RatArrival, WitnessesInTheRoomReact) {
     std::vector<std::string> absent;
   };
   const Case cases[] = {
-      {7, {obj::kWorkmen}, {kForeman}, {kHobo, kMice}},
-      {5, {obj::kWorkmen}, {}, {kForeman}},  // only the break room's crew speaks
-      {12, {obj::kHobo, obj::kMice}, {kHobo, kMice}, {kForeman}},
+      {room::kBreakRoom, {obj::kWorkmen}, {kForeman}, {kHobo, kMice}},
+      {room::kWorkSite, {obj::kWorkmen}, {}, {kForeman}},  // only the break room's crew speaks
+      {room::kMiceRoom, {obj::kHobo, obj::kMice}, {kHobo, kMice}, {kForeman}},
   };
   for (const Case& c : cases) {
     PuzzleGame g(c.room);
@@ -95,7 +95,7 @@ TEST(RatArrival, WitnessesInTheRoomReact) {
 
 TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
   for (bool carrying : {false, true}) {
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.remove({obj::kGun});
     if (carrying) g.carry({obj::kKnife});
     g.rat_arrives();
@@ -108,11 +108,11 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
     EXPECT_TRUE(g.shown("rat bastard"));
     EXPECT_EQ(g.s.death_count, 1);
     EXPECT_EQ(g.s.bonus_total, 15 - 5);
-    EXPECT_TRUE(g.s.flags[21]);
+    EXPECT_TRUE(g.s.flags[award::kKilledByRat.number]);
     EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
     EXPECT_EQ(g.s.background_color, 1);
     if (carrying) {
-      EXPECT_EQ(g.s.object_location[obj::kKnife], 30);
+      EXPECT_EQ(g.s.object_location[obj::kKnife], room::kScoringRoom);
     }
     EXPECT_TRUE(g.shown("Would you like to respawn?"));
     // The paragraphs come one second apart: two pauses, or three when there
@@ -130,7 +130,7 @@ TEST(RatAttack, KillsThePlayerScatteringWhatIsCarried) {
 
 // The rat follows the player, so walking away only changes where it attacks.
 TEST(RatAttack, WalkingAwayDoesNotEscapeIt) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.rat_arrives();
   g.type("n\n ");
   EXPECT_TRUE(g.shown_after("MARY, you are in a rocky central corridor.", kRatAttacks))
@@ -140,7 +140,7 @@ TEST(RatAttack, WalkingAwayDoesNotEscapeIt) {
 }
 
 TEST(RatAttack, AnEditedCountdownThatSkipsZeroAttacksAtOnce) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.remove({obj::kGun});
   g.s.rat_countdown = 0.5F;
   g.type("get gun\n ");
@@ -165,7 +165,7 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
       {"JAR", "Smart thinking.", 25, 29},
   };
   for (const Case& c : cases) {
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.rat_arrives();
     g.s.command.pronoun_noun = "RAT";
     g.s.command.noun = c.noun;
@@ -193,7 +193,7 @@ TEST(RatDefeated, EachObjectDrivesTheRatOffWithItsOwnTextAndAward) {
 TEST(RatDefeated, TheJarsCuesAndWaitsOnlyWithSound) {
   // Time a victory takes, apart from its notice.
   const auto time_taken_s = [](bool sound_on, const char* noun, const std::string& reason) {
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.s.sound_on = sound_on;
     g.rat_arrives();
     g.s.command.noun = noun;
@@ -207,11 +207,11 @@ TEST(RatDefeated, TheJarsCuesAndWaitsOnlyWithSound) {
 }
 
 TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.remove({obj::kGun});
   g.rat_arrives();
   g.game.dodge_rat();
-  EXPECT_TRUE(g.s.flags[30]);
+  EXPECT_TRUE(g.s.flags[award::kRatDodged.number]);
   EXPECT_EQ(g.s.bonus_total, 20);
   EXPECT_EQ(g.s.rat_countdown, 5);
   EXPECT_TRUE(g.s.rat_panting);
@@ -227,17 +227,17 @@ TEST(RatDodged, LeavesTheRatBehindAndItComesBackPanting) {
 }
 
 TEST(RatDodged, DoesNothingWhileTheRatIsAway) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.s.rat_countdown = 12;
   g.game.dodge_rat();
   EXPECT_EQ(g.s.rat_countdown, 12);
   EXPECT_EQ(g.s.bonus_total, 0);
   EXPECT_FALSE(g.s.rat_panting);
-  EXPECT_FALSE(g.s.flags[30]);
+  EXPECT_FALSE(g.s.flags[award::kRatDodged.number]);
 }
 
 TEST(RatCountdown, ListenBringsTheRatAtTheEndOfTheSameTurn) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.s.rat_countdown = 10;
   g.command("listen");
   EXPECT_FALSE(g.shown("Hmmm. Sounds like impending doom."));
@@ -246,7 +246,7 @@ TEST(RatCountdown, ListenBringsTheRatAtTheEndOfTheSameTurn) {
 }
 
 TEST(RatReset, DrawsACountdownOf26To55) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   for (int i = 0; i < 200; ++i) {
     g.rat_arrives();
     g.s.rat_panting = true;
@@ -278,7 +278,7 @@ TEST(Pests, BrandishingAWeaponImpressesNobody) {
   for (const Case& c :
        {Case{obj::kMice, "appropriateness for this task. The mice pay you no heed."},
         Case{obj::kFlies, "appropriateness for this task. The flies pay you no heed."}}) {
-    PuzzleGame g(12);
+    PuzzleGame g(room::kMiceRoom);
     g.remove({obj::kMice, obj::kFlies});
     g.put_here({c.pest});
     EXPECT_EQ(g.game.brandish_weapon(), Next::NextTurn);
@@ -288,7 +288,7 @@ TEST(Pests, BrandishingAWeaponImpressesNobody) {
 }
 
 TEST(Pests, TheAttackDevoursThePlayer) {
-  PuzzleGame g(12);
+  PuzzleGame g(room::kMiceRoom);
   g.platform.add_keys(" y");
   try {
     g.game.pests_attack();

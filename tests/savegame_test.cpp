@@ -41,8 +41,8 @@ class SavedGame {
     s.sound_on = false;
     s.background_color = 1;
     s.rat_countdown = 30;
-    s.current_room = 30;
-    s.next_room = 30;
+    s.current_room = room::kScoringRoom;
+    s.next_room = room::kScoringRoom;
   }
   ~SavedGame() {
     std::error_code ignored;
@@ -112,8 +112,8 @@ class SavedGame {
 
 // A mid-game state with something in every saved field.
 void play_a_while(GameState& s) {
-  s.current_room = 12;
-  s.next_room = 12;
+  s.current_room = room::kMiceRoom;
+  s.next_room = room::kMiceRoom;
   s.carried_count = 2;
   s.rat_countdown = 17;
   s.death_count = 3;
@@ -124,8 +124,8 @@ void play_a_while(GameState& s) {
   for (int flag : {1, 5, 21, 41, 48}) s.flags[flag] = bonus::kFlagSet;
   s.object_location[obj::kKnife] = kCarried;
   s.object_location[obj::kJar] = kCarried;
-  s.object_location[obj::kCrown] = 30;
-  s.object_location[obj::kRock] = 0;
+  s.object_location[obj::kCrown] = room::kScoringRoom;
+  s.object_location[obj::kRock] = kNowhere;
   s.object_points[obj::kCrown] = 25;
 }
 
@@ -178,8 +178,8 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
   EXPECT_EQ(rows[9 + obj::kKnife - 1].substr(0, 3), "-1,");
 
   // Scramble what the file holds, then read it back.
-  g.s.current_room = 3;
-  g.s.next_room = 3;
+  g.s.current_room = room::kMuddyCorridor;
+  g.s.next_room = room::kMuddyCorridor;
   g.s.carried_count = 0;
   g.s.rat_countdown = 1;
   g.s.death_count = 0;
@@ -207,7 +207,7 @@ TEST(Save, WritesSixtyLinesThatRestoreEveryValue) {
     EXPECT_EQ(g.s.object_location[i], saved.object_location[i]) << i;
     EXPECT_EQ(g.s.object_points[i], saved.object_points[i]) << i;
   }
-  EXPECT_EQ(g.s.exits[room::kWorkSite][direction::kSouth], 0);
+  EXPECT_EQ(g.s.exits[room::kWorkSite][direction::kSouth], kNoExit);
   EXPECT_EQ(g.s.object_description[obj::kRock], "a rock from the wall");  // flag 1
 }
 
@@ -447,14 +447,14 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
   EXPECT_EQ(g.s.player_name, "OLDIE");
   EXPECT_EQ(g.s.save_file_name, "MARY.GRW");  // a later save writes the same file
-  EXPECT_EQ(g.s.current_room, 5);
+  EXPECT_EQ(g.s.current_room, room::kWorkSite);
   EXPECT_TRUE(g.s.rat_panting);
   EXPECT_EQ(g.s.stalactite_pulls, 2);
   EXPECT_EQ(g.s.bonus_total, 25);
-  EXPECT_TRUE(g.s.flags[1]);
-  EXPECT_TRUE(g.s.flags[32]);
+  EXPECT_TRUE(g.s.flags[flag::kRockTaken]);
+  EXPECT_TRUE(g.s.flags[award::kHandlePulled.number]);
   for (int i = 33; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
-  EXPECT_EQ(g.s.object_location[obj::kCrown], 30);
+  EXPECT_EQ(g.s.object_location[obj::kCrown], room::kScoringRoom);
   EXPECT_EQ(g.s.object_points[51], 51);
 
   // No version: the oldest layout, read again from its first field.
@@ -465,14 +465,14 @@ TEST(ReadSave, OlderLayoutsRestoreAsTheyWereMeant) {
   g.s.stalactite_pulls = 3;
   ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); }));
   EXPECT_EQ(g.s.player_name, "ANCIENT");
-  EXPECT_EQ(g.s.current_room, 26);
+  EXPECT_EQ(g.s.current_room, room::kStalactiteTunnel);
   EXPECT_EQ(g.s.rat_countdown, 9);
   EXPECT_EQ(g.s.death_count, 3);
   EXPECT_EQ(g.s.exits[room::kStalactiteTunnel][direction::kNorth],
-            0);                // the stored exit is closed again
-  EXPECT_TRUE(g.s.flags[1]);   // the rock mark
-  EXPECT_TRUE(g.s.flags[2]);   // the parrot mark
-  EXPECT_FALSE(g.s.flags[3]);  // the flower mark
+            0);                                   // the stored exit is closed again
+  EXPECT_TRUE(g.s.flags[flag::kRockTaken]);       // the rock mark
+  EXPECT_TRUE(g.s.flags[flag::kParrotDead]);      // the parrot mark
+  EXPECT_FALSE(g.s.flags[flag::kFlowerPlastic]);  // the flower mark
   for (int i = 4; i <= kFlags; ++i) EXPECT_FALSE(g.s.flags[i]) << i;
   EXPECT_EQ(g.s.object_location[obj::kCrown], kNowhere);
   EXPECT_EQ(g.s.bonus_total, 0);
@@ -534,8 +534,8 @@ TEST(ReadSave, TheVersionsNumberPicksPackedOrSingleFlags) {
                                                             "\"MARY\",30,0,30,20,0", "0,0,0,\"\""} +
                                    flags + object_lines()));
     ASSERT_TRUE(g.runs([&] { g.game.read_saved_game(); })) << c.version;
-    EXPECT_TRUE(g.s.flags[1]) << c.version;
-    EXPECT_EQ(bonus::flag_set(g.s.flags[2]), !c.packed) << c.version;
+    EXPECT_TRUE(g.s.flags[flag::kRockTaken]) << c.version;
+    EXPECT_EQ(bonus::flag_set(g.s.flags[flag::kParrotDead]), !c.packed) << c.version;
   }
 }
 

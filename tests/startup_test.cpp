@@ -147,19 +147,19 @@ TEST(Startup, NameAndSavedGameFileName) {
 TEST(Startup, NewGameKeepsTheDealAndStartsAtTheEndOfTurn) {
   GameHarness h;
   const auto points = h.s.object_points;
-  h.place_player(7);
+  h.place_player(room::kBreakRoom);
   h.s.bonus_total = 40;
   h.s.death_count = 3;
   h.s.stalactite_pulls = 2;
   h.s.coffee_servings = 1;
   h.s.background_color = 4;
-  h.s.object_location[obj::kRat] = 7;
+  h.s.object_location[obj::kRat] = room::kBreakRoom;
   h.s.command.previous_line = "GET KNIFE";
   h.s.command.pronoun_noun = "KNIFE";
   h.platform.add_keys(" ");
   EXPECT_EQ(h.game.new_game(), Next::NextTurn);
-  EXPECT_EQ(h.s.current_room, 30);
-  EXPECT_EQ(h.s.next_room, 30);
+  EXPECT_EQ(h.s.current_room, room::kScoringRoom);
+  EXPECT_EQ(h.s.next_room, room::kScoringRoom);
   EXPECT_EQ(h.s.bonus_total, 0);
   EXPECT_EQ(h.s.death_count, 0);
   EXPECT_EQ(h.s.stalactite_pulls, 0);

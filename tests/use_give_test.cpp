@@ -18,36 +18,36 @@ constexpr char kSpent[] = "You're spent. One and done. Sorry.";
 // ---- The magazine and the jar -----------------------------------------------
 
 TEST(MagazineAndJar, TheMagazineLyingHereIsNoGiftEvenForTheRat) {
-  PuzzleGame g(25);
+  PuzzleGame g(room::kStoneAlcove);
   g.rat_arrives();
   g.command("USE MAGAZI");
   EXPECT_TRUE(g.shown(kPervert));
   EXPECT_TRUE(g.shown("some 'me time' later on."));
-  EXPECT_FALSE(g.s.flags[10]);
+  EXPECT_FALSE(g.s.flags[award::kMagazineToRat.number]);
 }
 
 TEST(MagazineAndJar, TheCarriedMagazineIsGivenToTheRat) {
-  PuzzleGame g(25);
+  PuzzleGame g(room::kStoneAlcove);
   g.carry({obj::kMagazine});
   g.rat_arrives();
   g.command("USE MAG");
   EXPECT_TRUE(
       g.shown("The rat grabs the magazine and quickly leafs through the pages, searching for"));
-  EXPECT_TRUE(g.s.flags[10]);
+  EXPECT_TRUE(g.s.flags[award::kMagazineToRat.number]);
 }
 
 TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
   for (const bool with_magazine : {false, true}) {
     SCOPED_TRACE(with_magazine ? "with the magazine" : "jar alone");
-    PuzzleGame g(27);
+    PuzzleGame g(room::kRockyConnectingTunnel);
     g.carry({obj::kJar});
     if (with_magazine) g.carry({obj::kMagazine});
     g.rat_arrives();
     g.command("USE LUBE");
     EXPECT_TRUE(
         g.shown("You open the jar of lubricant and smear it on the rat's fur. The rat loses"));
-    EXPECT_TRUE(g.s.flags[29]);
-    EXPECT_FALSE(g.s.flags[37]);
+    EXPECT_TRUE(g.s.flags[award::kRatDrivenOffByJar.number]);
+    EXPECT_FALSE(g.s.flags[award::kMagazineWithJar.number]);
     EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
     EXPECT_EQ(g.s.object_location[obj::kJar], kCarried);
   }
@@ -56,7 +56,7 @@ TEST(MagazineAndJar, TheJarDrivesTheRatOffWithOrWithoutTheMagazine) {
 TEST(MagazineAndJar, ATouchingMomentHappensOnce) {
   for (const char* first : {"USE MAGAZI", "USE JAR", "JERK OFF"}) {
     SCOPED_TRACE(first);
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.carry({obj::kMagazine, obj::kJar});
     g.command(first);
     EXPECT_TRUE(g.shown(kTouching));
@@ -75,7 +75,7 @@ TEST(MagazineAndJar, ATouchingMomentHappensOnce) {
 
 // JERK OFF becomes USE JAR before it is remembered, so a repeat is USE JAR.
 TEST(MagazineAndJar, RepeatAfterTheJokeVerbRepeatsUseJar) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.carry({obj::kMagazine, obj::kJar});
   g.command("JERK OFF");
   EXPECT_EQ(g.s.command.previous_line, "USE JAR");
@@ -100,7 +100,7 @@ TEST(MagazineAndJar, OneWithoutTheOther) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    PuzzleGame g(27);
+    PuzzleGame g(room::kRockyConnectingTunnel);
     g.put_here({obj::kJar});
     for (int object : c.carried) g.carry({object});
     g.command(c.line);
@@ -123,38 +123,43 @@ TEST(UseWeapons, AWeaponIsUsedOnWhoeverDeservesIt) {
   };
   const std::vector<Case> cases = {
       {"the hobo is attacked",
-       24,
+       room::kTrashHeap,
        obj::kKnife,
        {},
        false,
        "The hobo looks up at you with immeasurable sadness in his eyes, prepared to"},
       {"the workmen on the clock",
-       5,
+       room::kWorkSite,
        obj::kKnife,
        {obj::kWorkmen},
        false,
        "The workmen ignore your idle threats. They are on the clock now."},
-      {"a gun without bullets", 30, obj::kGun, {}, true, "Sorry, Elmer. No bullets."},
+      {"a gun without bullets",
+       room::kScoringRoom,
+       obj::kGun,
+       {},
+       true,
+       "Sorry, Elmer. No bullets."},
       {"the rock at the rat before the mice",
-       12,
+       room::kMiceRoom,
        obj::kRock,
        {},
        true,
        "You bashed the rat upside the head with the rock, causing severe brain damage."},
       {"the rock at the mice",
-       12,
+       room::kMiceRoom,
        obj::kRock,
        {},
        false,
        "appropriateness for this task. The mice pay you no heed."},
       {"the chainsaw at the flies",
-       19,
+       room::kFliesRoom,
        obj::kChainsaw,
        {},
        false,
        "appropriateness for this task. The flies pay you no heed."},
       {"nobody here",
-       30,
+       room::kScoringRoom,
        obj::kKnife,
        {},
        false,
@@ -172,20 +177,20 @@ TEST(UseWeapons, AWeaponIsUsedOnWhoeverDeservesIt) {
 }
 
 TEST(UseWeapons, ShootingTheGunItselfIsUsingIt) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.carry({obj::kGun, obj::kBullets});
   g.rat_arrives();
   g.command("SHOOT GUN");
-  EXPECT_TRUE(g.s.flags[24]);  // the rat driven off with the gun
+  EXPECT_TRUE(g.s.flags[award::kRatDrivenOffByGun.number]);  // the rat driven off with the gun
   EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
 }
 
 TEST(UseWeapons, AWeaponMustBeCarried) {
-  PuzzleGame g(15);
+  PuzzleGame g(room::kCircularChamber);
   g.rat_arrives();
   g.command("USE KNIFE");
   EXPECT_TRUE(g.shown("You're not carrying that."));
-  EXPECT_FALSE(g.s.flags[26]);
+  EXPECT_FALSE(g.s.flags[award::kRatDrivenOffByKnife.number]);
 }
 
 // ---- The cheese, the mice and the rat -------------------------------------------
@@ -204,7 +209,7 @@ TEST(MiceAndCheese, TheCheeseFeedsTheMiceOrScaresTheRat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + std::string(c.rat ? " with the rat" : " to the mice"));
-    PuzzleGame g(12);
+    PuzzleGame g(room::kMiceRoom);
     g.carry({obj::kCheese});
     if (c.rat) g.rat_arrives();
     g.command(c.line);
@@ -212,7 +217,7 @@ TEST(MiceAndCheese, TheCheeseFeedsTheMiceOrScaresTheRat) {
       EXPECT_TRUE(g.s.flags[c.award_flag]);
       EXPECT_EQ(g.s.object_location[obj::kRat], kNowhere);
       EXPECT_EQ(g.s.object_location[obj::kCheese], kCarried);
-      EXPECT_EQ(g.s.object_location[obj::kMice], 12);
+      EXPECT_EQ(g.s.object_location[obj::kMice], room::kMiceRoom);
     } else {
       EXPECT_TRUE(g.shown("a Krafty solution"));
       EXPECT_EQ(g.s.bonus_total, 10);
@@ -233,7 +238,7 @@ TEST(MiceAndCheese, CheeseWithNobodyToEatIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    PuzzleGame g(4);
+    PuzzleGame g(room::kMuddyConnectingTunnel);
     if (c.carried) g.carry({obj::kCheese});
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
@@ -251,37 +256,43 @@ TEST(Use, FixedReplies) {
     const char* reply;
   };
   const std::vector<Case> cases = {
-      {7, {}, "USE COFFEE", "There's no appropriate use for that here."},
-      {5, {}, "USE PIT", "Are you looking to get in trouble with the union?"},
-      {30,
+      {room::kBreakRoom, {}, "USE COFFEE", "There's no appropriate use for that here."},
+      {room::kWorkSite, {}, "USE PIT", "Are you looking to get in trouble with the union?"},
+      {room::kScoringRoom,
        {obj::kCup},
        "USE CUP",
        "Since there's no coffee here, you hold the styrofoam cup over your nose and"},
-      {7, {}, "USE CUP", "You're not carrying a cup."},
-      {30, {obj::kBrassiere}, "USE BRA", "It's not your size."},
-      {12, {}, "USE THRONE", "You really should have taken care of that before you got here."},
-      {30,
+      {room::kBreakRoom, {}, "USE CUP", "You're not carrying a cup."},
+      {room::kScoringRoom, {obj::kBrassiere}, "USE BRA", "It's not your size."},
+      {room::kMiceRoom,
+       {},
+       "USE THRONE",
+       "You really should have taken care of that before you got here."},
+      {room::kScoringRoom,
        {obj::kClipping},
        "USE CLIPPI",
        "There's no appropriate use for the newspaper clipping here."},
-      {24,
+      {room::kTrashHeap,
        {obj::kClipping},
        "USE CLIPPI",
        "The newspaper clipping itself isn't very useful. Perhaps you can use the"},
-      {30, {obj::kCard}, "USE CARD", "There's no appropriate use for the card here."},
-      {30, {obj::kKey}, "USE KEY", "There's nothing here that requires a key."},
-      {2, {}, "USE KEY", "You're not carrying a key."},
-      {30,
+      {room::kScoringRoom,
+       {obj::kCard},
+       "USE CARD",
+       "There's no appropriate use for the card here."},
+      {room::kScoringRoom, {obj::kKey}, "USE KEY", "There's nothing here that requires a key."},
+      {room::kMuddyTunnelWestEnd, {}, "USE KEY", "You're not carrying a key."},
+      {room::kScoringRoom,
        {obj::kDonuts},
        "USE DONUTS",
        "As wonderful as donuts are, there's no use for them here."},
-      {7, {}, "USE DONUTS", "You're not carrying any donuts."},
-      {30, {}, "USE ME", "For what? You're useless."},
+      {room::kBreakRoom, {}, "USE DONUTS", "You're not carrying any donuts."},
+      {room::kScoringRoom, {}, "USE ME", "For what? You're useless."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + std::string(" in room ") + std::to_string(c.room));
     PuzzleGame g(c.room);
-    g.s.object_location[obj::kCup] = 7;  // left behind by the workmen
+    g.s.object_location[obj::kCup] = room::kBreakRoom;  // left behind by the workmen
     for (int object : c.carried) g.carry({object});
     g.command(c.line);
     EXPECT_TRUE(g.shown(c.reply));
@@ -291,18 +302,18 @@ TEST(Use, FixedReplies) {
 }
 
 TEST(Use, TheKeyIsNoCarKey) {
-  PuzzleGame g(16);
+  PuzzleGame g(room::kWarehouse);
   g.carry({obj::kKey});
   g.command("USE KEY");
   EXPECT_TRUE(g.shown("It's not a car key. Sorry."));
-  EXPECT_TRUE(g.s.flags[9]);
+  EXPECT_TRUE(g.s.flags[award::kCarDriven.number]);
   g.command("DRIVE VOLKSW");  // the same award, already paid
   EXPECT_EQ(g.s.bonus_total, 5);
 }
 
 TEST(Use, TheCupDrinksTheCoffee) {
-  PuzzleGame g(7);
-  g.s.object_location[obj::kWorkmen] = 5;
+  PuzzleGame g(room::kBreakRoom);
+  g.s.object_location[obj::kWorkmen] = room::kWorkSite;
   g.carry({obj::kCup});
   g.command("USE CUP");
   EXPECT_EQ(g.s.coffee_servings, 1);
@@ -310,35 +321,35 @@ TEST(Use, TheCupDrinksTheCoffee) {
 }
 
 TEST(Use, WaysOutAreWalkedThrough) {
-  PuzzleGame g(1);
+  PuzzleGame g(room::kAlley);
   g.command("USE MANHOL");
-  EXPECT_EQ(g.s.current_room, 3);
+  EXPECT_EQ(g.s.current_room, room::kMuddyCorridor);
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
 TEST(Use, TheRopeIsPulled) {
-  PuzzleGame g(11);
+  PuzzleGame g(room::kEarthenCorridorNorthEnd);
   g.type("USE ROPE\n ");
-  EXPECT_EQ(g.s.current_room, 10);
-  EXPECT_TRUE(g.s.flags[31]);
+  EXPECT_EQ(g.s.current_room, room::kSewage);
+  EXPECT_TRUE(g.s.flags[award::kRopePulled.number]);
 }
 
 TEST(Use, BareHandsPunchTheRat) {
   for (const char* line : {"USE ME", "USE FIST", "USE FEET"}) {
     SCOPED_TRACE(line);
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.rat_arrives();
     g.command(line);
     EXPECT_TRUE(
         g.shown("The rat is momentarily stunned by your vicious attack. But then he remembers"));
-    EXPECT_TRUE(g.s.flags[17]);
+    EXPECT_TRUE(g.s.flags[award::kRatPunched.number]);
   }
 }
 
 // ---- Gifts ---------------------------------------------------------------------
 
 TEST(Give, TheRatEatsTheDonutsAndNoTimePasses) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.carry({obj::kDonuts, obj::kKnife});
   g.rat_arrives();
   g.command("GIVE DONUTS");
@@ -349,7 +360,7 @@ TEST(Give, TheRatEatsTheDonutsAndNoTimePasses) {
   EXPECT_EQ(g.s.carried_count, 1);
   EXPECT_EQ(g.s.bonus_total, 10);
   EXPECT_EQ(g.s.rat_countdown, 0);  // no time passed: the rat waits
-  EXPECT_EQ(g.s.object_location[obj::kRat], 30);
+  EXPECT_EQ(g.s.object_location[obj::kRat], room::kScoringRoom);
   EXPECT_FALSE(g.shown(kRatAttacks));
 }
 
@@ -368,11 +379,12 @@ TEST(Give, GiftsReachedFromOtherVerbs) {
       {"KILL RAT\nDONUTS\n", obj::kDonuts,
        "The rat gobbles down your donuts. He smiles and licks the sugar off his lips.", 0},
       {"KILL RAT\nWHISKE\n", obj::kWhiskey,
-       "The rat shows you his AA bronze chip. Also his middle finger.", 13},
+       "The rat shows you his AA bronze chip. Also his middle finger.",
+       award::kWhiskeyToRat.number},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
-    PuzzleGame g(30);
+    PuzzleGame g(room::kScoringRoom);
     g.carry({c.object});
     g.rat_arrives();
     g.type(c.keys);
@@ -388,14 +400,14 @@ TEST(Give, GiftsReachedFromOtherVerbs) {
 }
 
 TEST(Give, TheMagazineMovesTheHoboOnlyOnce) {
-  PuzzleGame g(24);
+  PuzzleGame g(room::kTrashHeap);
   g.carry({obj::kMagazine});
   g.command("GIVE MAGAZI");
   EXPECT_TRUE(
       g.shown("The hobo looks wistfully at the magazine before turning away. Perhaps long,"));
   EXPECT_TRUE(
       g.shown("pathetically sad character in what is supposed to be a goofy adventure game."));
-  EXPECT_TRUE(g.s.flags[11]);
+  EXPECT_TRUE(g.s.flags[award::kMagazineToHobo.number]);
   EXPECT_EQ(g.turns_passed(), 0);
 
   g.command("SHOW MAGAZI");
@@ -405,11 +417,11 @@ TEST(Give, TheMagazineMovesTheHoboOnlyOnce) {
 }
 
 TEST(Give, TheWorkmenLaughAtTheMagazineInTheBreakRoom) {
-  PuzzleGame g(7);
+  PuzzleGame g(room::kBreakRoom);
   g.carry({obj::kMagazine});
   g.command("OFFER MAGAZI");
   EXPECT_TRUE(g.shown("the remainder of the crew breaks into derisive laughter."));
-  EXPECT_TRUE(g.s.flags[12]);
+  EXPECT_TRUE(g.s.flags[award::kMagazineToWorkmen.number]);
   EXPECT_EQ(g.turns_passed(), 0);
 }
 
@@ -421,11 +433,13 @@ TEST(Give, TheWhiskeyIsOfferedToTheRatThenTheHoboThenTheWorkmen) {
     int award_flag;
   };
   const std::vector<Case> cases = {
-      {24, true, "The rat shows you his AA bronze chip. Also his middle finger.", 13},
-      {24, false, "The hobo slowly waves two fingers at you, indicating he's already had enough.",
-       14},
-      {7, false, "The workmen show no interest in your rotgut whiskey.", 0},
-      {30, false, "Nobody wants any whiskey here.", 0},
+      {room::kTrashHeap, true, "The rat shows you his AA bronze chip. Also his middle finger.",
+       award::kWhiskeyToRat.number},
+      {room::kTrashHeap, false,
+       "The hobo slowly waves two fingers at you, indicating he's already had enough.",
+       award::kWhiskeyToHobo.number},
+      {room::kBreakRoom, false, "The workmen show no interest in your rotgut whiskey.", 0},
+      {room::kScoringRoom, false, "Nobody wants any whiskey here.", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
@@ -454,20 +468,24 @@ TEST(Give, RepliesThatEndTheTurn) {
     float bonus;
   };
   const std::vector<Case> cases = {
-      {30, obj::kCard, "GIVE CARD", "Nobody wants to see your magic act. Give it up.", 5},
-      {30, 0, "GIVE ME", "Sorry. Nobody's interested.", 0},
-      {30, obj::kParrot, "GIVE PARROT",
+      {room::kScoringRoom, obj::kCard, "GIVE CARD",
+       "Nobody wants to see your magic act. Give it up.", 5},
+      {room::kScoringRoom, 0, "GIVE ME", "Sorry. Nobody's interested.", 0},
+      {room::kScoringRoom, obj::kParrot, "GIVE PARROT",
        "Nobody wants your dead parrot. And giving someone the bird is just rude.", 0},
-      {30, obj::kCrap, "GIVE CRAP", "How nice that you give a crap. No one else here does.", 0},
-      {24, obj::kClipping, "GIVE CLIPPI",
+      {room::kScoringRoom, obj::kCrap, "GIVE CRAP",
+       "How nice that you give a crap. No one else here does.", 0},
+      {room::kTrashHeap, obj::kClipping, "GIVE CLIPPI",
        "The hobo shows no interest in the newspaper clipping. Perhaps you should", 5},
-      {30, obj::kClipping, "GIVE CLIPPI", "Nobody cares about your newspaper clipping.", 0},
-      {30, obj::kSandwich, "GIVE SANDWI",
+      {room::kScoringRoom, obj::kClipping, "GIVE CLIPPI",
+       "Nobody cares about your newspaper clipping.", 0},
+      {room::kScoringRoom, obj::kSandwich, "GIVE SANDWI",
        "Don't waste your time. Nobody but you wants that nasty sandwich.", 0},
-      {7, obj::kDonuts, "GIVE DONUTS", "The workmen ignore you and your donuts. Break's over.", 0},
-      {30, obj::kDonuts, "GIVE DONUTS", "Nobody wants any donuts here.", 0},
-      {30, obj::kCoffee, "GIVE COFFEE", "Nobody wants any coffee here.", 0},
-      {30, obj::kKnife, "GIVE KNIFE", "Sorry. Nobody's interested.", 0},
+      {room::kBreakRoom, obj::kDonuts, "GIVE DONUTS",
+       "The workmen ignore you and your donuts. Break's over.", 0},
+      {room::kScoringRoom, obj::kDonuts, "GIVE DONUTS", "Nobody wants any donuts here.", 0},
+      {room::kScoringRoom, obj::kCoffee, "GIVE COFFEE", "Nobody wants any coffee here.", 0},
+      {room::kScoringRoom, obj::kKnife, "GIVE KNIFE", "Sorry. Nobody's interested.", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line + std::string(" in room ") + std::to_string(c.room));
@@ -484,20 +502,20 @@ TEST(Give, RepliesThatEndTheTurn) {
 }
 
 TEST(Give, OnlyCarriedThingsCanBeGiven) {
-  PuzzleGame g(15);
+  PuzzleGame g(room::kCircularChamber);
   g.command("GIVE KNIFE");
   EXPECT_TRUE(g.shown("You're not carrying that."));
   EXPECT_EQ(g.turns_passed(), 1);
 }
 
 TEST(Give, TheRatRefusesTheSandwich) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.carry({obj::kSandwich});
   g.rat_arrives();
   g.command("GIVE SANDWI");
   EXPECT_TRUE(
       g.shown("The rat refuses your offer. Apparently there are some things that even a rat"));
-  EXPECT_TRUE(g.s.flags[33]);
+  EXPECT_TRUE(g.s.flags[award::kSandwichToRat.number]);
 }
 
 }  // namespace

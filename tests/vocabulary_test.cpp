@@ -102,7 +102,7 @@ TEST_F(VocabularyTest, UnconditionalNounSynonyms) {
 
 // One pass of the table: a result is not mapped again in the same pass.
 TEST_F(VocabularyTest, NounSynonymsMapOncePerPass) {
-  s.object_location[obj::kBottle] = 24;  // the plastic bottle is elsewhere
+  s.object_location[obj::kBottle] = room::kTrashHeap;  // the plastic bottle is elsewhere
   s.command.noun = "DOUCHE";
   game.map_noun_synonym();
   EXPECT_EQ(s.command.noun, "BOTTLE");
@@ -120,10 +120,10 @@ TEST_F(VocabularyTest, BoxMeansShoeboxBeforeDonuts) {
                         {true, false, "DONUTS"},
                         {false, true, "SHOEBO"},
                         {true, true, "SHOEBO"}};
-  place_player(15);
+  place_player(room::kCircularChamber);
   for (const Case& c : cases) {
-    s.object_location[obj::kDonuts] = c.donuts ? kCarried : 7;
-    s.object_location[obj::kShoebox] = c.shoebox ? 15 : 3;
+    s.object_location[obj::kDonuts] = c.donuts ? kCarried : room::kBreakRoom;
+    s.object_location[obj::kShoebox] = c.shoebox ? room::kCircularChamber : room::kMuddyCorridor;
     s.command.noun = "BOX";
     game.map_noun_synonym();
     EXPECT_EQ(s.command.noun, c.out) << c.donuts << c.shoebox;
@@ -140,18 +140,20 @@ TEST_F(VocabularyTest, ConditionalNounRows) {
     std::string out;
   };
   const Case cases[] = {
-      {1, 1, 24, 19, "HOLE", "MANHOL"},
-      {1, kCarried, 24, 19, "HOLE", "HOLE"},  // carrying the manhole does not count
-      {30, 1, 24, 19, "HOLE", "HOLE"},
-      {30, 1, 24, 19, "FIELD", "HOLE"},
-      {30, 1, 24, 19, "DIRT", "HOLE"},
-      {3, 1, 24, 19, "DIRT", "DIRT"},
-      {3, 1, 24, 19, "BOTTLE", "WHISKE"},  // plastic bottle neither here nor carried
-      {24, 1, 24, 19, "BOTTLE", "BOTTLE"},
-      {3, 1, kCarried, 19, "BOTTLE", "BOTTLE"},
-      {19, 1, 24, 19, "PILE", "CRAP"},
-      {3, 1, 24, kCarried, "PILE", "CRAP"},
-      {3, 1, 24, 19, "PILE", "PILE"},
+      {room::kAlley, room::kAlley, room::kTrashHeap, room::kFliesRoom, "HOLE", "MANHOL"},
+      {room::kAlley, kCarried, room::kTrashHeap, room::kFliesRoom, "HOLE",
+       "HOLE"},  // carrying the manhole does not count
+      {room::kScoringRoom, room::kAlley, room::kTrashHeap, room::kFliesRoom, "HOLE", "HOLE"},
+      {room::kScoringRoom, room::kAlley, room::kTrashHeap, room::kFliesRoom, "FIELD", "HOLE"},
+      {room::kScoringRoom, room::kAlley, room::kTrashHeap, room::kFliesRoom, "DIRT", "HOLE"},
+      {room::kMuddyCorridor, room::kAlley, room::kTrashHeap, room::kFliesRoom, "DIRT", "DIRT"},
+      {room::kMuddyCorridor, room::kAlley, room::kTrashHeap, room::kFliesRoom, "BOTTLE",
+       "WHISKE"},  // plastic bottle neither here nor carried
+      {room::kTrashHeap, room::kAlley, room::kTrashHeap, room::kFliesRoom, "BOTTLE", "BOTTLE"},
+      {room::kMuddyCorridor, room::kAlley, kCarried, room::kFliesRoom, "BOTTLE", "BOTTLE"},
+      {room::kFliesRoom, room::kAlley, room::kTrashHeap, room::kFliesRoom, "PILE", "CRAP"},
+      {room::kMuddyCorridor, room::kAlley, room::kTrashHeap, kCarried, "PILE", "CRAP"},
+      {room::kMuddyCorridor, room::kAlley, room::kTrashHeap, room::kFliesRoom, "PILE", "PILE"},
   };
   for (const Case& c : cases) {
     place_player(c.room);
@@ -182,9 +184,15 @@ TEST_F(VocabularyTest, FindObjectTakesLowestNumberedPresent) {
     int expected;
   };
   const Case cases[] = {
-      {30, "SIGN", 24}, {4, "SIGN", 26},    {11, "SIGN", 44},
-      {1, "SIGN", 23},  {25, "PASSAG", 21}, {6, "PASSAG", 45},
-      {20, "DOOR", 47}, {5, "BRIDGE", 46},  {12, "ME", kPlayer},
+      {room::kScoringRoom, "SIGN", obj::kGreenSign},
+      {room::kMuddyConnectingTunnel, "SIGN", obj::kRedSign},
+      {room::kEarthenCorridorNorthEnd, "SIGN", obj::kOrangeSign},
+      {room::kAlley, "SIGN", obj::kWhiteSign},
+      {room::kStoneAlcove, "PASSAG", obj::kPassageRoom25},
+      {room::kDirtAlcove, "PASSAG", obj::kPassageRoom6},
+      {room::kDoorCorridor, "DOOR", obj::kLockedDoor},
+      {room::kWorkSite, "BRIDGE", obj::kPartialBridge},
+      {room::kMiceRoom, "ME", kPlayer},
   };
   for (const Case& c : cases) {
     place_player(c.room);
@@ -195,20 +203,21 @@ TEST_F(VocabularyTest, FindObjectTakesLowestNumberedPresent) {
   }
   // The orange sign moved next to the green one: the green (24) still wins;
   // the white sign carried (23) beats both.
-  place_player(30);
-  s.object_location[44] = 30;
+  place_player(room::kScoringRoom);
+  s.object_location[obj::kOrangeSign] = room::kScoringRoom;
   s.command.noun = "SIGN";
   game.find_object();
   EXPECT_EQ(s.command.object, 24);
-  s.object_location[23] = kCarried;
+  s.object_location[obj::kWhiteSign] = kCarried;
   s.command.noun = "SIGN";
   game.find_object();
   EXPECT_EQ(s.command.object, 23);
 }
 
 TEST_F(VocabularyTest, FindObjectMapsTheNounAgain) {
-  place_player(3);
-  s.object_location[17] = 3;  // the whiskey lies here, the plastic bottle does not
+  place_player(room::kMuddyCorridor);
+  s.object_location[obj::kWhiskey] =
+      room::kMuddyCorridor;  // the whiskey lies here, the plastic bottle does not
   s.command.noun = "BOTTLE";
   game.find_object();
   EXPECT_FALSE(s.command.object_missing);
@@ -225,18 +234,22 @@ TEST_F(VocabularyTest, FindObjectRefusals) {
     bool clears_previnput;
   };
   const Case cases[] = {
-      {"get floor", 4, "FLOOR",
+      {"get floor", room::kMuddyConnectingTunnel, "FLOOR",
        "Descriptions of your surroundings are provided for atmospheric purposes only.", false},
-      {"get piss", 4, "PEE", "You're gross.", false},
-      {"get crap", 4, "CRAP", "You're gross.", false},
-      {"get butt", 4, "BUTT", "You seem to have an unhealthy obsession with anatomy.", false},
-      {"get Foo!", 4, "FOO", "Sorry, but I don't see any 'Foo!' here.", false},
-      {"get knife", 4, "KNIFE", "Sorry, but I don't see any 'knife' here.", false},
-      {"get it", 4, "KNIFE", "Sorry, but I don't see that here.", true},
+      {"get piss", room::kMuddyConnectingTunnel, "PEE", "You're gross.", false},
+      {"get crap", room::kMuddyConnectingTunnel, "CRAP", "You're gross.", false},
+      {"get butt", room::kMuddyConnectingTunnel, "BUTT",
+       "You seem to have an unhealthy obsession with anatomy.", false},
+      {"get Foo!", room::kMuddyConnectingTunnel, "FOO", "Sorry, but I don't see any 'Foo!' here.",
+       false},
+      {"get knife", room::kMuddyConnectingTunnel, "KNIFE",
+       "Sorry, but I don't see any 'knife' here.", false},
+      {"get it", room::kMuddyConnectingTunnel, "KNIFE", "Sorry, but I don't see that here.", true},
       {"spoon", 0, "SPOON", "Sorry, but I don't see any 'spoon' here.", false},
-      {"g", 4, "KNIFE", "Sorry, but I don't see that here.", true},  // line from a repeat word
+      {"g", room::kMuddyConnectingTunnel, "KNIFE", "Sorry, but I don't see that here.",
+       true},  // line from a repeat word
   };
-  place_player(3);
+  place_player(room::kMuddyCorridor);
   for (const Case& c : cases) {
     clear_screen();
     s.command.typed_line = c.line;
@@ -274,7 +287,7 @@ TEST(LookupThroughTheParser, RefusalsAndTheTurnTheyCost) {
       {"get crap", "You're gross.", 1},
   };
   for (const Case& c : cases) {
-    PuzzleGame g(3);
+    PuzzleGame g(room::kMuddyCorridor);
     g.command(c.typed);
     EXPECT_TRUE(g.shown(c.reply)) << c.typed << "\n" << g.output();
     EXPECT_EQ(g.turns_passed(), c.turns) << c.typed;
@@ -283,10 +296,10 @@ TEST(LookupThroughTheParser, RefusalsAndTheTurnTheyCost) {
 }
 
 TEST(LookupThroughTheParser, ItThatIsGoneLeavesNothingToRepeat) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.put_here({obj::kKnife});
   g.command("examine knife");
-  g.s.object_location[obj::kKnife] = 3;
+  g.s.object_location[obj::kKnife] = room::kMuddyCorridor;
   g.command("get it");
   EXPECT_TRUE(g.shown("Sorry, but I don't see that here."));
   EXPECT_EQ(g.s.command.previous_line, "");
@@ -297,14 +310,14 @@ TEST(LookupThroughTheParser, ItThatIsGoneLeavesNothingToRepeat) {
 }
 
 TEST(LookupThroughTheParser, BoxAndHoleFollowTheSituation) {
-  PuzzleGame g(30);
+  PuzzleGame g(room::kScoringRoom);
   g.put_here({obj::kDonuts, obj::kShoebox});
   g.command("get box");
   EXPECT_EQ(g.s.object_location[obj::kShoebox], kCarried);
   g.command("get box");
   EXPECT_TRUE(g.shown("You're already carrying it."));
   g.command("go field");  // the hole in room 30
-  EXPECT_EQ(g.s.current_room, 28);
+  EXPECT_EQ(g.s.current_room, room::kRockyCorridor);
 }
 
 // The synonyms are applied before the verb lookup, so a canonical verb or a

@@ -19,28 +19,32 @@ class WorldTest : public ::testing::Test {
   GameState& s = game.state();
 };
 
-const std::vector<int> kClassOne = {1, 2, 17, 22, 27, 28, 29, 31, 33, 34};
+const std::vector<int> kClassOne = {obj::kCrown,  obj::kSandwich, obj::kWhiskey,   obj::kCup,
+                                    obj::kFlower, obj::kCrap,     obj::kBrassiere, obj::kTicket,
+                                    obj::kThrone, obj::kCar};
 
 TEST_F(WorldTest, ReadWorldFillsTablesInBlockOrder) {
   game.read_world();
-  EXPECT_EQ(s.object_description[1], "a shiny gold crown");
-  EXPECT_EQ(s.object_noun[2], "SANDWI");
-  EXPECT_EQ(s.object_noun[27], "FLOWER");
-  EXPECT_EQ(s.object_description[51], "an open manhole just to your south");
-  EXPECT_EQ(s.object_location[obj::kKnife], 15);
-  EXPECT_EQ(s.room_description[7], "in what appears to be a construction workers' break room");
-  EXPECT_EQ(s.room_description[30], "at the southern edge of a vast, flat field of brown dirt");
-  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kNorth], 1);
-  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kSouth], 7);
-  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kEast], 4);
-  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kWest], 2);
+  EXPECT_EQ(s.object_description[obj::kCrown], "a shiny gold crown");
+  EXPECT_EQ(s.object_noun[obj::kSandwich], "SANDWI");
+  EXPECT_EQ(s.object_noun[obj::kFlower], "FLOWER");
+  EXPECT_EQ(s.object_description[obj::kManhole], "an open manhole just to your south");
+  EXPECT_EQ(s.object_location[obj::kKnife], room::kCircularChamber);
+  EXPECT_EQ(s.room_description[room::kBreakRoom],
+            "in what appears to be a construction workers' break room");
+  EXPECT_EQ(s.room_description[room::kScoringRoom],
+            "at the southern edge of a vast, flat field of brown dirt");
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kNorth], room::kAlley);
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kSouth], room::kBreakRoom);
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kEast], room::kMuddyConnectingTunnel);
+  EXPECT_EQ(s.exits[room::kMuddyCorridor][direction::kWest], room::kMuddyTunnelWestEnd);
   EXPECT_EQ(s.verb_words[1], "GO");
   EXPECT_EQ(s.verb_words[6], "EXAMIN");
   EXPECT_EQ(s.verb_words[32], "TAKE");
   // Element 0 and the player's slot are left for play to fill.
   EXPECT_TRUE(s.object_description[0].empty());
   EXPECT_TRUE(s.object_description[kPlayer].empty());
-  EXPECT_EQ(s.exits[0][direction::kNorth], 0);
+  EXPECT_EQ(s.exits[0][direction::kNorth], kNoExit);
 }
 
 TEST_F(WorldTest, StartPositionsAndClasses) {
@@ -48,34 +52,36 @@ TEST_F(WorldTest, StartPositionsAndClasses) {
   std::set<int> nowhere;
   int class_one = 0;
   int class_minus_one = 0;
-  for (int i = 1; i <= 51; ++i) {
+  for (int i = 1; i <= kWorldObjects; ++i) {
     if (s.object_location[i] == kNowhere) nowhere.insert(i);
     EXPECT_NE(s.object_location[i], kCarried) << i;
-    EXPECT_LE(s.object_noun[i].size(), 6u) << i;
-    class_one += s.value_class[i] == 1;
-    class_minus_one += s.value_class[i] == -1;
+    EXPECT_LE(s.object_noun[i].size(), static_cast<size_t>(kWordLetters)) << i;
+    class_one += s.value_class[i] == kAlwaysValuable;
+    class_minus_one += s.value_class[i] == kMaybeValuable;
   }
-  EXPECT_EQ(nowhere, (std::set<int>{1, 2, 11, 16, 18, 22, 29, 31, 36, 39, 48}));
+  EXPECT_EQ(nowhere, (std::set<int>{obj::kCrown, obj::kSandwich, obj::kRat, obj::kFinishedBridge,
+                                    obj::kBag, obj::kCup, obj::kBrassiere, obj::kTicket, obj::kRaid,
+                                    obj::kClipping, obj::kOpenDoor}));
   EXPECT_EQ(class_one, 10);
   EXPECT_EQ(class_minus_one, 16);
-  for (int room = 1; room <= 30; ++room) {
+  for (int room = 1; room <= kRooms; ++room) {
     for (int d = 0; d < kDirections; ++d) {
-      EXPECT_GE(s.exits[room][d], 0);
-      EXPECT_LE(s.exits[room][d], 30);
+      EXPECT_GE(s.exits[room][d], kNoExit);
+      EXPECT_LE(s.exits[room][d], kRooms);
     }
   }
 }
 
 TEST_F(WorldTest, TheFourOneWayExitsOfTheBlock) {
   game.read_world();
-  EXPECT_EQ(s.exits[room::kGrassyKnoll][direction::kNorth], 5);
-  EXPECT_EQ(s.exits[room::kWorkSite][direction::kSouth], 0);
-  EXPECT_EQ(s.exits[room::kSteepHill][direction::kWest], 20);
-  EXPECT_EQ(s.exits[room::kDoorCorridor][direction::kEast], 0);
-  EXPECT_EQ(s.exits[room::kStorageRoom][direction::kSouth], 26);
-  EXPECT_EQ(s.exits[room::kStalactiteTunnel][direction::kNorth], 0);
-  EXPECT_EQ(s.exits[room::kSewage][direction::kEast], 11);
-  EXPECT_EQ(s.exits[room::kEarthenCorridorNorthEnd][direction::kWest], 0);
+  EXPECT_EQ(s.exits[room::kGrassyKnoll][direction::kNorth], room::kWorkSite);
+  EXPECT_EQ(s.exits[room::kWorkSite][direction::kSouth], kNoExit);
+  EXPECT_EQ(s.exits[room::kSteepHill][direction::kWest], room::kDoorCorridor);
+  EXPECT_EQ(s.exits[room::kDoorCorridor][direction::kEast], kNoExit);
+  EXPECT_EQ(s.exits[room::kStorageRoom][direction::kSouth], room::kStalactiteTunnel);
+  EXPECT_EQ(s.exits[room::kStalactiteTunnel][direction::kNorth], kNoExit);
+  EXPECT_EQ(s.exits[room::kSewage][direction::kEast], room::kEarthenCorridorNorthEnd);
+  EXPECT_EQ(s.exits[room::kEarthenCorridorNorthEnd][direction::kWest], kNoExit);
 }
 
 // The deal's invariants hold for every seed.
@@ -87,21 +93,21 @@ TEST_F(WorldTest, DealAddsUpTo300AndRespectsClasses) {
     game.deal_points();
     float total = 0;
     int scored_optional = 0;
-    for (int i = 1; i <= 51; ++i) {
+    for (int i = 1; i <= kWorldObjects; ++i) {
       const float pts = s.object_points[i];
       total += pts;
       ASSERT_EQ(std::fmod(pts, 5.0f), 0.0f) << "seed " << seed << " object " << i;
-      if (s.value_class[i] == 1) {
+      if (s.value_class[i] == kAlwaysValuable) {
         ASSERT_GE(pts, 10) << seed;
         ASSERT_LE(pts, 25) << seed;
-      } else if (s.value_class[i] == -1) {
+      } else if (s.value_class[i] == kMaybeValuable) {
         ASSERT_LE(pts, 125) << seed;
         scored_optional += pts > 0;
       } else {
         ASSERT_EQ(pts, 0) << "seed " << seed << " object " << i;
       }
     }
-    ASSERT_EQ(total, 300) << seed;
+    ASSERT_EQ(total, kWinningScore) << seed;
     ASSERT_GE(scored_optional, 2) << seed;
   }
 }
@@ -117,7 +123,7 @@ TEST_F(WorldTest, DealFollowsTheDrawOrder) {
                             r_obj51, r_obj3, 0.99f,               // pass 1: gun gets 25
                             r_obj3};  // pass 2 would redraw the gun: passed over
   game.deal_points();
-  for (int i : kClassOne) EXPECT_EQ(s.object_points[i], i == 34 ? 25 : 10) << i;
+  for (int i : kClassOne) EXPECT_EQ(s.object_points[i], i == obj::kCar ? 25 : 10) << i;
   EXPECT_EQ(s.object_points[obj::kGun], 25);
 }
 

@@ -17,6 +17,24 @@ using platform::Platform;
 inline constexpr int kFlags = 48;      // flags 1..48; element 0 is unused
 inline constexpr int kFlagGroups = 6;  // packed groups 1..6, eight flags each
 
+// What play writes into a flag: -1 set, 0 clear.
+inline constexpr float kFlagSet = -1;
+inline constexpr float kFlagClear = 0;
+
+// How the rules read a flag. Play only ever writes kFlagSet or kFlagClear,
+// but a saved game that stored each flag as a number may bring any single,
+// kept as stored until play sets that flag, and each rule reads it its own
+// way:
+// - set: anything but 0 (the swapped descriptions, SAVE, the magazine used
+//   with the jar, the joke of TAKE CRAP);
+inline bool flag_set(float flag) { return flag != kFlagClear; }
+// - an award given: the record rounds half away from zero to -1 (the
+//   ledger's once-only rule);
+inline bool award_given(float flag) { return std::round(flag) == kFlagSet; }
+// - exactly set: the record is -1 itself (the hobo's and the workmen's
+//   reactions to the magazine).
+inline bool flag_exactly_set(float flag) { return flag == kFlagSet; }
+
 // The flags that are no award: each records that an object's description
 // has changed for good. The awards' flags are their numbers (awards.h).
 namespace flag {
@@ -51,24 +69,6 @@ enum class Hint {
 };
 inline constexpr int kHints = static_cast<int>(Hint::kVault);
 
-// What play writes into a flag: -1 set, 0 clear.
-inline constexpr float kFlagSet = -1;
-inline constexpr float kFlagClear = 0;
-
-// How the rules read a flag. Play only ever writes kFlagSet or kFlagClear,
-// but a saved game that stored each flag as a number may bring any single,
-// kept as stored until play sets that flag, and each rule reads it its own
-// way:
-// - set: anything but 0 (the swapped descriptions, SAVE, the magazine used
-//   with the jar, the joke of TAKE CRAP);
-inline bool flag_set(float flag) { return flag != kFlagClear; }
-// - an award given: the record rounds half away from zero to -1 (the
-//   ledger's once-only rule);
-inline bool award_given(float flag) { return std::round(flag) == kFlagSet; }
-// - exactly set: the record is -1 itself (the hobo's and the workmen's
-//   reactions to the magazine).
-inline bool flag_exactly_set(float flag) { return flag == kFlagSet; }
-
 // The part of the game's state that the ledger reads and writes. The game's
 // state is built on it, so these are the game's own variables.
 struct LedgerState {
@@ -90,7 +90,7 @@ using PackedFlags = std::array<int16_t, kFlagGroups + 1>;
 void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_number,
                  const std::string& reason);
 void award_bonus(LedgerState& ledger, Platform& platform, const Award& award);
-// The once-only award has been given in this game.
+// The once-only award has been given in this game, by the ledger's rule.
 bool award_given(const LedgerState& ledger, const Award& award);
 // The blinking banner, the sliding reason and the chirp.
 void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,

@@ -78,6 +78,9 @@ enum class Next {
   StartPlay,      // after a restore: welcome, location, end of turn (start_play)
 };
 
+// What a verb makes of the word after it (world_data.h).
+enum class NounUse;
+
 class Game {
  public:
   explicit Game(platform::Platform& platform);
@@ -137,6 +140,11 @@ class Game {
   // Expects the verb and its verb_number set: follows the verb's row of the
   // verb table, from the noun rule to the object check.
   Next apply_noun_rules();
+  // A verb given alone: it runs, or the player is asked for a noun.
+  Next answer_verb_alone(NounUse noun_rule);
+  // IT, HER, HIM or THEM as the noun: true with the noun they stand for set;
+  // false when that is unclear, with the reply printed.
+  bool resolve_pronoun();
   // Runs the handler of the command's verb_number from the verb table.
   Next dispatch_verb();
   // The command's line upper-cased, letters and single blanks only.

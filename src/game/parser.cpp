@@ -203,26 +203,8 @@ Next Game::answer_unknown_verb() {
 }
 
 Next Game::apply_noun_rules() {
-  const NounUse noun_rule =
-      kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)].noun_rule;
-  if (state_.command.blank_count == 0) {
-    if (noun_rule != NounUse::kRequired) return dispatch_verb();
-    if (state_.command.verb == "EXAMIN") {
-      show_location();
-      return Next::CommandPrompt;
-    }
-    // Echo the word as typed, capitalised: "Grab what? Use two words."
-    if (!state_.command.typed_line.empty())
-      state_.command.typed_line = to_upper_case(state_.command.typed_line.substr(0, 1)) +
-                                  to_lower_case(state_.command.typed_line.substr(1));
-    state_.command.typed_line = rtrim_blanks(state_.command.typed_line);
-    platform_.print(state_.command.typed_line);
-    platform_.print(state_.command.verb == "GO" ? " where?" : " what?");
-    platform_.print(" Use two words.");
-    platform_.newline();
-    state_.command.previous_line.clear();
-    return Next::CommandPrompt;
-  }
+  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)];
+  if (state_.command.blank_count == 0) return answer_verb_alone(verb.noun_rule);
 
   const size_t noun_start = static_cast<size_t>(std::max(state_.command.noun_start, 0));
   state_.command.noun = noun_start < state_.command.line.size()
@@ -235,38 +217,16 @@ Next Game::apply_noun_rules() {
     return Next::ParseCommand;
   }
 
-  const VerbRecord& verb = kVerbRecords[static_cast<size_t>(state_.command.verb_number - 1)];
   if (verb.noun_pairs != nullptr) {
     if (const std::optional<Next> answered = (this->*verb.noun_pairs)()) return *answered;
   }
-  if (noun_rule == NounUse::kIgnored) {
+  if (verb.noun_rule == NounUse::kIgnored) {
     state_.command.pronoun_noun.clear();
     return dispatch_verb();
   }
 
-  // Pronouns.
-  if (is_one_of(state_.command.noun, {"IT", "HER", "HIM", "THEM"})) {
-    if (is_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
-    if (state_.command.pronoun_noun.empty()) {
-      print_lines({"To be honest, I've lost track of " +
-                   std::string(state_.command.noun == "IT" ? "what" : "whom") +
-                   " you're referring to. Be specific."});
-      return Next::CommandPrompt;
-    }
-    const bool gendered_ok =
-        (state_.command.noun == "HIM" &&
-         is_one_of(state_.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
-        (state_.command.noun == "THEM" &&
-         is_one_of(state_.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
-    if (state_.command.noun == "HER" || (state_.command.noun == "HIM" && !gendered_ok)) {
-      print_lines({"No need to assign gender where it doesn't apply."});
-      return Next::CommandPrompt;
-    }
-    if (state_.command.noun == "THEM" && !gendered_ok) {
-      print_lines({"There's more than one?"});
-      return Next::CommandPrompt;
-    }
-    state_.command.noun = state_.command.pronoun_noun;
+  if (is_one_of(state_.command.noun, {"IT", "HER", "HIM", "THEM"}) && !resolve_pronoun()) {
+    return Next::CommandPrompt;
   }
 
   // The noun must name some object, wherever it lies.
@@ -285,6 +245,50 @@ Next Game::apply_noun_rules() {
   state_.command.object = found;
   state_.command.pronoun_noun = state_.command.noun;
   return dispatch_verb();
+}
+
+Next Game::answer_verb_alone(NounUse noun_rule) {
+  if (noun_rule != NounUse::kRequired) return dispatch_verb();
+  if (state_.command.verb == "EXAMIN") {
+    show_location();
+    return Next::CommandPrompt;
+  }
+  // Echo the word as typed, capitalised: "Grab what? Use two words."
+  if (!state_.command.typed_line.empty())
+    state_.command.typed_line = to_upper_case(state_.command.typed_line.substr(0, 1)) +
+                                to_lower_case(state_.command.typed_line.substr(1));
+  state_.command.typed_line = rtrim_blanks(state_.command.typed_line);
+  platform_.print(state_.command.typed_line);
+  platform_.print(state_.command.verb == "GO" ? " where?" : " what?");
+  platform_.print(" Use two words.");
+  platform_.newline();
+  state_.command.previous_line.clear();
+  return Next::CommandPrompt;
+}
+
+bool Game::resolve_pronoun() {
+  if (is_here(obj::kRat)) state_.command.pronoun_noun = "RAT";
+  if (state_.command.pronoun_noun.empty()) {
+    print_lines({"To be honest, I've lost track of " +
+                 std::string(state_.command.noun == "IT" ? "what" : "whom") +
+                 " you're referring to. Be specific."});
+    return false;
+  }
+  const bool gendered_ok =
+      (state_.command.noun == "HIM" &&
+       is_one_of(state_.command.pronoun_noun, {"WORKME", "HOBO", "RAT", "PARROT"})) ||
+      (state_.command.noun == "THEM" &&
+       is_one_of(state_.command.pronoun_noun, {"WORKME", "MICE", "FLIES", "DONUTS", "BULLET"}));
+  if (state_.command.noun == "HER" || (state_.command.noun == "HIM" && !gendered_ok)) {
+    print_lines({"No need to assign gender where it doesn't apply."});
+    return false;
+  }
+  if (state_.command.noun == "THEM" && !gendered_ok) {
+    print_lines({"There's more than one?"});
+    return false;
+  }
+  state_.command.noun = state_.command.pronoun_noun;
+  return true;
 }
 
 Next Game::dispatch_verb() {

@@ -57,8 +57,11 @@ float leading_number(const std::string& text) {
 // The death count as the file keeps it: a 16-bit integer, which wraps.
 int16_t death_count_field(int death_count) { return static_cast<int16_t>(death_count); }
 
+// A version line as "V3.82" writes it; anything shorter is of the oldest layout.
+constexpr std::size_t kVersionLength = 5;
+
 bool oldest_layout(const std::string& version) {
-  if (version.size() < 5) return true;
+  if (version.size() < kVersionLength) return true;
   return version[0] != 'V' && version[2] != '.';
 }
 
@@ -136,7 +139,7 @@ Next Game::save() {
                          field(death_count_field(state_.death_count)));
     platform_.write_line(field(state_.rat_panting ? -1 : 0) + "," + field(state_.stalactite_pulls) +
                          "," + field(state_.coffee_servings) + "," + quoted(saved_text));
-    for (int k = 1; k <= 6; ++k) platform_.write_line(field(packed[k]));
+    for (int k = 1; k <= bonus::kFlagGroups; ++k) platform_.write_line(field(packed[k]));
     for (int i = 1; i <= kSavedObjects; ++i) {
       platform_.write_line(field(state_.object_location[i]) + "," + field(state_.object_points[i]));
     }
@@ -239,10 +242,10 @@ void Game::read_saved_game() {
       const float parrot_flag = read_single(platform_);
       const float flower_flag = read_single(platform_);
       const float rock_flag = platform_.read_int16_field();
-      state_.flags[1] = rock_flag;
-      state_.flags[2] = parrot_flag;
-      state_.flags[3] = flower_flag;
-      for (int i = 4; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
+      state_.flags[flag::kRockTaken] = rock_flag;
+      state_.flags[flag::kParrotDead] = parrot_flag;
+      state_.flags[flag::kFlowerPlastic] = flower_flag;
+      for (int i = bonus::kFirstAwardFlag; i <= kFlags; ++i) state_.flags[i] = bonus::kFlagClear;
     } else {
       read_name();
       state_.current_room = read_index(platform_, 1, kRooms);
@@ -260,7 +263,7 @@ void Game::read_saved_game() {
         for (int i = 1; i <= kOldFlagCount; ++i) state_.flags[i] = read_single(platform_);
       } else {
         bonus::PackedFlags packed{};
-        for (int k = 1; k <= 6; ++k) packed[k] = platform_.read_int16_field();
+        for (int k = 1; k <= bonus::kFlagGroups; ++k) packed[k] = platform_.read_int16_field();
         const std::string flag_text = bonus::unpack_flags(packed);
         for (int i = 1; i <= kFlags; ++i) {
           state_.flags[i] = flag_text[i - 1] == '1' ? bonus::kFlagSet : bonus::kFlagClear;
@@ -298,11 +301,12 @@ void Game::restore_swapped_descriptions() {
   state_.object_description[obj::kParrot] = "a Norwegian Blue parrot with beautiful plumage";
   state_.object_description[obj::kFlower] = "a pretty flower";
   state_.object_description[obj::kRock] = "a rock in the wall";
-  if (bonus::flag_set(state_.flags[2])) state_.object_description[obj::kParrot] = "a dead parrot";
-  if (bonus::flag_set(state_.flags[3])) {
+  if (bonus::flag_set(state_.flags[flag::kParrotDead]))
+    state_.object_description[obj::kParrot] = "a dead parrot";
+  if (bonus::flag_set(state_.flags[flag::kFlowerPlastic])) {
     state_.object_description[obj::kFlower] = "a pretty plastic flower";
   }
-  if (bonus::flag_set(state_.flags[1]))
+  if (bonus::flag_set(state_.flags[flag::kRockTaken]))
     state_.object_description[obj::kRock] = "a rock from the wall";
 }
 

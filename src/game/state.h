@@ -34,11 +34,12 @@ inline constexpr int kAlwaysValuable = 1;  // 10, 15, 20 or 25 points
 inline constexpr int kMaybeValuable = -1;  // may get a share of what is left
 inline constexpr int kNeverValuable = 0;
 
-inline constexpr int kWinningScore = 300;  // the valuables' points, all dealt; all in room 30 win
-inline constexpr int kCarryLimit = 5;      // objects the player can carry at once
-inline constexpr int kPotServings = 4;     // servings of coffee in the pot
-inline constexpr int kWordLetters = 6;     // verbs and nouns are told apart by their first letters
-inline constexpr int kNameLetters = 12;    // the longest player name kept
+inline constexpr int kWinningScore =
+    300;  // the valuables' points, all dealt; all in the scoring room win
+inline constexpr int kCarryLimit = 5;    // objects the player can carry at once
+inline constexpr int kPotServings = 4;   // servings of coffee in the pot
+inline constexpr int kWordLetters = 6;   // verbs and nouns are told apart by their first letters
+inline constexpr int kNameLetters = 12;  // the longest player name kept
 
 // The four directions, numbered alike in the data block's room records and in
 // the exits of the state.
@@ -80,7 +81,7 @@ struct GameState : bonus::LedgerState {
   std::array<std::string, kObjects + 1> object_noun{};         // noun keys, at most 6 letters
   std::array<int, kObjects + 1> object_location{};             // room 1..30, kCarried or kNowhere
   std::array<int, kObjects + 1> value_class{};  // kAlwaysValuable, kMaybeValuable or kNeverValuable
-  std::array<float, kObjects + 1> object_points{};         // points scored when lying in room 30
+  std::array<float, kObjects + 1> object_points{};  // points scored when lying in the scoring room
   std::array<std::string, kRooms + 1> room_description{};  // room descriptions for the heading
   std::array<std::array<int, kDirections>, kRooms + 1> exits{};  // [room][direction]: room, 0 none
   std::vector<std::string> verb_words;  // the canonical verbs 1.., in dispatch order

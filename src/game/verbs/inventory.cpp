@@ -18,7 +18,9 @@ Next Game::inventory() {
     platform_.print("  ");
     platform_.print(state_.object_description[object]);
     const float points = state_.object_points[object];
-    platform_.print_picture(points < 10 ? "  (# points)" : "  (## points)", points);
+    // One digit's picture below ten, two from there.
+    constexpr float kTwoDigitPoints = 10;
+    platform_.print_picture(points < kTwoDigitPoints ? "  (# points)" : "  (## points)", points);
     platform_.newline();
   }
   if (carrying_nothing) {
