@@ -2,17 +2,28 @@
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/verbs/replies.h"
 
 namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
 
+namespace {
+
+// The things that are only joked about as food.
+constexpr ObjectReply kEatReplies[] = {
+    {kCrown, "Why would you want to put that back in your mouth?"},
+    {kWhiskey, "You must be new to the concept of alcohol."},
+    {kCrap, "Not now. You can go to Steak 'n Shake later."},
+    {kPlayer, "You wish."},
+};
+
+}  // namespace
+
 Next Game::eat() {
   if (!find_object()) return Next::NextTurn;
+  if (print_table_reply(platform_, kEatReplies, state_.command.object)) return Next::NextTurn;
   switch (state_.command.object) {
-    case kCrown:
-      print_lines({"Why would you want to put that back in your mouth?"});
-      return Next::NextTurn;
     case kSandwich:
       if (!is_carried(kSandwich)) {
         print_lines({"You don't have it."});
@@ -52,12 +63,6 @@ Next Game::eat() {
       });
       award_bonus(award::kCheeseEaten);
       return die();
-    case kWhiskey:
-      print_lines({"You must be new to the concept of alcohol."});
-      return Next::NextTurn;
-    case kCrap:
-      print_lines({"Not now. You can go to Steak 'n Shake later."});
-      return Next::NextTurn;
     case kDonuts:
       if (workmen_hold_break_room()) return get_object(kDonuts);  // GET's refusal answers
       if (!is_carried(kDonuts)) {
@@ -75,9 +80,6 @@ Next Game::eat() {
       dodge_rat();
       wait_for_space_or_enter();
       return move_to_random_room();
-    case kPlayer:
-      print_lines({"You wish."});
-      return Next::NextTurn;
     default:
       print_lines({
           "You're either goofing around or you suffer from pica, and providing assistance",

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/objects.h"
 #include "game/text.h"
+#include "game/verbs/replies.h"
 
 namespace grimewell::game {
 
@@ -49,6 +51,26 @@ bool is_untakeable(int object) {
   }
 }
 
+// The objects that are only joked about when taken.
+constexpr ObjectReply kGetReplies[] = {
+    {kPlayer, "Oh, please. Nobody wants you."},
+};
+
+// The guardians' refusals.
+constexpr std::string_view kHoboGuardsBottle =
+    "The hobo will not let you take the bottle. He is guarding it jealously,\n"
+    "as though it were some prized possession. There is probably an emotional\n"
+    "backstory here, but you are trying to score points and don't care.";
+constexpr std::string_view kCraneOperatorGuardsCoffee =
+    "The crane operator rises from his chair and stares at you menacingly. I'd\n"
+    "leave the coffee alone if I were you.";
+constexpr std::string_view kMiceGuardThrone =
+    "The mice all turn to look at you. They no longer appear cute. You suddenly\n"
+    "realize that ain't lipstick.";
+constexpr std::string_view kWorkmenGuardDonuts =
+    "As you reach for the donuts, the workmen get annoyed. One of them advises you\n"
+    "to perform an impossible sexual act, though not in those exact words.";
+
 }  // namespace
 
 std::optional<Next> Game::get_noun_pairs() {
@@ -80,37 +102,25 @@ Next Game::get_object(int object) {
     print_lines({"Yeah, that's not gonna happen."});
     return Next::NextTurn;
   }
+  if (print_table_reply(platform_, kGetReplies, object)) return Next::NextTurn;
   bool clipping_found = false;  // taking the rock from the wall frees the clipping
   switch (object) {
     case obj::kBottle:
-      if (is_here(obj::kHobo)) {
-        print_lines({"The hobo will not let you take the bottle. He is guarding it jealously,",
-                     "as though it were some prized possession. There is probably an emotional",
-                     "backstory here, but you are trying to score points and don't care."});
-        return Next::NextTurn;
-      }
-      break;
+      if (!is_here(obj::kHobo)) break;
+      print_reply_lines(platform_, kHoboGuardsBottle);
+      return Next::NextTurn;
     case obj::kCoffee:
-      if (workmen_hold_break_room()) {
-        print_lines({"The crane operator rises from his chair and stares at you menacingly. I'd",
-                     "leave the coffee alone if I were you."});
-        return Next::NextTurn;
-      }
-      break;
+      if (!workmen_hold_break_room()) break;
+      print_reply_lines(platform_, kCraneOperatorGuardsCoffee);
+      return Next::NextTurn;
     case obj::kCrap:
-      if (is_here(obj::kFlies)) {
-        print_lines(
-            {"The flies scatter as you approach, but they quickly regroup into formation."});
-        return pests_attack();
-      }
-      break;
+      if (!is_here(obj::kFlies)) break;
+      print_lines({"The flies scatter as you approach, but they quickly regroup into formation."});
+      return pests_attack();
     case obj::kThrone:
-      if (is_here(obj::kMice)) {
-        print_lines({"The mice all turn to look at you. They no longer appear cute. You suddenly",
-                     "realize that ain't lipstick."});
-        return pests_attack();
-      }
-      break;
+      if (!is_here(obj::kMice)) break;
+      print_reply_lines(platform_, kMiceGuardThrone);
+      return pests_attack();
     case obj::kCar:
       // The car is carried alone: everything else goes down first.
       for (int i = 1; i <= kWorldObjects; ++i) {
@@ -133,15 +143,8 @@ Next Game::get_object(int object) {
       }
       break;
     case obj::kDonuts:
-      if (workmen_hold_break_room()) {
-        print_lines(
-            {"As you reach for the donuts, the workmen get annoyed. One of them advises you",
-             "to perform an impossible sexual act, though not in those exact words."});
-        return Next::NextTurn;
-      }
-      break;
-    case kPlayer:
-      print_lines({"Oh, please. Nobody wants you."});
+      if (!workmen_hold_break_room()) break;
+      print_reply_lines(platform_, kWorkmenGuardDonuts);
       return Next::NextTurn;
     default:
       break;

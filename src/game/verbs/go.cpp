@@ -8,10 +8,16 @@
 #include "game/game.h"
 #include "game/objects.h"
 #include "game/text.h"
+#include "game/verbs/replies.h"
 
 namespace grimewell::game {
 
 namespace {
+
+// What GO says of the objects it cannot lead through.
+constexpr ObjectReply kGoReplies[] = {
+    {obj::kLockedDoor, "The door is locked."},
+};
 
 // GO's reply to a way that does not lead anywhere.
 constexpr std::string_view kBlocked1 =
@@ -61,6 +67,7 @@ Next Game::go_to_named_object() {
 }
 
 Next Game::go_to_object(int object) {
+  if (print_table_reply(platform_, kGoReplies, object)) return Next::NextTurn;
   switch (object) {
     case obj::kPit:
     case obj::kPartialBridge:
@@ -82,9 +89,6 @@ Next Game::go_to_object(int object) {
     case obj::kPassageRoom6:
       state_.next_room = room::kStoneAlcove;
       return move_player();
-    case obj::kLockedDoor:
-      print_lines({"The door is locked."});
-      return Next::NextTurn;
     case obj::kOpenDoor:
       state_.next_room = room::kSteepHill;
       return move_player();

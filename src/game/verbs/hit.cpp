@@ -4,10 +4,22 @@
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/verbs/replies.h"
 
 namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
+
+namespace {
+
+// The blows that are only text.
+constexpr ObjectReply kHitReplies[] = {
+    {kPlayer,
+     "We are not here to indulge your masochistic fantasies. There are special\n"
+     "websites for that."},
+};
+
+}  // namespace
 
 Next Game::hit() {
   if (!find_object()) return Next::NextTurn;
@@ -15,6 +27,7 @@ Next Game::hit() {
 }
 
 Next Game::hit_object(int object) {
+  if (print_table_reply(platform_, kHitReplies, object)) return Next::NextTurn;
   switch (object) {
     case kRat:
       print_lines({
@@ -34,12 +47,6 @@ Next Game::hit_object(int object) {
       return pull_object(object);
     case kRope:
       return move_object(object);
-    case kPlayer:
-      print_lines({
-          "We are not here to indulge your masochistic fantasies. There are special",
-          "websites for that.",
-      });
-      return Next::NextTurn;
     default:
       print_lines({"You seem to have anger issues. Perhaps you should seek help for that."});
       return Next::NextTurn;

@@ -3,10 +3,21 @@
 
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/verbs/replies.h"
 
 namespace grimewell::game {
 
 using namespace obj;  // NOLINT: the object numbers read as names here
+
+namespace {
+
+// The pushes that are only text.
+constexpr ObjectReply kMoveReplies[] = {
+    {kRope, "The rope swings gently back and forth. It's relaxing to watch."},
+    {kPlayer, "Sorry, I'm not willing to make the emotional commitment."},
+};
+
+}  // namespace
 
 Next Game::move() {
   if (!find_object()) return Next::NextTurn;
@@ -18,6 +29,7 @@ Next Game::move() {
 }
 
 Next Game::move_object(int object) {
+  if (print_table_reply(platform_, kMoveReplies, object)) return Next::NextTurn;
   switch (object) {
     case kRat:
       print_lines({
@@ -45,14 +57,6 @@ Next Game::move_object(int object) {
     case kThrone:
       if (is_here(kMice)) return get_object(object);  // the guarding mice devour the player
       print_lines({"Just pick it up."});
-      return Next::NextTurn;
-
-    case kRope:
-      print_lines({"The rope swings gently back and forth. It's relaxing to watch."});
-      return Next::NextTurn;
-
-    case kPlayer:
-      print_lines({"Sorry, I'm not willing to make the emotional commitment."});
       return Next::NextTurn;
 
     default:

@@ -1,7 +1,10 @@
 // PULL: the stalactite, the handle, the rock and the rope.
 
+#include <string_view>
+
 #include "game/game.h"
 #include "game/objects.h"
+#include "game/verbs/replies.h"
 #include "sound/cues.h"
 
 namespace grimewell::game {
@@ -10,7 +13,24 @@ using namespace obj;  // NOLINT: the object numbers read as names here
 
 namespace {
 
-constexpr int kStalactitePulls = 4;
+constexpr int kStalactitePulls = 4;  // the pull that brings it down
+
+// What a pull before the last does, by the number of pulls so far.
+struct StalactitePull {
+  int pulls = 0;
+  std::string_view lines;
+};
+constexpr StalactitePull kStalactiteCreaks[] = {
+    {1,
+     "The stalactite creaks and wobbles slightly. A bit of limestone dust drops\n"
+     "down into your eyes. It's irritating."},
+    {2,
+     "The stalactite creaks and wobbles slightly. A bit more limestone dust drops\n"
+     "down into your eyes. It's still irritating."},
+    {3,
+     "The stalactite creaks and wobbles slightly. You can see the base of the\n"
+     "stalactite clearly starting to separate from the ceiling."},
+};
 
 }  // namespace
 
@@ -21,39 +41,26 @@ Next Game::pull() {
 
 Next Game::pull_object(int object) {
   switch (object) {
-    case kStalactite: {
+    case kStalactite:
       state_.stalactite_pulls += 1;
+      for (const StalactitePull& creak : kStalactiteCreaks) {
+        if (state_.stalactite_pulls == creak.pulls) {
+          print_reply_lines(platform_, creak.lines);
+          return Next::NextTurn;
+        }
+      }
       // By the new count. Any other count, such as one between whole numbers
       // that a saved game brought, prints nothing and never breaks it.
-      const float pulls = state_.stalactite_pulls;
-      if (pulls == 1) {
-        print_lines({
-            "The stalactite creaks and wobbles slightly. A bit of limestone dust drops",
-            "down into your eyes. It's irritating.",
-        });
-      } else if (pulls == 2) {
-        print_lines({
-            "The stalactite creaks and wobbles slightly. A bit more limestone dust drops",
-            "down into your eyes. It's still irritating.",
-        });
-      } else if (pulls == 3) {
-        print_lines({
-            "The stalactite creaks and wobbles slightly. You can see the base of the",
-            "stalactite clearly starting to separate from the ceiling.",
-        });
-      } else if (pulls == kStalactitePulls) {
-        print_lines({
-            "The stalactite snaps off and crashes violently into the north wall! It",
-            "disintegrates into dust but creates a hole large enough to walk through.",
-        });
-        sound::play_fall(platform_, state_.sound_on);
-        puzzle_solved(15, "fixer upper");
-        state_.object_location[kStalactite] = kNowhere;
-        show_location();  // opens the way north
-        return Next::CommandPrompt;
-      }
-      return Next::NextTurn;
-    }
+      if (state_.stalactite_pulls != kStalactitePulls) return Next::NextTurn;
+      print_lines({
+          "The stalactite snaps off and crashes violently into the north wall! It",
+          "disintegrates into dust but creates a hole large enough to walk through.",
+      });
+      sound::play_fall(platform_, state_.sound_on);
+      puzzle_solved(award::kStalactiteDown);
+      state_.object_location[kStalactite] = kNowhere;
+      show_location();  // opens the way north
+      return Next::CommandPrompt;
     case kHandle:
       print_lines({"Nothing happens."});
       platform_.newline();
@@ -66,14 +73,14 @@ Next Game::pull_object(int object) {
           "moving in all directions at once. You force your eyes open and realize you",
           "are kneeling on solid ground but have been moved to a different location.",
       });
-      award_bonus(5, 32, "wanderlust");
+      award_bonus(award::kHandlePulled);
       dodge_rat();
       wait_for_space_or_enter();
       return move_to_random_room();
     case kRock:
       if (state_.object_location[kClipping] == kNowhere) {
         state_.object_location[kClipping] = state_.current_room;
-        state_.flags[1] = bonus::kFlagSet;
+        state_.flags[flag::kRockTaken] = bonus::kFlagSet;
         state_.object_description[kRock] = "a rock from the wall";
         show_location();
         platform_.newline();
@@ -81,7 +88,7 @@ Next Game::pull_object(int object) {
             "The rock tumbles to the ground and a scrap of old newsprint falls out of the",
             "wall!",
         });
-        award_bonus(5, 0, "fetch the paper");
+        award_bonus(award::kClippingFromWall);
         return Next::NextTurn;
       }
       print_lines({"Nothing happens."});
@@ -94,7 +101,7 @@ Next Game::pull_object(int object) {
           "form you'd been holding on to for your retirement.",
       });
       sound::play_fall(platform_, state_.sound_on);
-      award_bonus(5, 31, "just dropped in");
+      award_bonus(award::kRopePulled);
       dodge_rat();
       wait_for_space_or_enter();
       state_.next_room = room::kSewage;
