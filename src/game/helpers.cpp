@@ -13,19 +13,9 @@ namespace grimewell::game {
 Game::Game(platform::Platform& platform, std::string_view program_version)
     : platform_(platform), program_version_(program_version) {}
 
-void Game::award_bonus(int amount, int award_number, const std::string& reason) {
-  bonus::award_bonus(state_, platform_, amount, award_number, reason);
-}
-
 void Game::award_bonus(const Award& award) { bonus::award_bonus(state_, platform_, award); }
 
 bool Game::award_given(const Award& award) const { return bonus::award_given(state_, award); }
-
-void Game::puzzle_solved(int amount, const std::string& reason) {
-  award_bonus(amount, bonus::kPaidEveryTime, reason);
-  sound::play_fanfare(platform_, state_.sound_on);
-  wait_for_space_or_enter();
-}
 
 void Game::puzzle_solved(const Award& award) {
   award_bonus(award);
