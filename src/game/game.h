@@ -49,6 +49,8 @@
 //     and it returns where play goes on: Next::NextTurn when the command
 //     took time (the rat's countdown runs), Next::CommandPrompt when it took
 //     none; or it ends in another verb's body (`return get_object(object);`).
+//  3. Replies that are only text go into a table of (object, lines) beside
+//     the handler (verbs/replies.h); the switch keeps only the rules.
 #pragma once
 
 #include <cstdint>
