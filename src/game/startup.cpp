@@ -18,7 +18,7 @@ bool has_tag(const std::string& tags, std::string_view tag) {
 }
 
 constexpr int kFontHeightPx = 18;
-constexpr int kSaveNameLetters = 8;
+constexpr int kSaveNameLetters = 8;  // the saved game's file takes the name's first letters
 
 // The title screen's lines, by row and column: the title, the author on the
 // row below it, the two earlier versions, this release (centred) and the
@@ -30,7 +30,7 @@ constexpr int kHistoryRow = 11;
 constexpr int kHistoryCol = 4;
 constexpr int kReleaseRow = 14;
 constexpr int kTitleKeyPromptRow = 19;
-constexpr int kTitleKeyPromptCol = 7;  // the saved game's file takes the name's first letters
+constexpr int kTitleKeyPromptCol = 7;
 constexpr const char* kFontOptions = "monospace, bold";
 // The answers to the sound question: Y, N, and the reserved letter that
 // opens the hidden sound player.

@@ -50,9 +50,12 @@
 #include <utility>
 #include <vector>
 
+#include "x_watch.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using x_watch::Clock;
+using x_watch::ms_since;
 
 // A showing this long is a frame the program meant (a blink phase lasts
 // 250 ms); the faults seen on screen last a few readings.
@@ -65,12 +68,6 @@ constexpr auto kMapWaitLimit = std::chrono::seconds(60);
 constexpr uint32_t kBlack = 0;
 // Set to list every showing, whole or not, for looking into a failure.
 constexpr const char* kListAllEnv = "FRAME_GRABBER_LIST_ALL";
-
-int ignore_errors(Display*, XErrorEvent*) { return 0; }  // a window may go while read
-
-double ms_since(Clock::time_point from) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
 
 // One distinct frame: its size and pixels (0xRRGGBB), each row as runs of
 // one colour, which keeps a text screen small.
@@ -246,16 +243,8 @@ int main(int argc, char** argv) {
   const std::string stop_file = std::string(argv[2]) + "/stop";
   const std::string mark_file = std::string(argv[2]) + "/mark";
   const std::string artifacts = argv[3];
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "frame_grabber: cannot open the display\n");
-    return 1;
-  }
-  XSetErrorHandler(ignore_errors);
-  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-  XSync(display, False);
-  std::printf("ready\n");
-  std::fflush(stdout);
+  Display* display = x_watch::open_display_watching_maps("frame_grabber");
+  if (display == nullptr) return 1;
 
   const Clock::time_point started = Clock::now();
   Window window = 0;

@@ -39,20 +39,17 @@
 #include <string>
 #include <vector>
 
+#include "x_watch.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using x_watch::Clock;
+using x_watch::ms_since;
 
 // Screenshots taken after the awaited content, to see it settle.
 constexpr int kFramesAfterContent = 100;
 // Only a watch that has gone wrong takes this long.
 constexpr auto kGiveUpAfter = std::chrono::seconds(60);
-
-int ignore_errors(Display*, XErrorEvent*) { return 0; }  // a window may go while looked at
-
-double ms_since(Clock::time_point from) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
 
 std::string class_of(Display* display, Window window) {
   XClassHint hint{};
@@ -167,16 +164,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string name = argv[arg++];
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) {
-    std::fprintf(stderr, "map_watch: cannot open the display\n");
-    return 1;
-  }
-  XSetErrorHandler(ignore_errors);
-  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-  XSync(display, False);
-  std::printf("ready\n");
-  std::fflush(stdout);
+  Display* display = x_watch::open_display_watching_maps("map_watch");
+  if (display == nullptr) return 1;
 
   const Clock::time_point started = Clock::now();
   pid_t child = 0;
