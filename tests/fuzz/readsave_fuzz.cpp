@@ -42,9 +42,12 @@ void check_restored(const GameState& s) {
   for (int i = 1; i <= grimewell::game::kWorldObjects; ++i)
     sound = sound && whole_in(s.object_location[i], -1, grimewell::game::kRooms);
   namespace room = grimewell::game::room;
-  sound = sound && s.exits[room::kWorkSite][direction::kSouth] == 0 &&
-          s.exits[room::kStalactiteTunnel][direction::kNorth] == 0 &&
-          s.exits[room::kDoorCorridor][direction::kEast] == 0;
+  namespace direction = grimewell::game::direction;
+  using grimewell::game::kNoExit;
+  // The three exits that only the location display opens are never restored.
+  sound = sound && s.exits[room::kWorkSite][direction::kSouth] == kNoExit &&
+          s.exits[room::kStalactiteTunnel][direction::kNorth] == kNoExit &&
+          s.exits[room::kDoorCorridor][direction::kEast] == kNoExit;
   if (!sound) std::abort();
 }
 
