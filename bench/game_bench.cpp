@@ -18,7 +18,7 @@ using grimewell::game::testing::GameHarness;
 // command from the typed line through the noun check to the handler.
 void BM_OneCommand(benchmark::State& state) {
   GameHarness h;
-  h.place_player(15);
+  h.place_player(grimewell::game::room::kCircularChamber);  // where the knife lies
   bool carrying = false;
   for (auto _ : state) {
     const Next next = h.command(carrying ? "drop knife" : "get knife");
