@@ -90,8 +90,6 @@ using PackedFlags = std::array<int16_t, kFlagGroups + 1>;
 void award_bonus(LedgerState& ledger, Platform& platform, int amount, int award_number,
                  const std::string& reason);
 void award_bonus(LedgerState& ledger, Platform& platform, const Award& award);
-// The once-only award has been given in this game, by the ledger's rule.
-bool award_given(const LedgerState& ledger, const Award& award);
 // The blinking banner, the sliding reason and the chirp.
 void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
                     const std::string& reason);

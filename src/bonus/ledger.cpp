@@ -57,10 +57,6 @@ void award_bonus(LedgerState& ledger, Platform& platform, const Award& award) {
   award_bonus(ledger, platform, award.points, award.number, std::string(award.reason));
 }
 
-bool award_given(const LedgerState& ledger, const Award& award) {
-  return award_given(ledger.flags[static_cast<std::size_t>(award.number)]);
-}
-
 void announce_bonus(const LedgerState& ledger, Platform& platform, int amount,
                     const std::string& reason) {
   const bool chirp = ledger.sound_on;

@@ -353,8 +353,6 @@ class Game {
   // The bonus ledger with this game's state and platform: an award numbered
   // kPaidEveryTime pays every time, any other once per game.
   void award_bonus(const Award& award);
-  // The once-only award has been given in this game.
-  bool award_given(const Award& award) const;
   // A puzzle solved: its award (paid each time), the fanfare, then a key.
   void puzzle_solved(const Award& award);
   // The object lies in the player's room / is in the inventory.

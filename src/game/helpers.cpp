@@ -15,8 +15,6 @@ Game::Game(platform::Platform& platform, std::string_view program_version)
 
 void Game::award_bonus(const Award& award) { bonus::award_bonus(state_, platform_, award); }
 
-bool Game::award_given(const Award& award) const { return bonus::award_given(state_, award); }
-
 void Game::puzzle_solved(const Award& award) {
   award_bonus(award);
   sound::play_fanfare(platform_, state_.sound_on);
