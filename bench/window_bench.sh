@@ -13,8 +13,9 @@
 #   * full redraws of the 80x50 location screen (painted on the CPU and put
 #     into the window by X shared memory) at the window's own size, at 1.5x
 #     and at 0.926x, and the put's part of them;
-#   * resizes from outside: from the window's learning of its new size to
-#     its frame at that size on screen, over 20 sizes.
+#   * resizes from outside, over 20 sizes: from the window's learning of its
+#     new size to its frame at that size on screen, and how long the bare
+#     background shows, timed from outside (grimewell-resize-watch).
 # Prints the figures with their spread (min / median / max); judges nothing.
 #
 #   bench/window_bench.sh build/grimewell [ARTIFACTS-DIR]
@@ -115,11 +116,12 @@ redraws 815x972
 
 echo "== resizes from outside, 20 sizes (min / median / max) =="
 before="$(wc -l <"$LOG")"
-for size in 1000x1200 700x900 440x525 1320x1575 881x1051 880x1050 1500x700 600x1000 \
-  1100x1100 815x972 960x1200 400x300 1200x1500 1000x1000 880x1050 1320x1050 880x1575 \
-  1700x1650 500x600 880x1050; do
-  xdotool windowsize "$WID" "${size%x*}" "${size#*x}"
-  sleep 0.3
-done
+"$BUILD_DIR/grimewell-resize-watch" "$WID" 1000x1200 700x900 440x525 1320x1575 881x1051 \
+  880x1050 1500x700 600x1000 1100x1100 815x972 960x1200 400x300 1200x1500 1000x1000 880x1050 \
+  1320x1050 880x1575 1700x1650 500x600 880x1050 >"$ARTIFACTS/resizes.txt"
 tail -n +$((before + 1)) "$LOG" | awk '/^resized_ms/ { print $2 }' | spread |
   sed 's/^/new size to its frame on screen ms: /'
+awk '$2 == "blank_ms" { print $3 }' "$ARTIFACTS/resizes.txt" | spread |
+  sed 's/^/bare background, from the resize to the frame on screen ms: /'
+awk '/^sizes/ { printf "bare background for 5 ms or more (a capture at 200 a second): %d of %d\n", $4, $2 }' \
+  "$ARTIFACTS/resizes.txt"

@@ -64,6 +64,12 @@ constexpr unsigned long kChannelMask = 0xFF;
 // A shared segment this many times larger than the frame it holds, and
 // larger than the screen, is given back.
 constexpr std::size_t kSegmentShrinkFactor = 4;
+// The smallest memory page of the machines the program runs on (larger
+// pages are simply touched more than once), and how many of them a step of
+// readying the shared segment takes (a few milliseconds at most).
+constexpr std::size_t kPageBytes = 4096;
+constexpr int kWarmStepPages = 256;
+constexpr std::size_t kWarmStepBytes = kPageBytes * kWarmStepPages;
 
 double ms_between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
@@ -180,18 +186,78 @@ class FrameImage {
     return {reinterpret_cast<uint32_t*>(image_->data), width_px_, height_px_, width_px_, format_};
   }
 
-  // Puts a rectangle of the image at the same place of `drawable`, in one
-  // request: the X server shows none of it or all of it.
-  void put(Drawable drawable, GC gc, int left_px, int top_px, int width_px, int height_px) {
+  // Puts the image's rectangle of `width_px` x `height_px` at `source_*`
+  // on `drawable` at `target_*`, in one request: the X server shows none of
+  // it or all of it.
+  void put(Drawable drawable, GC gc, int source_left_px, int source_top_px, int target_left_px,
+           int target_top_px, int width_px, int height_px) {
     if (image_ == nullptr || width_px <= 0 || height_px <= 0) return;
     if (shared_) {
-      XShmPutImage(display_, drawable, gc, image_, left_px, top_px, left_px, top_px,
-                   static_cast<unsigned>(width_px), static_cast<unsigned>(height_px), False);
+      read_by_request_ = NextRequest(display_);
+      XShmPutImage(display_, drawable, gc, image_, source_left_px, source_top_px, target_left_px,
+                   target_top_px, static_cast<unsigned>(width_px), static_cast<unsigned>(height_px),
+                   False);
       read_pending_ = true;
     } else {
-      XPutImage(display_, drawable, gc, image_, left_px, top_px, left_px, top_px,
-                static_cast<unsigned>(width_px), static_cast<unsigned>(height_px));
+      XPutImage(display_, drawable, gc, image_, source_left_px, source_top_px, target_left_px,
+                target_top_px, static_cast<unsigned>(width_px), static_cast<unsigned>(height_px));
     }
+  }
+
+  // Asks for the first `bytes` of the shared segment to be made ready ahead
+  // of use (see warm_step); a larger window than that pays on its own.
+  void plan_warm(std::size_t bytes) {
+    if (!shared_ || !segment_attached_) return;
+    const std::size_t whole_pages = std::min(bytes, segment_bytes_) / kPageBytes * kPageBytes;
+    warm_target_bytes_ = std::max(warm_target_bytes_, whole_pages);
+  }
+  std::size_t warmed_bytes() const { return warmed_bytes_; }
+  bool warming() const {
+    return shared_ && segment_attached_ && warmed_bytes_ < warm_target_bytes_;
+  }
+  // Makes the next part of the planned bytes ready for a larger frame, in
+  // this process and in the X server: on some machines (virtual ones above
+  // all) the first use of a page costs far more than painting it, and a
+  // window made larger than ever before would show its bare background
+  // for that long. Each page gets one byte written here, and one pixel of
+  // it read by the X server (a put of one pixel per page into a pixmap one
+  // pixel wide). The bytes of the image in use are left alone: they are
+  // painted and put already. Taken a step at a time, so that the window
+  // answers events in between; each step waits until the X server is done.
+  void warm_step(Drawable drawable, GC gc) {
+    if (!warming()) return;
+    const std::size_t in_use_bytes =
+        static_cast<std::size_t>(width_px_) * static_cast<std::size_t>(height_px_) * kBytesPerPixel;
+    const std::size_t from =
+        std::max(warmed_bytes_, (in_use_bytes + kPageBytes - 1) / kPageBytes * kPageBytes);
+    const std::size_t to = std::min(warm_target_bytes_, from + kWarmStepBytes);
+    if (from >= to) {
+      finish_warm();
+      return;
+    }
+    wait_until_read();
+    volatile char* bytes = segment_.shmaddr;
+    for (std::size_t at = from; at < to; at += kPageBytes) bytes[at] = 0;
+    const int pages = static_cast<int>((to - from) / kPageBytes);
+    if (warm_pixmap_ == 0) {
+      warm_pixmap_ = XCreatePixmap(display_, drawable, 1, static_cast<unsigned>(kWarmStepPages),
+                                   static_cast<unsigned>(depth_));
+    }
+    XImage* pages_as_rows = XShmCreateImage(
+        display_, visual_, static_cast<unsigned>(depth_), ZPixmap, segment_.shmaddr + from,
+        &segment_, kPageBytes / kBytesPerPixel, static_cast<unsigned>(pages));
+    if (pages_as_rows == nullptr) {
+      finish_warm();
+      return;
+    }
+    read_by_request_ = NextRequest(display_);
+    XShmPutImage(display_, warm_pixmap_, gc, pages_as_rows, 0, 0, 0, 0, 1,
+                 static_cast<unsigned>(pages), False);
+    pages_as_rows->data = nullptr;  // the segment's
+    XDestroyImage(pages_as_rows);
+    XSync(display_, False);
+    warmed_bytes_ = to;
+    if (!warming()) finish_warm();
   }
 
  private:
@@ -244,7 +310,12 @@ class FrameImage {
 
   void wait_until_read() {
     if (!read_pending_) return;
-    XSync(display_, False);
+    // The X server reads a put's pixels while it carries the request out,
+    // and every event and reply it sends tells how far it has got: once
+    // one has come from beyond the put (the notice of a new size, say),
+    // there is no need to ask, which would wait behind whatever the server
+    // is busy with for other clients.
+    if (LastKnownRequestProcessed(display_) < read_by_request_) XSync(display_, False);
     read_pending_ = false;
   }
 
@@ -257,8 +328,17 @@ class FrameImage {
     height_px_ = 0;
   }
 
+  void finish_warm() {
+    warmed_bytes_ = warm_target_bytes_;
+    if (warm_pixmap_ != 0) XFreePixmap(display_, warm_pixmap_);
+    warm_pixmap_ = 0;
+  }
+
   void drop_segment() {
     if (!segment_attached_) return;
+    finish_warm();
+    warm_target_bytes_ = 0;
+    warmed_bytes_ = 0;
     XShmDetach(display_, &segment_);
     XSync(display_, False);
     read_pending_ = false;
@@ -280,8 +360,15 @@ class FrameImage {
   XShmSegmentInfo segment_{};
   bool segment_attached_ = false;
   std::size_t segment_bytes_ = 0;
-  // A shared put the X server may not have read yet.
+  // A shared put the X server may not have read yet, and the number of its
+  // request.
   bool read_pending_ = false;
+  unsigned long read_by_request_ = 0;
+  // The segment's first bytes made ready for larger frames, and how many
+  // are to be (see warm_step).
+  std::size_t warmed_bytes_ = 0;
+  std::size_t warm_target_bytes_ = 0;
+  Pixmap warm_pixmap_ = 0;
   std::vector<uint32_t> plain_pixels_;
 };
 
@@ -305,11 +392,11 @@ int display_lost(Display* /*display*/) {
   std::_Exit(kWindowFailedStatus);
 }
 
-// Which part of the window a paint covers, in pixel rows.
+// Which pixel rows of the grid's picture a paint covers.
 struct PaintedRows {
   int top_px = 0;
   int bottom_px = 0;
-  bool whole = false;  // the whole window
+  bool whole = false;  // the whole picture
   bool empty() const { return bottom_px <= top_px; }
 };
 
@@ -341,6 +428,7 @@ class Window {
     // The X server has lost some of the window's pixels.
     redraw_wanted_ = true;
     whole_wanted_ = true;
+    put_all_wanted_ = true;
   }
   void key(const KeyEvent& event);
 
@@ -354,20 +442,39 @@ class Window {
   CellSize opening_size(int cols, int rows, int32_t font_handle);
   // A font's glyphs at a cell size, from the cache or made anew.
   GlyphEntry& glyph_entry(int32_t font_handle, CellSize max_cell);
-  // Paints the frame at `width_px` x `height_px` into the image: only the
-  // rows that changed since the frame the image holds, unless `whole`.
+  // Paints the grid as a window of `width_px` x `height_px` shows it into
+  // the image, which holds the grid alone (the window's background colour
+  // is the frame's clear colour, and the X server fills the rest of the
+  // window with it): only the rows that changed since the picture the
+  // image holds, unless `whole`.
   PaintedRows paint(int width_px, int height_px, bool whole, Clock::time_point now);
   // Paints what changed and puts it on the window.
   void update_window(const char* log_key);
-  // Makes the window's X background a picture of the frame the image holds,
-  // so that the X server shows that frame itself wherever it paints the
-  // window: at the map, and at the size asked for a new grid.
-  void show_image_as_background();
+  // Where the image goes in a window of `width_px` x `height_px`: centred.
+  GridPlacement image_placement(int width_px, int height_px) const;
+  // Puts the image's pixel rows `top_px` to `bottom_px` at `placement` on
+  // `target`, a drawable of `width_px` x `height_px`, clipped to it.
+  // Returns the rows of `target` put.
+  PaintedRows put_image_rows(Drawable target, int width_px, int height_px,
+                             const GridPlacement& placement, int top_px, int bottom_px);
+  // A picture of the whole frame at `width_px` x `height_px`: the image
+  // centred on the clear colour, made by the X server.
+  Pixmap frame_picture(int width_px, int height_px);
+  // Makes the window's X background a picture of the frame at
+  // `width_px` x `height_px`, so that the X server shows that frame itself
+  // wherever it paints the window: at the map, and at the size asked for a
+  // new grid.
+  void show_frame_as_background(int width_px, int height_px);
+  // Plans the shared segment's readying for the largest picture of the
+  // grid on this screen (see FrameImage::warm_step).
+  void plan_warm_for_screen();
   // Gives the window the plain background colour again: a window resized
   // by someone else shows that colour until its frame at the new size is in.
   void set_window_background(const Rgb& color);
+  // One line of the frame log: a frame at `width_px` x `height_px` whose
+  // pixel rows `rows` were put.
   void log_frame(const char* key, Clock::time_point started, Clock::time_point painted,
-                 Clock::time_point ended, const PaintedRows& rows);
+                 Clock::time_point ended, int width_px, int height_px, const PaintedRows& rows);
   bool blink_visible_at(Clock::time_point when) const;
   Clock::time_point next_blink_flip(Clock::time_point when) const;
   std::optional<Clock::time_point> next_deadline() const;
@@ -391,8 +498,19 @@ class Window {
   bool leaving_ = false;
   bool redraw_wanted_ = false;
   bool whole_wanted_ = false;
+  // The largest picture of the grid this screen can show is yet to be
+  // worked out, for readying the shared segment (plan_warm_for_screen).
+  bool warm_plan_wanted_ = false;
+  // The whole picture is to be put (a new window size, an exposure).
+  bool put_all_wanted_ = false;
   int window_w_px_ = 0;
   int window_h_px_ = 0;
+  int screen_w_px_ = 0;
+  int screen_h_px_ = 0;
+  // Where the picture was last put, and the colour the window shows around
+  // it (the X server's fill at a resize, or a frame put whole).
+  GridPlacement put_placement_;
+  std::optional<Rgb> margin_color_;
   // When the window last learnt of a new size, for the frame log.
   std::optional<Clock::time_point> resized_at_;
   bool smooth_ = false;
@@ -515,6 +633,16 @@ int Window::run() {
       update_window("draw_ms");
     } else if (frame_blinks_ && !awaited_size_ && now >= blink_flip_at_) {
       update_window("blink_ms");
+    } else if (warm_plan_wanted_ && !awaited_size_) {
+      warm_plan_wanted_ = false;
+      plan_warm_for_screen();
+    } else if (image_->warming() && !awaited_size_) {
+      image_->warm_step(x_window_, gc_);
+      if (!image_->warming() && frame_log_) {
+        *frame_log_ << "warmed_ms " << ms_between(options_.start, Clock::now()) << " bytes "
+                    << image_->warmed_bytes() << '\n';
+        frame_log_->flush();
+      }
     }
   }
   return 0;
@@ -559,9 +687,10 @@ bool Window::open() {
   }
   pixel_format_ = *format;
   window_depth_ = attributes.depth;
-  const std::size_t screen_bytes = static_cast<std::size_t>(WidthOfScreen(attributes.screen)) *
-                                   static_cast<std::size_t>(HeightOfScreen(attributes.screen)) *
-                                   kBytesPerPixel;
+  screen_w_px_ = WidthOfScreen(attributes.screen);
+  screen_h_px_ = HeightOfScreen(attributes.screen);
+  const std::size_t screen_bytes = static_cast<std::size_t>(screen_w_px_) *
+                                   static_cast<std::size_t>(screen_h_px_) * kBytesPerPixel;
   image_ = std::make_unique<FrameImage>(display_, attributes.visual, attributes.depth, *format,
                                         display_shares_memory(display_), screen_bytes);
   XGCValues gc_values{};
@@ -579,10 +708,12 @@ bool Window::open() {
   if (frame_) {
     const PaintedRows rows_painted = paint(window_w_px_, window_h_px_, /*whole=*/true, started);
     if (rows_painted.empty()) return false;
-    show_image_as_background();
-    log_frame("draw_ms", started, Clock::now(), Clock::now(), rows_painted);
+    show_frame_as_background(window_w_px_, window_h_px_);
+    log_frame("draw_ms", started, Clock::now(), Clock::now(), window_w_px_, window_h_px_,
+              {0, window_h_px_, true});
   }
   glfwShowWindow(window_);
+  warm_plan_wanted_ = true;
   if (frame_log_) {
     *frame_log_ << "first_frame_ms " << ms_between(options_.start, Clock::now()) << '\n';
     frame_log_->flush();
@@ -609,7 +740,8 @@ void Window::close() {
 }
 
 void Window::wait_for_events() {
-  if (redraw_wanted_ && !awaited_size_) {
+  const bool warm_work = warm_plan_wanted_ || (image_ != nullptr && image_->warming());
+  if ((redraw_wanted_ || warm_work) && !awaited_size_) {
     glfwPollEvents();
     return;
   }
@@ -679,10 +811,13 @@ void Window::take_frame(std::shared_ptr<const PublishedFrame> frame) {
   const Clock::time_point started = Clock::now();
   const PaintedRows rows_painted = paint(size.width_px, size.height_px, /*whole=*/true, started);
   if (!rows_painted.empty()) {
-    show_image_as_background();
-    log_frame("draw_ms", started, Clock::now(), Clock::now(), rows_painted);
+    show_frame_as_background(size.width_px, size.height_px);
+    log_frame("draw_ms", started, Clock::now(), Clock::now(), size.width_px, size.height_px,
+              {0, size.height_px, true});
   }
   glfwSetWindowSize(window_, size.width_px, size.height_px);
+  // A grid of another shape may reach larger pictures.
+  warm_plan_wanted_ = true;
   awaited_size_ = size;
   awaited_until_ = Clock::now() + kResizeWait;
 }
@@ -707,17 +842,55 @@ GlyphEntry& Window::glyph_entry(int32_t font_handle, CellSize max_cell) {
   return entry;
 }
 
-void Window::show_image_as_background() {
-  const Pixmap picture = XCreatePixmap(
-      display_, x_window_, static_cast<unsigned>(image_->width_px()),
-      static_cast<unsigned>(image_->height_px()), static_cast<unsigned>(window_depth_));
-  image_->put(picture, gc_, 0, 0, image_->width_px(), image_->height_px());
+GridPlacement Window::image_placement(int width_px, int height_px) const {
+  return centred_grid(width_px, height_px, image_->width_px(), image_->height_px());
+}
+
+PaintedRows Window::put_image_rows(Drawable target, int width_px, int height_px,
+                                   const GridPlacement& placement, int top_px, int bottom_px) {
+  const int left_px = std::max(placement.left_px, 0);
+  const int right_px = std::min(placement.left_px + image_->width_px(), width_px);
+  const int put_top_px = std::max(placement.top_px + top_px, 0);
+  const int put_bottom_px = std::min(placement.top_px + bottom_px, height_px);
+  if (left_px >= right_px || put_top_px >= put_bottom_px) return {};
+  image_->put(target, gc_, left_px - placement.left_px, put_top_px - placement.top_px, left_px,
+              put_top_px, right_px - left_px, put_bottom_px - put_top_px);
+  return {put_top_px, put_bottom_px, false};
+}
+
+Pixmap Window::frame_picture(int width_px, int height_px) {
+  const Pixmap picture =
+      XCreatePixmap(display_, x_window_, static_cast<unsigned>(width_px),
+                    static_cast<unsigned>(height_px), static_cast<unsigned>(window_depth_));
+  XSetForeground(display_, gc_, pixel_format_.pixel_of(painted_clear_));
+  XFillRectangle(display_, picture, gc_, 0, 0, static_cast<unsigned>(width_px),
+                 static_cast<unsigned>(height_px));
+  put_image_rows(picture, width_px, height_px, image_placement(width_px, height_px), 0,
+                 image_->height_px());
+  return picture;
+}
+
+void Window::show_frame_as_background(int width_px, int height_px) {
+  const Pixmap picture = frame_picture(width_px, height_px);
   XSetWindowBackgroundPixmap(display_, x_window_, picture);
   // The window keeps the picture for as long as it is its background.
   XFreePixmap(display_, picture);
   XFlush(display_);
   background_is_frame_ = true;
   window_background_.reset();
+  margin_color_ = painted_clear_;
+}
+
+void Window::plan_warm_for_screen() {
+  if (!frame_ || !image_->shared() || screen_w_px_ <= 0 || screen_h_px_ <= 0) return;
+  // A window that fills the screen (maximised, full screen) shows the
+  // largest picture of the grid there is to be ready for.
+  const TextFrame& text = frame_->text;
+  const GlyphSet largest =
+      platform_.font(frame_->font_handle)
+          ->glyphs_fitting(cell_box(screen_w_px_, screen_h_px_, text.cols, text.rows), smooth_);
+  image_->plan_warm(static_cast<std::size_t>(text.cols) * largest.cell_width_px * text.rows *
+                    largest.cell_height_px * kBytesPerPixel);
 }
 
 void Window::set_window_background(const Rgb& color) {
@@ -753,6 +926,8 @@ void Window::framebuffer_resized(int width_px, int height_px) {
   window_w_px_ = width_px;
   window_h_px_ = height_px;
   resized_at_ = Clock::now();
+  // The X server has filled the window with its background colour.
+  put_all_wanted_ = true;
   // Whatever size came, the grid is drawn into it now (a frame already
   // painted at that size is already shown and is left as it is).
   awaited_size_.reset();
@@ -776,15 +951,17 @@ PaintedRows Window::paint(int width_px, int height_px, bool whole, Clock::time_p
   GlyphEntry& glyphs =
       glyph_entry(frame_->font_handle, cell_box(width_px, height_px, text.cols, text.rows));
   const GlyphAtlas& atlas = glyphs.atlas;
-  const GridPlacement placement = centred_grid(width_px, height_px, text.cols * atlas.cell_width_px,
-                                               text.rows * atlas.cell_height_px);
+  const int grid_w_px = text.cols * atlas.cell_width_px;
+  const int grid_h_px = text.rows * atlas.cell_height_px;
   const bool blink_visible = blink_visible_at(now);
   build_geometry(text, atlas, blink_visible, geometry_);
-  const bool same_layout = painted_ && image_->width_px() == width_px &&
-                           image_->height_px() == height_px && painted_glyphs_ == &glyphs &&
+  // A window of another size with the same cells shows the same picture,
+  // elsewhere: nothing is painted for it.
+  const bool same_layout = painted_ && image_->width_px() == grid_w_px &&
+                           image_->height_px() == grid_h_px && painted_glyphs_ == &glyphs &&
                            painted_text_.cols == text.cols && painted_text_.rows == text.rows &&
                            painted_clear_ == geometry_.clear_color;
-  PaintedRows rows{0, height_px, true};
+  PaintedRows rows{0, grid_h_px, true};
   if (!whole && same_layout) {
     // Only the rows whose pixels change are painted and put.
     const std::vector<bool> changed =
@@ -796,18 +973,15 @@ PaintedRows Window::paint(int width_px, int height_px, bool whole, Clock::time_p
       const auto last = std::find(changed.rbegin(), changed.rend(), true);
       const int first_row = static_cast<int>(first - changed.begin());
       const int last_row = static_cast<int>(changed.rend() - last) - 1;
-      rows = {placement.top_px + first_row * atlas.cell_height_px,
-              placement.top_px + (last_row + 1) * atlas.cell_height_px, false};
-      rows.top_px = std::max(rows.top_px, 0);
-      rows.bottom_px = std::min(rows.bottom_px, height_px);
+      rows = {first_row * atlas.cell_height_px, (last_row + 1) * atlas.cell_height_px, false};
     }
-  } else if (!image_->resize(width_px, height_px)) {
+  } else if (!image_->resize(grid_w_px, grid_h_px)) {
     painted_ = false;
     return {0, 0, false};
   }
   if (!rows.empty()) {
     PixelSurface surface = image_->surface();
-    paint_rows(geometry_, atlas, placement, rows.top_px, rows.bottom_px, surface);
+    paint_rows(geometry_, atlas, GridPlacement{}, rows.top_px, rows.bottom_px, surface);
   }
   painted_ = true;
   painted_text_ = text;
@@ -823,16 +997,42 @@ void Window::update_window(const char* log_key) {
   redraw_wanted_ = false;
   if (!frame_ || window_ == nullptr) return;
   const Clock::time_point started = Clock::now();
-  // The window may have a new size whose notice has not come yet.
-  glfwGetFramebufferSize(window_, &window_w_px_, &window_h_px_);
-  const PaintedRows rows = paint(window_w_px_, window_h_px_, whole_wanted_, started);
+  // The size is the one the last notice gave (framebuffer_resized): asking
+  // the X server would wait behind whatever it is busy with, and a newer
+  // size brings its own notice and another frame.
+  const PaintedRows painted = paint(window_w_px_, window_h_px_, whole_wanted_, started);
   whole_wanted_ = false;
+  if (!painted_) return;
   if (!background_is_frame_) set_window_background(painted_clear_);
-  const Clock::time_point painted = Clock::now();
-  if (!rows.empty()) {
-    image_->put(x_window_, gc_, 0, rows.top_px, window_w_px_, rows.bottom_px - rows.top_px);
-    XFlush(display_);
+  const Clock::time_point painted_at = Clock::now();
+  const GridPlacement placement = image_placement(window_w_px_, window_h_px_);
+  const bool moved =
+      placement.left_px != put_placement_.left_px || placement.top_px != put_placement_.top_px;
+  const bool has_margins = placement.left_px > 0 || placement.top_px > 0 ||
+                           placement.left_px + image_->width_px() < window_w_px_ ||
+                           placement.top_px + image_->height_px() < window_h_px_;
+  PaintedRows put;
+  if (has_margins && margin_color_ != painted_clear_) {
+    // The colour around the grid changes with it: the X server makes the
+    // whole frame in a pixmap, and one copy shows it.
+    const Pixmap picture = frame_picture(window_w_px_, window_h_px_);
+    XCopyArea(display_, picture, x_window_, gc_, 0, 0, static_cast<unsigned>(window_w_px_),
+              static_cast<unsigned>(window_h_px_), 0, 0);
+    XFreePixmap(display_, picture);
+    put = {0, window_h_px_, true};
+  } else if (put_all_wanted_ || moved || painted.whole) {
+    put = put_image_rows(x_window_, window_w_px_, window_h_px_, placement, 0, image_->height_px());
+  } else if (!painted.empty()) {
+    put = put_image_rows(x_window_, window_w_px_, window_h_px_, placement, painted.top_px,
+                         painted.bottom_px);
   }
+  put_all_wanted_ = false;
+  put_placement_ = placement;
+  // From here on the window shows the clear colour around the grid: it was
+  // already there, it was just put, or there is no room around the grid
+  // (and a resize fills the new room with the window's background colour).
+  margin_color_ = painted_clear_;
+  if (!put.empty()) XFlush(display_);
   if (!frame_log_) {
     resized_at_.reset();
     return;
@@ -840,7 +1040,9 @@ void Window::update_window(const char* log_key) {
   // Timed to the moment the X server has shown the pixels.
   XSync(display_, False);
   const Clock::time_point ended = Clock::now();
-  if (!rows.empty()) log_frame(log_key, started, painted, ended, rows);
+  if (!put.empty()) {
+    log_frame(log_key, started, painted_at, ended, window_w_px_, window_h_px_, put);
+  }
   if (resized_at_) {
     *frame_log_ << "resized_ms " << ms_between(*resized_at_, ended) << " window " << window_w_px_
                 << 'x' << window_h_px_ << '\n';
@@ -850,13 +1052,14 @@ void Window::update_window(const char* log_key) {
 }
 
 void Window::log_frame(const char* key, Clock::time_point started, Clock::time_point painted,
-                       Clock::time_point ended, const PaintedRows& rows) {
+                       Clock::time_point ended, int width_px, int height_px,
+                       const PaintedRows& rows) {
   if (!frame_log_ || painted_glyphs_ == nullptr) return;
   const GlyphAtlas& atlas = painted_glyphs_->atlas;
   *frame_log_ << key << ' ' << ms_between(started, ended) << ' ' << painted_text_.cols << 'x'
               << painted_text_.rows << " paint_ms " << ms_between(started, painted) << " window "
-              << image_->width_px() << 'x' << image_->height_px() << " cell " << atlas.cell_width_px
-              << 'x' << atlas.cell_height_px << " font " << frame_->font_handle << " put_ms "
+              << width_px << 'x' << height_px << " cell " << atlas.cell_width_px << 'x'
+              << atlas.cell_height_px << " font " << frame_->font_handle << " put_ms "
               << ms_between(painted, ended) << " rows_px " << rows.top_px << '-' << rows.bottom_px
               << (image_->shared() ? " shared" : " plain") << '\n';
   frame_log_->flush();
