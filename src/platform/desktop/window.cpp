@@ -511,7 +511,7 @@ class Window {
   // it (the X server's fill at a resize, or a frame put whole).
   GridPlacement put_placement_;
   std::optional<Rgb> margin_color_;
-  // When the window last learnt of a new size, for the frame log.
+  // When the window learnt of a new size it has not drawn a frame for yet.
   std::optional<Clock::time_point> resized_at_;
   bool smooth_ = false;
 
@@ -1000,7 +1000,11 @@ void Window::update_window(const char* log_key) {
   // The size is the one the last notice gave (framebuffer_resized): asking
   // the X server would wait behind whatever it is busy with, and a newer
   // size brings its own notice and another frame.
-  const PaintedRows painted = paint(window_w_px_, window_h_px_, whole_wanted_, started);
+  // The exposures that come with a new size ask for nothing more than the
+  // whole picture put again, which the new size gets anyway: the picture
+  // is repainted only when the cells change.
+  const bool whole = whole_wanted_ && !resized_at_;
+  const PaintedRows painted = paint(window_w_px_, window_h_px_, whole, started);
   whole_wanted_ = false;
   if (!painted_) return;
   if (!background_is_frame_) set_window_background(painted_clear_);
