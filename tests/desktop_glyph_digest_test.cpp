@@ -11,6 +11,7 @@
 #include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop/glyph_set.h"
@@ -215,28 +217,67 @@ INSTANTIATE_TEST_SUITE_P(Fonts, GlyphDigestTest, testing::ValuesIn(kFonts),
                            return std::string(font.param.name);
                          });
 
+// One font drawing size after size, and from two threads at once, as the
+// window does; fresh fonts draw what it should.
+class SharedFontTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    bytes_ = read_file(kDejaVuBold);
+    ASSERT_FALSE(bytes_.empty()) << "missing " << kDejaVuBold;
+    shared_ = fresh_font();
+    ASSERT_NE(shared_, nullptr);
+  }
+
+  std::shared_ptr<const ScalableFont> fresh_font() const {
+    return truetype_font(bytes_, kFontHeightPx, "monospace, bold");
+  }
+
+  std::vector<uint8_t> bytes_;
+  std::shared_ptr<const ScalableFont> shared_;
+};
+
 // Whatever sizes a font has drawn before, and in whatever order, it draws a
 // size as a font loaded for that size alone would: nothing a size leaves
 // behind in the font changes the next. Holds with any FreeType.
-TEST(GlyphHistoryTest, AFontThatDrewOtherSizesDrawsAsAFreshOne) {
-  const std::vector<uint8_t> bytes = read_file(kDejaVuBold);
-  ASSERT_FALSE(bytes.empty()) << "missing " << kDejaVuBold;
-  const std::shared_ptr<const ScalableFont> shared =
-      truetype_font(bytes, kFontHeightPx, "monospace, bold");
-  ASSERT_NE(shared, nullptr);
+TEST_F(SharedFontTest, AFontThatDrewOtherSizesDrawsAsAFreshOne) {
   const CellSize boxes[] = {{16, 31}, {3, 6},   {25, 48}, {17, 31}, {7, 14},
                             {16, 31}, {10, 19}, {11, 21}, {17, 31}, {40, 80}};
   for (const CellSize box : boxes) {
     SCOPED_TRACE(testing::Message() << "box " << box.width_px << "x" << box.height_px);
-    const std::shared_ptr<const ScalableFont> fresh =
-        truetype_font(bytes, kFontHeightPx, "monospace, bold");
-    ASSERT_NE(fresh, nullptr);
-    const GlyphSet expected = fresh->glyphs_fitting(box, /*smooth=*/false);
-    const GlyphSet drawn = shared->glyphs_fitting(box, /*smooth=*/false);
+    const GlyphSet expected = fresh_font()->glyphs_fitting(box, /*smooth=*/false);
+    const GlyphSet drawn = shared_->glyphs_fitting(box, /*smooth=*/false);
     EXPECT_EQ(drawn.cell(), expected.cell());
     EXPECT_EQ(drawn.font_height_px, expected.font_height_px);
     EXPECT_TRUE(drawn.coverage == expected.coverage);
   }
+}
+
+// The window thread and another may draw from one font at the same time:
+// each gets what it would alone.
+TEST_F(SharedFontTest, TwoThreadsDrawingAtOnceGetWhatEachWouldAlone) {
+  constexpr int kRounds = 6;
+  const std::vector<CellSize> boxes[2] = {{{16, 31}, {7, 14}, {25, 48}},
+                                          {{17, 31}, {10, 19}, {3, 6}}};
+  std::vector<GlyphSet> expected[2];
+  for (int thread = 0; thread < 2; ++thread) {
+    for (const CellSize box : boxes[thread]) {
+      expected[thread].push_back(fresh_font()->glyphs_fitting(box, /*smooth=*/false));
+    }
+  }
+  std::atomic<int> differing{0};
+  const auto draw = [&](int thread) {
+    for (int round = 0; round < kRounds; ++round) {
+      for (std::size_t i = 0; i < boxes[thread].size(); ++i) {
+        const GlyphSet drawn = shared_->glyphs_fitting(boxes[thread][i], /*smooth=*/false);
+        const GlyphSet& alone = expected[thread][i];
+        if (drawn.cell() != alone.cell() || drawn.coverage != alone.coverage) ++differing;
+      }
+    }
+  };
+  std::thread other(draw, 1);
+  draw(0);
+  other.join();
+  EXPECT_EQ(differing.load(), 0);
 }
 
 }  // namespace

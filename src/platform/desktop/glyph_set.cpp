@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -60,6 +61,28 @@ using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
 // Copies of the glyphs loaded at the size drawn, by code page byte: they
 // are drawn from these rather than loaded (and hinted) again.
 using LoadedGlyphs = std::array<GlyphPtr, GlyphSet::kGlyphCount>;
+
+// FreeType's library and a face of one font's data, which must outlive
+// them. Drawing a size sets the face's size: one size at a time.
+class FreeTypeFace {
+ public:
+  explicit FreeTypeFace(const std::vector<uint8_t>& font_bytes) {
+    FT_Library raw_library = nullptr;
+    if (font_bytes.empty() || FT_Init_FreeType(&raw_library) != 0) return;
+    library_.reset(raw_library);
+    FT_Face raw_face = nullptr;
+    if (FT_New_Memory_Face(library_.get(), font_bytes.data(),
+                           static_cast<FT_Long>(font_bytes.size()), 0, &raw_face) == 0) {
+      face_.reset(raw_face);
+    }
+  }
+  // Null when FreeType cannot read the data.
+  FT_Face face() const { return face_.get(); }
+
+ private:
+  LibraryPtr library_;
+  FacePtr face_;  // after the library, so that it goes first
+};
 
 int pixels_26_6(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 
@@ -432,21 +455,11 @@ void fit_outline(FT_Outline& outline, const GridFit& fit) {
   }
 }
 
-}  // namespace
-
-std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
-                                        const std::string& options, int margin_px) {
-  if (font_bytes.empty() || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
-  FT_Library raw_library = nullptr;
-  if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
-  const LibraryPtr library(raw_library);
-  FT_Face raw_face = nullptr;
-  if (FT_New_Memory_Face(library.get(), font_bytes.data(), static_cast<FT_Long>(font_bytes.size()),
-                         0, &raw_face) != 0) {
-    return std::nullopt;
-  }
-  const FacePtr face(raw_face);
-  if (!set_pixel_size(face.get(), height_px)) return std::nullopt;
+// The glyphs of `face` for `height_px`, as truetype_glyphs tells.
+std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::string& options,
+                                    int margin_px) {
+  if (face == nullptr || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
+  if (!set_pixel_size(face, height_px)) return std::nullopt;
   const bool embolden =
       options.find("bold") != std::string::npos && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
 
@@ -457,18 +470,17 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
       std::max(static_cast<int>(std::ceil(height_px)), pixels_26_6(metrics.height));
   int cell_w_px = 1;
   for (int code = 32; code < 127; ++code) {
-    if (FT_Load_Char(face.get(), cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) ==
-        0) {
+    if (FT_Load_Char(face, cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) == 0) {
       cell_w_px = std::max(cell_w_px, pixels_26_6(face->glyph->advance.x));
     }
   }
   // The glyphs are drawn at the size that fits them, which may be smaller.
   LoadedGlyphs loaded;
-  const std::optional<RowFit> rows = fit_rows(face.get(), height_px, cell_h_px, embolden, loaded);
-  if (!rows || !set_pixel_size(face.get(), rows->size_px)) return std::nullopt;
+  const std::optional<RowFit> rows = fit_rows(face, height_px, cell_h_px, embolden, loaded);
+  if (!rows || !set_pixel_size(face, rows->size_px)) return std::nullopt;
   const Box26 cell{0, cell_w_px * kPixel26_6, (rows->baseline_px - cell_h_px) * kPixel26_6,
                    rows->baseline_px * kPixel26_6};
-  const auto [filling_x, filling_y] = box_and_block_map(face.get(), embolden, cell, loaded);
+  const auto [filling_x, filling_y] = box_and_block_map(face, embolden, cell, loaded);
   const GridFit line_fit = fit_to_grid(loaded, is_box_line, filling_x, filling_y, cell);
   const GridFit block_fit = fit_to_grid(loaded, is_solid_block, filling_x, filling_y, cell);
 
@@ -481,8 +493,8 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
     GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
-    if (!glyph && unicode > U' ' && load_outline(face.get(), unicode, embolden)) {
-      glyph = copy_slot(face.get());
+    if (!glyph && unicode > U' ' && load_outline(face, unicode, embolden)) {
+      glyph = copy_slot(face);
     }
     if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
     FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
@@ -525,6 +537,14 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
     }
   }
   return set;
+}
+
+}  // namespace
+
+std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
+                                        const std::string& options, int margin_px) {
+  const FreeTypeFace face(font_bytes);
+  return draw_glyphs(face.face(), height_px, options, margin_px);
 }
 
 GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, Sampling sampling) {
@@ -634,11 +654,12 @@ class BitmapFont : public ScalableFont {
 
 class TrueTypeFont : public ScalableFont {
  public:
-  TrueTypeFont(std::vector<uint8_t> bytes, int height_px, std::string options, GlyphSet natural)
-      : bytes_(std::move(bytes)),
-        height_px_(height_px),
-        options_(std::move(options)),
-        natural_(std::make_shared<const GlyphSet>(std::move(natural))) {}
+  // Without natural glyphs when FreeType cannot read the data at `height_px`.
+  TrueTypeFont(std::vector<uint8_t> bytes, int height_px, std::string options)
+      : bytes_(std::move(bytes)), height_px_(height_px), options_(std::move(options)) {
+    std::optional<GlyphSet> natural = glyphs_at(height_px);
+    if (natural) natural_ = std::make_shared<const GlyphSet>(std::move(*natural));
+  }
 
   std::shared_ptr<const GlyphSet> natural_glyphs() const override { return natural_; }
 
@@ -654,7 +675,7 @@ class TrueTypeFont : public ScalableFont {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       if (scale == 1.0) return *natural_;
       const double height_px = height_px_ * scale;
-      std::optional<GlyphSet> glyphs = truetype_glyphs(bytes_, height_px, options_);
+      std::optional<GlyphSet> glyphs = glyphs_at(height_px);
       if (!glyphs) break;
       if (glyphs->cell_width_px <= max_cell.width_px &&
           glyphs->cell_height_px <= max_cell.height_px) {
@@ -672,10 +693,19 @@ class TrueTypeFont : public ScalableFont {
   }
 
  private:
+  std::optional<GlyphSet> glyphs_at(double height_px) const {
+    const std::lock_guard<std::mutex> lock(face_mutex_);
+    return draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0);
+  }
+
   std::vector<uint8_t> bytes_;
   int height_px_ = 0;
   std::string options_;
   std::shared_ptr<const GlyphSet> natural_;
+  // One face draws every size, each in turn: making FreeType's library and
+  // a face anew for each size took longer than some sizes take to draw.
+  mutable std::mutex face_mutex_;
+  const FreeTypeFace face_{bytes_};  // after bytes_, which it reads from
 };
 
 }  // namespace
@@ -686,10 +716,9 @@ std::shared_ptr<const ScalableFont> builtin_font() {
 
 std::shared_ptr<const ScalableFont> truetype_font(std::vector<uint8_t> font_bytes, int height_px,
                                                   const std::string& options) {
-  std::optional<GlyphSet> natural = truetype_glyphs(font_bytes, height_px, options);
-  if (!natural) return nullptr;
-  return std::make_shared<const TrueTypeFont>(std::move(font_bytes), height_px, options,
-                                              std::move(*natural));
+  auto font = std::make_shared<const TrueTypeFont>(std::move(font_bytes), height_px, options);
+  if (font->natural_glyphs() == nullptr) return nullptr;
+  return font;
 }
 
 }  // namespace grimewell::platform::desktop
