@@ -127,24 +127,6 @@ bool set_pixel_size(FT_Face face, double size_px) {
   return FT_Set_Char_Size(face, 0, std::max<FT_F26Dot6>(size_26_6, 1), 72, 72) == 0;
 }
 
-// Loads one glyph's outline into the face's glyph slot, hinted unless it
-// fills its cell; false when the face has none for it.
-bool load_outline(FT_Face face, char32_t unicode, bool embolden) {
-  const FT_UInt index = FT_Get_Char_Index(face, unicode);
-  const FT_Int32 flags = fills_cell(unicode) ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
-  if (index == 0 || FT_Load_Glyph(face, index, flags) != 0) return false;
-  if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
-  if (embolden) FT_GlyphSlot_Embolden(face->glyph);
-  return true;
-}
-
-// A copy of the glyph in the face's glyph slot (empty if it cannot be made).
-GlyphPtr copy_slot(FT_Face face) {
-  FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
-  return GlyphPtr(glyph);
-}
-
 // An extent around the pen position in 1/64 pixel, x to the right and y
 // up: a cell, or the exact extent of a glyph's ink, outside which the
 // rasteriser puts no coverage.
@@ -162,6 +144,100 @@ Box26 outline_ink(FT_Outline& outline) {
   FT_Outline_Get_BBox(&outline, &box);
   return {box.xMin, box.xMax, box.yMin, box.yMax};
 }
+
+// A glyph as loaded at one size.
+struct SizedGlyph {
+  bool tried = false;    // loaded at this size (or found to have no outline)
+  bool outline = false;  // has an outline, copied into the loaded glyphs
+  Box26 ink;
+};
+
+// The letters whose advances make a cell's width.
+constexpr int kFirstLetter = 32;
+constexpr int kLastLetter = 126;
+
+// Loads glyphs at the size the face is set to, each at most once a size
+// (hinted unless it fills its cell): its outline copied into `loaded`, its
+// ink kept for the next look. The letters' advances at the size asked for
+// come from the loads made at that size, the rest loaded before the face
+// leaves it.
+class GlyphLoader {
+ public:
+  GlyphLoader(FT_Face face, bool embolden, double asked_size_px, LoadedGlyphs& loaded)
+      : face_(face), embolden_(embolden), asked_size_px_(asked_size_px), loaded_(loaded) {}
+
+  // The glyphs of another size are forgotten (their copies stay in
+  // `loaded` until loaded again).
+  bool set_size(double size_px) {
+    if (size_px == size_px_) return true;
+    if (size_px_ == asked_size_px_) load_letter_advances();
+    glyphs_.fill({});
+    if (!set_pixel_size(face_, size_px)) return false;
+    size_px_ = size_px;
+    return true;
+  }
+
+  const SizedGlyph& load(int code) {
+    SizedGlyph& glyph = glyphs_[static_cast<std::size_t>(code)];
+    if (glyph.tried) return glyph;
+    glyph.tried = true;
+    GlyphPtr& copy = loaded_[static_cast<std::size_t>(code)];
+    copy.reset();
+    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
+    const FT_UInt index = FT_Get_Char_Index(face_, unicode);
+    const FT_Int32 flags = fills_cell(unicode) ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
+    if (index == 0 || FT_Load_Glyph(face_, index, flags) != 0) return glyph;
+    if (flags == FT_LOAD_DEFAULT && size_px_ == asked_size_px_) {
+      advances_[static_cast<std::size_t>(code)] = face_->glyph->advance.x;
+    }
+    if (face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return glyph;
+    if (embolden_) FT_GlyphSlot_Embolden(face_->glyph);
+    FT_Glyph raw_copy = nullptr;
+    if (FT_Get_Glyph(face_->glyph, &raw_copy) == 0) copy.reset(raw_copy);
+    glyph.outline = true;
+    glyph.ink = outline_ink(face_->glyph->outline);
+    return glyph;
+  }
+
+  // The widest advance of the letters at the size asked for, in whole
+  // pixels (at least 1).
+  int letter_width_px() {
+    if (size_px_ == asked_size_px_) load_letter_advances();
+    int width_px = 1;
+    for (int code = kFirstLetter; code <= kLastLetter; ++code) {
+      const std::optional<FT_Pos>& advance = advances_[static_cast<std::size_t>(code)];
+      if (advance) width_px = std::max(width_px, pixels_26_6(*advance));
+    }
+    return width_px;
+  }
+
+ private:
+  // The hinted advances of the letters not loaded yet at the size asked for
+  // (the face is at that size).
+  void load_letter_advances() {
+    if (letter_advances_loaded_) return;
+    letter_advances_loaded_ = true;
+    for (int code = kFirstLetter; code <= kLastLetter; ++code) {
+      std::optional<FT_Pos>& advance = advances_[static_cast<std::size_t>(code)];
+      if (advance ||
+          FT_Load_Char(face_, cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) != 0) {
+        continue;
+      }
+      advance = face_->glyph->advance.x;
+    }
+  }
+
+  FT_Face face_ = nullptr;
+  bool embolden_ = false;
+  double asked_size_px_ = 0;
+  LoadedGlyphs& loaded_;
+  double size_px_ = 0;
+  std::array<SizedGlyph, GlyphSet::kGlyphCount> glyphs_{};
+  // How far the pen moves after each glyph at the size asked for, hinted
+  // and before any emboldening.
+  std::array<std::optional<FT_Pos>, GlyphSet::kGlyphCount> advances_{};
+  bool letter_advances_loaded_ = false;
+};
 
 // Whole pixel rows that ink up to `top` takes above the baseline, and that
 // ink down to `bottom` takes below it.
@@ -226,43 +302,41 @@ double scale_to_fit_rows(FT_Pos highest, FT_Pos lowest, int cell_h_px) {
 struct TextInk {
   FT_Pos highest = 0;
   FT_Pos lowest = 0;
-  char32_t highest_glyph = 0;
-  char32_t lowest_glyph = 0;
+  int highest_code = 0;
+  int lowest_code = 0;
   int rows() const { return rows_above(highest) + rows_below(lowest); }
-  void include(char32_t unicode, const Box26& ink) {
+  void include(int code, const Box26& ink) {
     if (ink.empty()) return;
     if (ink.top > highest) {
       highest = ink.top;
-      highest_glyph = unicode;
+      highest_code = code;
     }
     if (ink.bottom < lowest) {
       lowest = ink.bottom;
-      lowest_glyph = unicode;
+      lowest_code = code;
     }
   }
 };
 
 bool is_text_glyph(char32_t unicode) { return unicode > U' ' && !fills_cell(unicode); }
 
-// Every glyph that does not fill its cell, each kept in `loaded`.
-TextInk measure_text_ink(FT_Face face, bool embolden, LoadedGlyphs& loaded) {
-  TextInk text;
-  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
-    GlyphPtr& copy = loaded[static_cast<std::size_t>(code)];
-    copy.reset();
-    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (!is_text_glyph(unicode) || !load_outline(face, unicode, embolden)) continue;
-    copy = copy_slot(face);
-    text.include(unicode, outline_ink(face->glyph->outline));
-  }
-  return text;
+// The codes of the glyphs that do not fill their cell.
+const std::vector<int>& text_codes() {
+  static const std::vector<int> codes = [] {
+    std::vector<int> text;
+    for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+      if (is_text_glyph(cp437_to_unicode(static_cast<uint8_t>(code)))) text.push_back(code);
+    }
+    return text;
+  }();
+  return codes;
 }
 
-TextInk measure_glyphs(FT_Face face, const std::vector<char32_t>& glyphs, bool embolden) {
+TextInk measure_text(GlyphLoader& glyphs, const std::vector<int>& codes) {
   TextInk text;
-  for (const char32_t unicode : glyphs) {
-    if (load_outline(face, unicode, embolden))
-      text.include(unicode, outline_ink(face->glyph->outline));
+  for (const int code : codes) {
+    const SizedGlyph& glyph = glyphs.load(code);
+    if (glyph.outline) text.include(code, glyph.ink);
   }
   return text;
 }
@@ -271,13 +345,9 @@ TextInk measure_glyphs(FT_Face face, const std::vector<char32_t>& glyphs, bool e
 // the square root, descenders, brackets, "_" and "|". A size is looked for
 // on these few before every glyph is loaded at it (which then shows any
 // other glyph that reaches further).
-std::vector<char32_t> likely_extremes() {
-  static constexpr std::array<uint8_t, 26> kBytes = {143, 142, 144, 153, 154, 165, 251, 171, 'i',
-                                                     'j', 'd', 'l', 'f', '_', '|', 'p', 'q', 'g',
-                                                     'y', 230, 135, 168, '(', '[', '{', '$'};
-  std::vector<char32_t> glyphs;
-  for (const uint8_t byte : kBytes) glyphs.push_back(cp437_to_unicode(byte));
-  return glyphs;
+std::vector<int> likely_extremes() {
+  return {143, 142, 144, 153, 154, 165, 251, 171, 'i', 'j', 'd', 'l', 'f',
+          '_', '|', 'p', 'q', 'g', 'y', 230, 135, 168, '(', '[', '{', '$'};
 }
 
 // The size a cell's glyphs are drawn at and where their baseline runs.
@@ -288,46 +358,44 @@ struct RowFit {
 
 // The largest size up to `height_px` at which the ink of every glyph
 // but those filling the cell fits in `cell_h_px` rows above and below one
-// whole-pixel baseline, each glyph kept in `loaded` at that size. The line
-// height a cell takes from the face is rounded and can be a row short of
-// its ascent and descent, so the size asked for may not fit. Empty when no
-// size of at least a pixel fits (or none is found in a few attempts).
-std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bool embolden,
-                               LoadedGlyphs& loaded) {
-  std::vector<char32_t> probes = likely_extremes();
+// whole-pixel baseline, each glyph kept in the loaded glyphs at that size.
+// The line height a cell takes from the face is rounded and can be a row
+// short of its ascent and descent, so the size asked for may not fit. Empty
+// when no size of at least a pixel fits (or none is found in a few attempts).
+std::optional<RowFit> fit_rows(GlyphLoader& glyphs, double height_px, int cell_h_px) {
+  std::vector<int> probes = likely_extremes();
   double size_px = height_px;
   for (int attempt = 0; attempt < kSizeAttempts; ++attempt) {
     // Smaller sizes until the probes fit. A face may round sizes to whole
     // pixels, so several sizes can draw the same: each step takes at least
     // 1 % off.
     for (;;) {
-      if (size_px < kMinPixelSizePx || !set_pixel_size(face, size_px)) return std::nullopt;
-      const TextInk probed = measure_glyphs(face, probes, embolden);
+      if (size_px < kMinPixelSizePx || !glyphs.set_size(size_px)) return std::nullopt;
+      const TextInk probed = measure_text(glyphs, probes);
       if (probed.rows() <= cell_h_px) break;
       size_px *= std::min(scale_to_fit_rows(probed.highest, probed.lowest, cell_h_px), 0.99);
     }
     // Then every glyph, which hinting may have taken further.
-    const TextInk text = measure_text_ink(face, embolden, loaded);
+    const TextInk text = measure_text(glyphs, text_codes());
     if (text.rows() <= cell_h_px) {
       // Spare rows are shared out, the odd one below.
       return RowFit{size_px, rows_above(text.highest) + (cell_h_px - text.rows()) / 2};
     }
-    probes.push_back(text.highest_glyph);
-    probes.push_back(text.lowest_glyph);
+    probes.push_back(text.highest_code);
+    probes.push_back(text.lowest_code);
   }
   return std::nullopt;
 }
 
 // The map that takes the joint ink of the box drawing and block glyphs
 // onto `cell`, so that each reaches the edges its design reaches.
-std::pair<AxisMap, AxisMap> box_and_block_map(FT_Face face, bool embolden, const Box26& cell,
-                                              LoadedGlyphs& loaded) {
+std::pair<AxisMap, AxisMap> box_and_block_map(GlyphLoader& glyphs, const Box26& cell) {
   std::optional<Box26> joint;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
-    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (!is_box_or_block(unicode) || !load_outline(face, unicode, embolden)) continue;
-    loaded[static_cast<std::size_t>(code)] = copy_slot(face);
-    const Box26 ink = outline_ink(face->glyph->outline);
+    if (!is_box_or_block(cp437_to_unicode(static_cast<uint8_t>(code)))) continue;
+    const SizedGlyph& glyph = glyphs.load(code);
+    if (!glyph.outline) continue;
+    const Box26& ink = glyph.ink;
     if (ink.empty()) continue;
     if (!joint) joint = ink;
     joint->left = std::min(joint->left, ink.left);
@@ -459,28 +527,23 @@ void fit_outline(FT_Outline& outline, const GridFit& fit) {
 std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::string& options,
                                     int margin_px) {
   if (face == nullptr || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
-  if (!set_pixel_size(face, height_px)) return std::nullopt;
   const bool embolden =
       options.find("bold") != std::string::npos && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+  LoadedGlyphs loaded;
+  GlyphLoader glyphs(face, embolden, height_px, loaded);
+  if (!glyphs.set_size(height_px)) return std::nullopt;
 
   // Monospaced cells at the size asked for: as wide as the widest advance of
   // the letters we draw, as tall as the face's line spacing.
-  const FT_Size_Metrics& metrics = face->size->metrics;
   const int cell_h_px =
-      std::max(static_cast<int>(std::ceil(height_px)), pixels_26_6(metrics.height));
-  int cell_w_px = 1;
-  for (int code = 32; code < 127; ++code) {
-    if (FT_Load_Char(face, cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) == 0) {
-      cell_w_px = std::max(cell_w_px, pixels_26_6(face->glyph->advance.x));
-    }
-  }
+      std::max(static_cast<int>(std::ceil(height_px)), pixels_26_6(face->size->metrics.height));
   // The glyphs are drawn at the size that fits them, which may be smaller.
-  LoadedGlyphs loaded;
-  const std::optional<RowFit> rows = fit_rows(face, height_px, cell_h_px, embolden, loaded);
-  if (!rows || !set_pixel_size(face, rows->size_px)) return std::nullopt;
+  const std::optional<RowFit> rows = fit_rows(glyphs, height_px, cell_h_px);
+  if (!rows) return std::nullopt;
+  const int cell_w_px = glyphs.letter_width_px();
   const Box26 cell{0, cell_w_px * kPixel26_6, (rows->baseline_px - cell_h_px) * kPixel26_6,
                    rows->baseline_px * kPixel26_6};
-  const auto [filling_x, filling_y] = box_and_block_map(face, embolden, cell, loaded);
+  const auto [filling_x, filling_y] = box_and_block_map(glyphs, cell);
   const GridFit line_fit = fit_to_grid(loaded, is_box_line, filling_x, filling_y, cell);
   const GridFit block_fit = fit_to_grid(loaded, is_solid_block, filling_x, filling_y, cell);
 
@@ -493,9 +556,7 @@ std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::s
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
     GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
-    if (!glyph && unicode > U' ' && load_outline(face, unicode, embolden)) {
-      glyph = copy_slot(face);
-    }
+    if (!glyph && unicode > U' ') glyphs.load(code);
     if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
     FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
     if (fills_cell(unicode)) move_outline(outline, filling_x, filling_y);
