@@ -523,6 +523,60 @@ void fit_outline(FT_Outline& outline, const GridFit& fit) {
   }
 }
 
+// The pixels of one glyph's cell, row after row from the top.
+struct CellPixels {
+  uint8_t* pixels = nullptr;  // all blank before the glyph is drawn
+  int width_px = 0;
+  int height_px = 0;
+};
+
+// Draws the outline of `glyph` into `cell`, its pen `pen_x_px` from the
+// cell's left edge and `pen_y_px` rows below its top; ink outside the cell
+// is lost.
+void draw_in_cell(GlyphPtr& glyph, int pen_x_px, int pen_y_px, const CellPixels& cell) {
+  FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
+  if ((outline.flags & FT_OUTLINE_OVERLAP) == 0) {
+    // Straight into the cell, as a bitmap whose bottom row is at y 0: moved
+    // there by whole pixels, the outline covers each pixel as it would in a
+    // bitmap of its own, which would only be made and copied.
+    FT_Outline_Translate(&outline, pen_x_px * kPixel26_6, (cell.height_px - pen_y_px) * kPixel26_6);
+    FT_Bitmap target{};
+    target.rows = static_cast<unsigned>(cell.height_px);
+    target.width = static_cast<unsigned>(cell.width_px);
+    target.pitch = cell.width_px;
+    target.buffer = cell.pixels;
+    target.num_grays = 256;
+    target.pixel_mode = FT_PIXEL_MODE_GRAY;
+    FT_Raster_Params params{};
+    params.target = &target;
+    params.source = &outline;
+    params.flags = FT_RASTER_FLAG_AA;
+    FT_Outline_Render(glyph->library, &outline, &params);
+    return;
+  }
+  // Overlapping contours are drawn oversampled, which only FreeType's own
+  // rendering of a glyph does: its bitmap is copied into the cell. The glyph
+  // is replaced by its bitmap when that is made, kept when not.
+  FT_Glyph drawn = glyph.get();
+  if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) != 0) return;
+  static_cast<void>(glyph.release());
+  glyph.reset(drawn);
+  const auto* bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec*>(drawn);
+  const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
+  const int left = pen_x_px + bitmap_glyph->left;
+  const int top = pen_y_px - bitmap_glyph->top;
+  for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= cell.height_px) continue;
+    for (int col = 0; col < static_cast<int>(bitmap.width); ++col) {
+      const int x = left + col;
+      if (x < 0 || x >= cell.width_px) continue;
+      uint8_t& pixel = cell.pixels[y * cell.width_px + x];
+      pixel = std::max(pixel, bitmap.buffer[row * bitmap.pitch + col]);
+    }
+  }
+}
+
 // The glyphs of `face` for `height_px`, as truetype_glyphs tells.
 std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::string& options,
                                     int margin_px) {
@@ -574,28 +628,10 @@ std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::s
       if (!x_fit.moves() && !y_fit.moves()) break;
       move_outline(outline, x_fit, y_fit);
     }
-    // Replaced by its bitmap when that is made, kept when not.
-    FT_Glyph drawn = glyph.get();
-    if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) != 0) continue;
-    static_cast<void>(glyph.release());
-    glyph.reset(drawn);
-    const auto* bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec*>(drawn);
-    const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
-    const int left = margin_px + bitmap_glyph->left;
-    const int top = margin_px + rows->baseline_px - bitmap_glyph->top;
-    for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-      const int y = top + row;
-      if (y < 0 || y >= set.cell_height_px) continue;
-      for (int col = 0; col < static_cast<int>(bitmap.width); ++col) {
-        const int x = left + col;
-        if (x < 0 || x >= set.cell_width_px) continue;
-        const uint8_t value = bitmap.buffer[row * bitmap.pitch + col];
-        uint8_t& cell_px = set.coverage[(static_cast<std::size_t>(code) * set.cell_height_px + y) *
-                                            set.cell_width_px +
-                                        x];
-        cell_px = std::max(cell_px, value);
-      }
-    }
+    const CellPixels cell_pixels{
+        &set.coverage[static_cast<std::size_t>(code) * set.cell_height_px * set.cell_width_px],
+        set.cell_width_px, set.cell_height_px};
+    draw_in_cell(glyph, margin_px, margin_px + rows->baseline_px, cell_pixels);
   }
   return set;
 }
