@@ -620,13 +620,14 @@ std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::s
     // it on its own: a letter a little wider than its advance, a glyph
     // filling the cell that reaches beyond the boxes. Points are kept in
     // 1/64 pixel, so a squeezed curve may come out a hair outside: a second
-    // pass moves it back.
+    // pass moves it back. A letter's ink is known from its load.
+    Box26 ink = fills_cell(unicode) ? outline_ink(outline) : glyphs.load(code).ink;
     for (int pass = 0; pass < 2; ++pass) {
-      const Box26 ink = outline_ink(outline);
       const AxisMap x_fit = fit_span(ink.left, ink.right, cell.left, cell.right);
       const AxisMap y_fit = fit_span(ink.bottom, ink.top, cell.bottom, cell.top);
       if (!x_fit.moves() && !y_fit.moves()) break;
       move_outline(outline, x_fit, y_fit);
+      if (pass == 0) ink = outline_ink(outline);
     }
     const CellPixels cell_pixels{
         &set.coverage[static_cast<std::size_t>(code) * set.cell_height_px * set.cell_width_px],
