@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -58,9 +59,57 @@ struct GlyphDeleter {
 using LibraryPtr = std::unique_ptr<FT_LibraryRec_, LibraryDeleter>;
 using FacePtr = std::unique_ptr<FT_FaceRec_, FaceDeleter>;
 using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
-// Copies of the glyphs loaded at the size drawn, by code page byte: they
-// are drawn from these rather than loaded (and hinted) again.
-using LoadedGlyphs = std::array<GlyphPtr, GlyphSet::kGlyphCount>;
+
+// The outline of a glyph loaded at the size drawn, copied out of the glyph
+// slot: the glyph is drawn from this rather than loaded (and hinted) again.
+// The copy's storage is kept for the next size, so that copying allocates
+// nothing once it has grown.
+class LoadedGlyph {
+ public:
+  // Null when there is no outline. It may be moved.
+  FT_Outline* outline() { return present_ ? &outline_ : nullptr; }
+  const FT_Outline* outline() const { return present_ ? &outline_ : nullptr; }
+  // A whole copy of the glyph, kept only for an outline that FreeType's own
+  // rendering of glyphs must draw (one with overlapping contours); the
+  // outline is that copy's.
+  GlyphPtr& whole_glyph() { return whole_glyph_; }
+
+  void clear() {
+    present_ = false;
+    whole_glyph_.reset();
+  }
+
+  void copy(FT_GlyphSlot slot) {
+    clear();
+    const FT_Outline& from = slot->outline;
+    if ((from.flags & FT_OUTLINE_OVERLAP) != 0) {
+      FT_Glyph glyph = nullptr;
+      if (FT_Get_Glyph(slot, &glyph) != 0) return;
+      whole_glyph_.reset(glyph);
+      outline_ = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+      present_ = true;
+      return;
+    }
+    points_.assign(from.points, from.points + from.n_points);
+    tags_.assign(from.tags, from.tags + from.n_points);
+    contours_.assign(from.contours, from.contours + from.n_contours);
+    outline_ = from;
+    outline_.points = points_.data();
+    outline_.tags = tags_.data();
+    outline_.contours = contours_.data();
+    present_ = true;
+  }
+
+ private:
+  bool present_ = false;
+  FT_Outline outline_{};
+  std::vector<FT_Vector> points_;
+  std::vector<std::remove_pointer_t<decltype(FT_Outline::tags)>> tags_;
+  std::vector<std::remove_pointer_t<decltype(FT_Outline::contours)>> contours_;
+  GlyphPtr whole_glyph_;
+};
+// By code page byte.
+using LoadedGlyphs = std::array<LoadedGlyph, GlyphSet::kGlyphCount>;
 
 // FreeType's library and a face of one font's data, which must outlive
 // them. Drawing a size sets the face's size: one size at a time.
@@ -181,8 +230,8 @@ class GlyphLoader {
     SizedGlyph& glyph = glyphs_[static_cast<std::size_t>(code)];
     if (glyph.tried) return glyph;
     glyph.tried = true;
-    GlyphPtr& copy = loaded_[static_cast<std::size_t>(code)];
-    copy.reset();
+    LoadedGlyph& copy = loaded_[static_cast<std::size_t>(code)];
+    copy.clear();
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
     const FT_UInt index = FT_Get_Char_Index(face_, unicode);
     const FT_Int32 flags = fills_cell(unicode) ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
@@ -192,8 +241,7 @@ class GlyphLoader {
     }
     if (face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return glyph;
     if (embolden_) FT_GlyphSlot_Embolden(face_->glyph);
-    FT_Glyph raw_copy = nullptr;
-    if (FT_Get_Glyph(face_->glyph, &raw_copy) == 0) copy.reset(raw_copy);
+    copy.copy(face_->glyph);
     glyph.outline = true;
     glyph.ink = outline_ink(face_->glyph->outline);
     return glyph;
@@ -500,15 +548,11 @@ GridFit fit_to_grid(const LoadedGlyphs& loaded, Member member, const AxisMap& x_
   std::vector<FT_Pos> xs;
   std::vector<FT_Pos> ys;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
-    const GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
-    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
-        !member(cp437_to_unicode(static_cast<uint8_t>(code)))) {
-      continue;
-    }
-    const FT_Outline& outline = reinterpret_cast<const FT_OutlineGlyphRec*>(glyph.get())->outline;
-    for (int i = 0; i < outline.n_points; ++i) {
-      xs.push_back(x_map.apply(outline.points[i].x));
-      ys.push_back(y_map.apply(outline.points[i].y));
+    const FT_Outline* outline = loaded[static_cast<std::size_t>(code)].outline();
+    if (outline == nullptr || !member(cp437_to_unicode(static_cast<uint8_t>(code)))) continue;
+    for (int i = 0; i < outline->n_points; ++i) {
+      xs.push_back(x_map.apply(outline->points[i].x));
+      ys.push_back(y_map.apply(outline->points[i].y));
     }
   }
   return {EdgeFit(std::move(xs), cell.left, cell.right),
@@ -533,9 +577,11 @@ struct CellPixels {
 // Draws the outline of `glyph` into `cell`, its pen `pen_x_px` from the
 // cell's left edge and `pen_y_px` rows below its top; ink outside the cell
 // is lost.
-void draw_in_cell(GlyphPtr& glyph, int pen_x_px, int pen_y_px, const CellPixels& cell) {
-  FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
-  if ((outline.flags & FT_OUTLINE_OVERLAP) == 0) {
+void draw_in_cell(FT_Library library, LoadedGlyph& glyph, int pen_x_px, int pen_y_px,
+                  const CellPixels& cell) {
+  FT_Outline& outline = *glyph.outline();
+  GlyphPtr& whole_glyph = glyph.whole_glyph();
+  if (!whole_glyph) {
     // Straight into the cell, as a bitmap whose bottom row is at y 0: moved
     // there by whole pixels, the outline covers each pixel as it would in a
     // bitmap of its own, which would only be made and copied.
@@ -551,16 +597,16 @@ void draw_in_cell(GlyphPtr& glyph, int pen_x_px, int pen_y_px, const CellPixels&
     params.target = &target;
     params.source = &outline;
     params.flags = FT_RASTER_FLAG_AA;
-    FT_Outline_Render(glyph->library, &outline, &params);
+    FT_Outline_Render(library, &outline, &params);
     return;
   }
   // Overlapping contours are drawn oversampled, which only FreeType's own
   // rendering of a glyph does: its bitmap is copied into the cell. The glyph
   // is replaced by its bitmap when that is made, kept when not.
-  FT_Glyph drawn = glyph.get();
+  FT_Glyph drawn = whole_glyph.get();
   if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) != 0) return;
-  static_cast<void>(glyph.release());
-  glyph.reset(drawn);
+  static_cast<void>(whole_glyph.release());
+  whole_glyph.reset(drawn);
   const auto* bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec*>(drawn);
   const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
   const int left = pen_x_px + bitmap_glyph->left;
@@ -579,11 +625,11 @@ void draw_in_cell(GlyphPtr& glyph, int pen_x_px, int pen_y_px, const CellPixels&
 
 // The glyphs of `face` for `height_px`, as truetype_glyphs tells.
 std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::string& options,
-                                    int margin_px) {
+                                    int margin_px, LoadedGlyphs& loaded) {
   if (face == nullptr || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
   const bool embolden =
       options.find("bold") != std::string::npos && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
-  LoadedGlyphs loaded;
+  for (LoadedGlyph& glyph : loaded) glyph.clear();
   GlyphLoader glyphs(face, embolden, height_px, loaded);
   if (!glyphs.set_size(height_px)) return std::nullopt;
 
@@ -609,10 +655,10 @@ std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::s
       static_cast<std::size_t>(GlyphSet::kGlyphCount) * set.cell_width_px * set.cell_height_px, 0);
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
-    if (!glyph && unicode > U' ') glyphs.load(code);
-    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
-    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
+    LoadedGlyph& glyph = loaded[static_cast<std::size_t>(code)];
+    if (glyph.outline() == nullptr && unicode > U' ') glyphs.load(code);
+    if (glyph.outline() == nullptr) continue;
+    FT_Outline& outline = *glyph.outline();
     if (fills_cell(unicode)) move_outline(outline, filling_x, filling_y);
     if (is_box_line(unicode)) fit_outline(outline, line_fit);
     if (is_solid_block(unicode)) fit_outline(outline, block_fit);
@@ -632,7 +678,8 @@ std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::s
     const CellPixels cell_pixels{
         &set.coverage[static_cast<std::size_t>(code) * set.cell_height_px * set.cell_width_px],
         set.cell_width_px, set.cell_height_px};
-    draw_in_cell(glyph, margin_px, margin_px + rows->baseline_px, cell_pixels);
+    draw_in_cell(face->glyph->library, glyph, margin_px, margin_px + rows->baseline_px,
+                 cell_pixels);
   }
   return set;
 }
@@ -642,7 +689,8 @@ std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::s
 std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
                                         const std::string& options, int margin_px) {
   const FreeTypeFace face(font_bytes);
-  return draw_glyphs(face.face(), height_px, options, margin_px);
+  const auto loaded = std::make_unique<LoadedGlyphs>();
+  return draw_glyphs(face.face(), height_px, options, margin_px, *loaded);
 }
 
 GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, Sampling sampling) {
@@ -793,7 +841,7 @@ class TrueTypeFont : public ScalableFont {
  private:
   std::optional<GlyphSet> glyphs_at(double height_px) const {
     const std::lock_guard<std::mutex> lock(face_mutex_);
-    return draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0);
+    return draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0, *loaded_);
   }
 
   std::vector<uint8_t> bytes_;
@@ -804,6 +852,8 @@ class TrueTypeFont : public ScalableFont {
   // a face anew for each size took longer than some sizes take to draw.
   mutable std::mutex face_mutex_;
   const FreeTypeFace face_{bytes_};  // after bytes_, which it reads from
+  // The outlines of the size drawn last, their storage kept for the next.
+  const std::unique_ptr<LoadedGlyphs> loaded_ = std::make_unique<LoadedGlyphs>();
 };
 
 }  // namespace
