@@ -121,6 +121,22 @@ BENCHMARK(BM_GlyphsForAResizedWindow)
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
+void BM_GlyphsForAnotherBoxOfTheSameSize(benchmark::State& state) {
+  // A resize along the side that does not limit the cells: from a box of
+  // 16x31 to one of 16x32, whose cells and glyphs are the same, as the font
+  // drew them last.
+  const std::shared_ptr<const ScalableFont> font = game_font();
+  if (font == nullptr) {
+    state.SkipWithError("font file missing");
+    return;
+  }
+  benchmark::DoNotOptimize(font->glyphs_fitting({16, 31}, false));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(make_atlas(font->glyphs_fitting({16, 32}, false)));
+  }
+}
+BENCHMARK(BM_GlyphsForAnotherBoxOfTheSameSize)->Unit(benchmark::kMillisecond);
+
 void BM_PaintFullFrame(benchmark::State& state) {
   // The game font's cells at the window's own size are 11x21.
   const std::shared_ptr<const ScalableFont> font = game_font();

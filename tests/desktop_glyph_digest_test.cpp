@@ -238,10 +238,14 @@ class SharedFontTest : public testing::Test {
 
 // Whatever sizes a font has drawn before, and in whatever order, it draws a
 // size as a font loaded for that size alone would: nothing a size leaves
-// behind in the font changes the next. Holds with any FreeType.
+// behind in the font changes the next. Boxes that differ only on the side
+// that does not limit the cell (16x31 to 16x33, 17x31 to 19x31) come one
+// after another, as a window resized along that side asks for them. Holds
+// with any FreeType.
 TEST_F(SharedFontTest, AFontThatDrewOtherSizesDrawsAsAFreshOne) {
-  const CellSize boxes[] = {{16, 31}, {3, 6},   {25, 48}, {17, 31}, {7, 14},
-                            {16, 31}, {10, 19}, {11, 21}, {17, 31}, {40, 80}};
+  const CellSize boxes[] = {{16, 31}, {3, 6},   {25, 48}, {17, 31}, {18, 31}, {19, 31},
+                            {7, 14},  {16, 31}, {16, 32}, {16, 33}, {10, 19}, {11, 21},
+                            {17, 31}, {40, 80}, {16, 33}, {12, 14}};
   for (const CellSize box : boxes) {
     SCOPED_TRACE(testing::Message() << "box " << box.width_px << "x" << box.height_px);
     const GlyphSet expected = fresh_font()->glyphs_fitting(box, /*smooth=*/false);

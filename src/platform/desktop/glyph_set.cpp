@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -803,7 +804,8 @@ class TrueTypeFont : public ScalableFont {
   // Without natural glyphs when FreeType cannot read the data at `height_px`.
   TrueTypeFont(std::vector<uint8_t> bytes, int height_px, std::string options)
       : bytes_(std::move(bytes)), height_px_(height_px), options_(std::move(options)) {
-    std::optional<GlyphSet> natural = glyphs_at(height_px);
+    std::optional<GlyphSet> natural =
+        draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0, *loaded_);
     if (natural) natural_ = std::make_shared<const GlyphSet>(std::move(*natural));
   }
 
@@ -841,8 +843,23 @@ class TrueTypeFont : public ScalableFont {
  private:
   std::optional<GlyphSet> glyphs_at(double height_px) const {
     const std::lock_guard<std::mutex> lock(face_mutex_);
-    return draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0, *loaded_);
+    const auto drawn = std::find_if(recent_.begin(), recent_.end(),
+                                    [&](const Drawn& d) { return d.height_px == height_px; });
+    if (drawn != recent_.end()) return drawn->glyphs;
+    if (recent_.size() == kRecentSizes) recent_.pop_back();
+    recent_.push_front(
+        {height_px, draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0, *loaded_)});
+    return recent_.front().glyphs;
   }
+
+  // The sizes drawn last, the latest first. Resizing a window along the side
+  // that does not limit its cells asks for new cell boxes that take the
+  // glyphs of the same size.
+  static constexpr std::size_t kRecentSizes = 2;
+  struct Drawn {
+    double height_px = 0;
+    std::optional<GlyphSet> glyphs;
+  };
 
   std::vector<uint8_t> bytes_;
   int height_px_ = 0;
@@ -854,6 +871,7 @@ class TrueTypeFont : public ScalableFont {
   const FreeTypeFace face_{bytes_};  // after bytes_, which it reads from
   // The outlines of the size drawn last, their storage kept for the next.
   const std::unique_ptr<LoadedGlyphs> loaded_ = std::make_unique<LoadedGlyphs>();
+  mutable std::deque<Drawn> recent_;
 };
 
 }  // namespace
