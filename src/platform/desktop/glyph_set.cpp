@@ -865,8 +865,9 @@ class TrueTypeFont : public ScalableFont {
   int height_px_ = 0;
   std::string options_;
   std::shared_ptr<const GlyphSet> natural_;
-  // One face draws every size, each in turn: making FreeType's library and
-  // a face anew for each size took longer than some sizes take to draw.
+  // One face draws every size, each in turn, rather than a library and a
+  // face made (and the font's program run) anew for each size. What follows
+  // is used under face_mutex_ too.
   mutable std::mutex face_mutex_;
   const FreeTypeFace face_{bytes_};  // after bytes_, which it reads from
   // The outlines of the size drawn last, their storage kept for the next.
