@@ -5,8 +5,10 @@
 // Also the glyphs made again when the window is resized.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/desktop/frame_painter.h"
@@ -74,39 +76,77 @@ void BM_TrueTypeGlyphs(benchmark::State& state) {
 }
 BENCHMARK(BM_TrueTypeGlyphs)->Unit(benchmark::kMillisecond);
 
+// The game's font at its own size, null when its file is missing.
+std::shared_ptr<const ScalableFont> game_font() {
+  const std::vector<uint8_t> bytes = game_font_bytes();
+  if (bytes.empty()) return nullptr;
+  return truetype_font(bytes, 18, "monospace, bold");
+}
+
 void BM_GlyphsForAResizedWindow(benchmark::State& state) {
   // A hand resize to about 1.5 times the game's cells: the font rendered
   // anew (fitting may take more than one try) and its atlas built. A box of
   // 16x31 gives 16x30 cells, whose glyphs fit at the size the cells were
   // made for; 17x31 gives 16x31 cells, whose glyphs are measured again at a
-  // smaller size before they fit, as about half the sizes need.
-  const std::vector<uint8_t> bytes = game_font_bytes();
-  if (bytes.empty()) {
+  // smaller size before they fit, as about half the sizes need. Before each,
+  // untimed, the font draws two other sizes, as a resize passes through
+  // sizes, and with a third argument the program sleeps that many
+  // milliseconds, as a window waits between resizes: the first glyphs drawn
+  // after that take longer.
+  const std::shared_ptr<const ScalableFont> font = game_font();
+  if (font == nullptr) {
     state.SkipWithError("font file missing");
     return;
   }
-  const std::shared_ptr<const ScalableFont> font = truetype_font(bytes, 18, "monospace, bold");
   const CellSize box{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const auto idle = std::chrono::milliseconds(state.range(2));
   for (auto _ : state) {
+    state.PauseTiming();
+    for (const CellSize other : {CellSize{12, 23}, CellSize{13, 25}}) {
+      benchmark::DoNotOptimize(font->glyphs_fitting(other, false));
+    }
+    std::this_thread::sleep_for(idle);
+    state.ResumeTiming();
     benchmark::DoNotOptimize(make_atlas(font->glyphs_fitting(box, false)));
   }
 }
 BENCHMARK(BM_GlyphsForAResizedWindow)
-    ->Args({16, 31})
-    ->Args({17, 31})
+    ->Args({16, 31, 0})
+    ->Args({17, 31, 0})
     ->Unit(benchmark::kMillisecond);
+// So many iterations that the sleeps stay within a few seconds.
+BENCHMARK(BM_GlyphsForAResizedWindow)
+    ->Args({16, 31, 20})
+    ->Args({17, 31, 20})
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GlyphsForAnotherBoxOfTheSameSize(benchmark::State& state) {
+  // A resize along the side that does not limit the cells: from a box of
+  // 16x31 to one of 16x32, whose cells and glyphs are the same, as the font
+  // drew them last.
+  const std::shared_ptr<const ScalableFont> font = game_font();
+  if (font == nullptr) {
+    state.SkipWithError("font file missing");
+    return;
+  }
+  benchmark::DoNotOptimize(font->glyphs_fitting({16, 31}, false));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(make_atlas(font->glyphs_fitting({16, 32}, false)));
+  }
+}
+BENCHMARK(BM_GlyphsForAnotherBoxOfTheSameSize)->Unit(benchmark::kMillisecond);
 
 void BM_PaintFullFrame(benchmark::State& state) {
   // The game font's cells at the window's own size are 11x21.
-  const std::vector<uint8_t> bytes = game_font_bytes();
-  if (bytes.empty()) {
+  const std::shared_ptr<const ScalableFont> font = game_font();
+  if (font == nullptr) {
     state.SkipWithError("font file missing");
     return;
   }
   const ScreenModel screen = full_screen();
   const CellSize cell{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-  const GlyphAtlas atlas =
-      make_atlas(truetype_font(bytes, 18, "monospace, bold")->glyphs_fitting(cell, false));
+  const GlyphAtlas atlas = make_atlas(font->glyphs_fitting(cell, false));
   TextFrame frame;
   copy_frame(screen, frame);
   TextGeometry geometry;

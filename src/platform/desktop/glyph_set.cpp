@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <type_traits>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -57,9 +60,79 @@ struct GlyphDeleter {
 using LibraryPtr = std::unique_ptr<FT_LibraryRec_, LibraryDeleter>;
 using FacePtr = std::unique_ptr<FT_FaceRec_, FaceDeleter>;
 using GlyphPtr = std::unique_ptr<FT_GlyphRec_, GlyphDeleter>;
-// Copies of the glyphs loaded at the size drawn, by code page byte: they
-// are drawn from these rather than loaded (and hinted) again.
-using LoadedGlyphs = std::array<GlyphPtr, GlyphSet::kGlyphCount>;
+
+// The outline of a glyph loaded at the size drawn, copied out of the glyph
+// slot: the glyph is drawn from this rather than loaded (and hinted) again.
+// The copy's storage is kept for the next size, so that copying allocates
+// nothing once it has grown.
+class LoadedGlyph {
+ public:
+  // Null when there is no outline. It may be moved.
+  FT_Outline* outline() { return present_ ? &outline_ : nullptr; }
+  const FT_Outline* outline() const { return present_ ? &outline_ : nullptr; }
+  // A whole copy of the glyph, kept only for an outline that FreeType's own
+  // rendering of glyphs must draw (one with overlapping contours); the
+  // outline is that copy's.
+  GlyphPtr& whole_glyph() { return whole_glyph_; }
+
+  void clear() {
+    present_ = false;
+    whole_glyph_.reset();
+  }
+
+  void copy(FT_GlyphSlot slot) {
+    clear();
+    const FT_Outline& from = slot->outline;
+    if ((from.flags & FT_OUTLINE_OVERLAP) != 0) {
+      FT_Glyph glyph = nullptr;
+      if (FT_Get_Glyph(slot, &glyph) != 0) return;
+      whole_glyph_.reset(glyph);
+      outline_ = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+      present_ = true;
+      return;
+    }
+    points_.assign(from.points, from.points + from.n_points);
+    tags_.assign(from.tags, from.tags + from.n_points);
+    contours_.assign(from.contours, from.contours + from.n_contours);
+    outline_ = from;
+    outline_.points = points_.data();
+    outline_.tags = tags_.data();
+    outline_.contours = contours_.data();
+    present_ = true;
+  }
+
+ private:
+  bool present_ = false;
+  FT_Outline outline_{};
+  std::vector<FT_Vector> points_;
+  std::vector<std::remove_pointer_t<decltype(FT_Outline::tags)>> tags_;
+  std::vector<std::remove_pointer_t<decltype(FT_Outline::contours)>> contours_;
+  GlyphPtr whole_glyph_;
+};
+// By code page byte.
+using LoadedGlyphs = std::array<LoadedGlyph, GlyphSet::kGlyphCount>;
+
+// FreeType's library and a face of one font's data, which must outlive
+// them. Drawing a size sets the face's size: one size at a time.
+class FreeTypeFace {
+ public:
+  explicit FreeTypeFace(const std::vector<uint8_t>& font_bytes) {
+    FT_Library raw_library = nullptr;
+    if (font_bytes.empty() || FT_Init_FreeType(&raw_library) != 0) return;
+    library_.reset(raw_library);
+    FT_Face raw_face = nullptr;
+    if (FT_New_Memory_Face(library_.get(), font_bytes.data(),
+                           static_cast<FT_Long>(font_bytes.size()), 0, &raw_face) == 0) {
+      face_.reset(raw_face);
+    }
+  }
+  // Null when FreeType cannot read the data.
+  FT_Face face() const { return face_.get(); }
+
+ private:
+  LibraryPtr library_;
+  FacePtr face_;  // after the library, so that it goes first
+};
 
 int pixels_26_6(FT_Pos value) { return static_cast<int>((value + 63) >> 6); }
 
@@ -104,24 +177,6 @@ bool set_pixel_size(FT_Face face, double size_px) {
   return FT_Set_Char_Size(face, 0, std::max<FT_F26Dot6>(size_26_6, 1), 72, 72) == 0;
 }
 
-// Loads one glyph's outline into the face's glyph slot, hinted unless it
-// fills its cell; false when the face has none for it.
-bool load_outline(FT_Face face, char32_t unicode, bool embolden) {
-  const FT_UInt index = FT_Get_Char_Index(face, unicode);
-  const FT_Int32 flags = fills_cell(unicode) ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
-  if (index == 0 || FT_Load_Glyph(face, index, flags) != 0) return false;
-  if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
-  if (embolden) FT_GlyphSlot_Embolden(face->glyph);
-  return true;
-}
-
-// A copy of the glyph in the face's glyph slot (empty if it cannot be made).
-GlyphPtr copy_slot(FT_Face face) {
-  FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(face->glyph, &glyph) != 0) return nullptr;
-  return GlyphPtr(glyph);
-}
-
 // An extent around the pen position in 1/64 pixel, x to the right and y
 // up: a cell, or the exact extent of a glyph's ink, outside which the
 // rasteriser puts no coverage.
@@ -139,6 +194,99 @@ Box26 outline_ink(FT_Outline& outline) {
   FT_Outline_Get_BBox(&outline, &box);
   return {box.xMin, box.xMax, box.yMin, box.yMax};
 }
+
+// A glyph as loaded at one size.
+struct SizedGlyph {
+  bool tried = false;    // loaded at this size (or found to have no outline)
+  bool outline = false;  // has an outline, copied into the loaded glyphs
+  Box26 ink;
+};
+
+// The letters whose advances make a cell's width.
+constexpr int kFirstLetter = 32;
+constexpr int kLastLetter = 126;
+
+// Loads glyphs at the size the face is set to, each at most once a size
+// (hinted unless it fills its cell): its outline copied into `loaded`, its
+// ink kept for the next look. The letters' advances at the size asked for
+// come from the loads made at that size, the rest loaded before the face
+// leaves it.
+class GlyphLoader {
+ public:
+  GlyphLoader(FT_Face face, bool embolden, double asked_size_px, LoadedGlyphs& loaded)
+      : face_(face), embolden_(embolden), asked_size_px_(asked_size_px), loaded_(loaded) {}
+
+  // The glyphs of another size are forgotten (their copies stay in
+  // `loaded` until loaded again).
+  bool set_size(double size_px) {
+    if (size_px == size_px_) return true;
+    if (size_px_ == asked_size_px_) load_letter_advances();
+    glyphs_.fill({});
+    if (!set_pixel_size(face_, size_px)) return false;
+    size_px_ = size_px;
+    return true;
+  }
+
+  const SizedGlyph& load(int code) {
+    SizedGlyph& glyph = glyphs_[static_cast<std::size_t>(code)];
+    if (glyph.tried) return glyph;
+    glyph.tried = true;
+    LoadedGlyph& copy = loaded_[static_cast<std::size_t>(code)];
+    copy.clear();
+    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
+    const FT_UInt index = FT_Get_Char_Index(face_, unicode);
+    const FT_Int32 flags = fills_cell(unicode) ? FT_LOAD_NO_HINTING : FT_LOAD_DEFAULT;
+    if (index == 0 || FT_Load_Glyph(face_, index, flags) != 0) return glyph;
+    if (flags == FT_LOAD_DEFAULT && size_px_ == asked_size_px_) {
+      advances_[static_cast<std::size_t>(code)] = face_->glyph->advance.x;
+    }
+    if (face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return glyph;
+    if (embolden_) FT_GlyphSlot_Embolden(face_->glyph);
+    copy.copy(face_->glyph);
+    glyph.outline = true;
+    glyph.ink = outline_ink(face_->glyph->outline);
+    return glyph;
+  }
+
+  // The widest advance of the letters at the size asked for, in whole
+  // pixels (at least 1).
+  int letter_width_px() {
+    if (size_px_ == asked_size_px_) load_letter_advances();
+    int width_px = 1;
+    for (int code = kFirstLetter; code <= kLastLetter; ++code) {
+      const std::optional<FT_Pos>& advance = advances_[static_cast<std::size_t>(code)];
+      if (advance) width_px = std::max(width_px, pixels_26_6(*advance));
+    }
+    return width_px;
+  }
+
+ private:
+  // The hinted advances of the letters not loaded yet at the size asked for
+  // (the face is at that size).
+  void load_letter_advances() {
+    if (letter_advances_loaded_) return;
+    letter_advances_loaded_ = true;
+    for (int code = kFirstLetter; code <= kLastLetter; ++code) {
+      std::optional<FT_Pos>& advance = advances_[static_cast<std::size_t>(code)];
+      if (advance ||
+          FT_Load_Char(face_, cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) != 0) {
+        continue;
+      }
+      advance = face_->glyph->advance.x;
+    }
+  }
+
+  FT_Face face_ = nullptr;
+  bool embolden_ = false;
+  double asked_size_px_ = 0;
+  LoadedGlyphs& loaded_;
+  double size_px_ = 0;
+  std::array<SizedGlyph, GlyphSet::kGlyphCount> glyphs_{};
+  // How far the pen moves after each glyph at the size asked for, hinted
+  // and before any emboldening.
+  std::array<std::optional<FT_Pos>, GlyphSet::kGlyphCount> advances_{};
+  bool letter_advances_loaded_ = false;
+};
 
 // Whole pixel rows that ink up to `top` takes above the baseline, and that
 // ink down to `bottom` takes below it.
@@ -203,43 +351,41 @@ double scale_to_fit_rows(FT_Pos highest, FT_Pos lowest, int cell_h_px) {
 struct TextInk {
   FT_Pos highest = 0;
   FT_Pos lowest = 0;
-  char32_t highest_glyph = 0;
-  char32_t lowest_glyph = 0;
+  int highest_code = 0;
+  int lowest_code = 0;
   int rows() const { return rows_above(highest) + rows_below(lowest); }
-  void include(char32_t unicode, const Box26& ink) {
+  void include(int code, const Box26& ink) {
     if (ink.empty()) return;
     if (ink.top > highest) {
       highest = ink.top;
-      highest_glyph = unicode;
+      highest_code = code;
     }
     if (ink.bottom < lowest) {
       lowest = ink.bottom;
-      lowest_glyph = unicode;
+      lowest_code = code;
     }
   }
 };
 
 bool is_text_glyph(char32_t unicode) { return unicode > U' ' && !fills_cell(unicode); }
 
-// Every glyph that does not fill its cell, each kept in `loaded`.
-TextInk measure_text_ink(FT_Face face, bool embolden, LoadedGlyphs& loaded) {
-  TextInk text;
-  for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
-    GlyphPtr& copy = loaded[static_cast<std::size_t>(code)];
-    copy.reset();
-    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (!is_text_glyph(unicode) || !load_outline(face, unicode, embolden)) continue;
-    copy = copy_slot(face);
-    text.include(unicode, outline_ink(face->glyph->outline));
-  }
-  return text;
+// The codes of the glyphs that do not fill their cell.
+const std::vector<int>& text_codes() {
+  static const std::vector<int> codes = [] {
+    std::vector<int> text;
+    for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
+      if (is_text_glyph(cp437_to_unicode(static_cast<uint8_t>(code)))) text.push_back(code);
+    }
+    return text;
+  }();
+  return codes;
 }
 
-TextInk measure_glyphs(FT_Face face, const std::vector<char32_t>& glyphs, bool embolden) {
+TextInk measure_text(GlyphLoader& glyphs, const std::vector<int>& codes) {
   TextInk text;
-  for (const char32_t unicode : glyphs) {
-    if (load_outline(face, unicode, embolden))
-      text.include(unicode, outline_ink(face->glyph->outline));
+  for (const int code : codes) {
+    const SizedGlyph& glyph = glyphs.load(code);
+    if (glyph.outline) text.include(code, glyph.ink);
   }
   return text;
 }
@@ -248,13 +394,9 @@ TextInk measure_glyphs(FT_Face face, const std::vector<char32_t>& glyphs, bool e
 // the square root, descenders, brackets, "_" and "|". A size is looked for
 // on these few before every glyph is loaded at it (which then shows any
 // other glyph that reaches further).
-std::vector<char32_t> likely_extremes() {
-  static constexpr std::array<uint8_t, 26> kBytes = {143, 142, 144, 153, 154, 165, 251, 171, 'i',
-                                                     'j', 'd', 'l', 'f', '_', '|', 'p', 'q', 'g',
-                                                     'y', 230, 135, 168, '(', '[', '{', '$'};
-  std::vector<char32_t> glyphs;
-  for (const uint8_t byte : kBytes) glyphs.push_back(cp437_to_unicode(byte));
-  return glyphs;
+std::vector<int> likely_extremes() {
+  return {143, 142, 144, 153, 154, 165, 251, 171, 'i', 'j', 'd', 'l', 'f',
+          '_', '|', 'p', 'q', 'g', 'y', 230, 135, 168, '(', '[', '{', '$'};
 }
 
 // The size a cell's glyphs are drawn at and where their baseline runs.
@@ -265,46 +407,44 @@ struct RowFit {
 
 // The largest size up to `height_px` at which the ink of every glyph
 // but those filling the cell fits in `cell_h_px` rows above and below one
-// whole-pixel baseline, each glyph kept in `loaded` at that size. The line
-// height a cell takes from the face is rounded and can be a row short of
-// its ascent and descent, so the size asked for may not fit. Empty when no
-// size of at least a pixel fits (or none is found in a few attempts).
-std::optional<RowFit> fit_rows(FT_Face face, double height_px, int cell_h_px, bool embolden,
-                               LoadedGlyphs& loaded) {
-  std::vector<char32_t> probes = likely_extremes();
+// whole-pixel baseline, each glyph kept in the loaded glyphs at that size.
+// The line height a cell takes from the face is rounded and can be a row
+// short of its ascent and descent, so the size asked for may not fit. Empty
+// when no size of at least a pixel fits (or none is found in a few attempts).
+std::optional<RowFit> fit_rows(GlyphLoader& glyphs, double height_px, int cell_h_px) {
+  std::vector<int> probes = likely_extremes();
   double size_px = height_px;
   for (int attempt = 0; attempt < kSizeAttempts; ++attempt) {
     // Smaller sizes until the probes fit. A face may round sizes to whole
     // pixels, so several sizes can draw the same: each step takes at least
     // 1 % off.
     for (;;) {
-      if (size_px < kMinPixelSizePx || !set_pixel_size(face, size_px)) return std::nullopt;
-      const TextInk probed = measure_glyphs(face, probes, embolden);
+      if (size_px < kMinPixelSizePx || !glyphs.set_size(size_px)) return std::nullopt;
+      const TextInk probed = measure_text(glyphs, probes);
       if (probed.rows() <= cell_h_px) break;
       size_px *= std::min(scale_to_fit_rows(probed.highest, probed.lowest, cell_h_px), 0.99);
     }
     // Then every glyph, which hinting may have taken further.
-    const TextInk text = measure_text_ink(face, embolden, loaded);
+    const TextInk text = measure_text(glyphs, text_codes());
     if (text.rows() <= cell_h_px) {
       // Spare rows are shared out, the odd one below.
       return RowFit{size_px, rows_above(text.highest) + (cell_h_px - text.rows()) / 2};
     }
-    probes.push_back(text.highest_glyph);
-    probes.push_back(text.lowest_glyph);
+    probes.push_back(text.highest_code);
+    probes.push_back(text.lowest_code);
   }
   return std::nullopt;
 }
 
 // The map that takes the joint ink of the box drawing and block glyphs
 // onto `cell`, so that each reaches the edges its design reaches.
-std::pair<AxisMap, AxisMap> box_and_block_map(FT_Face face, bool embolden, const Box26& cell,
-                                              LoadedGlyphs& loaded) {
+std::pair<AxisMap, AxisMap> box_and_block_map(GlyphLoader& glyphs, const Box26& cell) {
   std::optional<Box26> joint;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
-    const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    if (!is_box_or_block(unicode) || !load_outline(face, unicode, embolden)) continue;
-    loaded[static_cast<std::size_t>(code)] = copy_slot(face);
-    const Box26 ink = outline_ink(face->glyph->outline);
+    if (!is_box_or_block(cp437_to_unicode(static_cast<uint8_t>(code)))) continue;
+    const SizedGlyph& glyph = glyphs.load(code);
+    if (!glyph.outline) continue;
+    const Box26& ink = glyph.ink;
     if (ink.empty()) continue;
     if (!joint) joint = ink;
     joint->left = std::min(joint->left, ink.left);
@@ -409,15 +549,11 @@ GridFit fit_to_grid(const LoadedGlyphs& loaded, Member member, const AxisMap& x_
   std::vector<FT_Pos> xs;
   std::vector<FT_Pos> ys;
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
-    const GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
-    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
-        !member(cp437_to_unicode(static_cast<uint8_t>(code)))) {
-      continue;
-    }
-    const FT_Outline& outline = reinterpret_cast<const FT_OutlineGlyphRec*>(glyph.get())->outline;
-    for (int i = 0; i < outline.n_points; ++i) {
-      xs.push_back(x_map.apply(outline.points[i].x));
-      ys.push_back(y_map.apply(outline.points[i].y));
+    const FT_Outline* outline = loaded[static_cast<std::size_t>(code)].outline();
+    if (outline == nullptr || !member(cp437_to_unicode(static_cast<uint8_t>(code)))) continue;
+    for (int i = 0; i < outline->n_points; ++i) {
+      xs.push_back(x_map.apply(outline->points[i].x));
+      ys.push_back(y_map.apply(outline->points[i].y));
     }
   }
   return {EdgeFit(std::move(xs), cell.left, cell.right),
@@ -432,43 +568,83 @@ void fit_outline(FT_Outline& outline, const GridFit& fit) {
   }
 }
 
-}  // namespace
+// The pixels of one glyph's cell, row after row from the top.
+struct CellPixels {
+  uint8_t* pixels = nullptr;  // all blank before the glyph is drawn
+  int width_px = 0;
+  int height_px = 0;
+};
 
-std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
-                                        const std::string& options, int margin_px) {
-  if (font_bytes.empty() || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
-  FT_Library raw_library = nullptr;
-  if (FT_Init_FreeType(&raw_library) != 0) return std::nullopt;
-  const LibraryPtr library(raw_library);
-  FT_Face raw_face = nullptr;
-  if (FT_New_Memory_Face(library.get(), font_bytes.data(), static_cast<FT_Long>(font_bytes.size()),
-                         0, &raw_face) != 0) {
-    return std::nullopt;
+// Draws the outline of `glyph` into `cell`, its pen `pen_x_px` from the
+// cell's left edge and `pen_y_px` rows below its top; ink outside the cell
+// is lost.
+void draw_in_cell(FT_Library library, LoadedGlyph& glyph, int pen_x_px, int pen_y_px,
+                  const CellPixels& cell) {
+  FT_Outline& outline = *glyph.outline();
+  GlyphPtr& whole_glyph = glyph.whole_glyph();
+  if (!whole_glyph) {
+    // Straight into the cell, as a bitmap whose bottom row is at y 0: moved
+    // there by whole pixels, the outline covers each pixel as it would in a
+    // bitmap of its own, which would only be made and copied.
+    FT_Outline_Translate(&outline, pen_x_px * kPixel26_6, (cell.height_px - pen_y_px) * kPixel26_6);
+    FT_Bitmap target{};
+    target.rows = static_cast<unsigned>(cell.height_px);
+    target.width = static_cast<unsigned>(cell.width_px);
+    target.pitch = cell.width_px;
+    target.buffer = cell.pixels;
+    target.num_grays = 256;
+    target.pixel_mode = FT_PIXEL_MODE_GRAY;
+    FT_Raster_Params params{};
+    params.target = &target;
+    params.source = &outline;
+    params.flags = FT_RASTER_FLAG_AA;
+    FT_Outline_Render(library, &outline, &params);
+    return;
   }
-  const FacePtr face(raw_face);
-  if (!set_pixel_size(face.get(), height_px)) return std::nullopt;
+  // Overlapping contours are drawn oversampled, which only FreeType's own
+  // rendering of a glyph does: its bitmap is copied into the cell. The glyph
+  // is replaced by its bitmap when that is made, kept when not.
+  FT_Glyph drawn = whole_glyph.get();
+  if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) != 0) return;
+  static_cast<void>(whole_glyph.release());
+  whole_glyph.reset(drawn);
+  const auto* bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec*>(drawn);
+  const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
+  const int left = pen_x_px + bitmap_glyph->left;
+  const int top = pen_y_px - bitmap_glyph->top;
+  for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+    const int y = top + row;
+    if (y < 0 || y >= cell.height_px) continue;
+    for (int col = 0; col < static_cast<int>(bitmap.width); ++col) {
+      const int x = left + col;
+      if (x < 0 || x >= cell.width_px) continue;
+      uint8_t& pixel = cell.pixels[y * cell.width_px + x];
+      pixel = std::max(pixel, bitmap.buffer[row * bitmap.pitch + col]);
+    }
+  }
+}
+
+// The glyphs of `face` for `height_px`, as truetype_glyphs tells.
+std::optional<GlyphSet> draw_glyphs(FT_Face face, double height_px, const std::string& options,
+                                    int margin_px, LoadedGlyphs& loaded) {
+  if (face == nullptr || !(height_px > 0) || height_px > kMaxHeightPx) return std::nullopt;
   const bool embolden =
       options.find("bold") != std::string::npos && (face->style_flags & FT_STYLE_FLAG_BOLD) == 0;
+  for (LoadedGlyph& glyph : loaded) glyph.clear();
+  GlyphLoader glyphs(face, embolden, height_px, loaded);
+  if (!glyphs.set_size(height_px)) return std::nullopt;
 
   // Monospaced cells at the size asked for: as wide as the widest advance of
   // the letters we draw, as tall as the face's line spacing.
-  const FT_Size_Metrics& metrics = face->size->metrics;
   const int cell_h_px =
-      std::max(static_cast<int>(std::ceil(height_px)), pixels_26_6(metrics.height));
-  int cell_w_px = 1;
-  for (int code = 32; code < 127; ++code) {
-    if (FT_Load_Char(face.get(), cp437_to_unicode(static_cast<uint8_t>(code)), FT_LOAD_DEFAULT) ==
-        0) {
-      cell_w_px = std::max(cell_w_px, pixels_26_6(face->glyph->advance.x));
-    }
-  }
+      std::max(static_cast<int>(std::ceil(height_px)), pixels_26_6(face->size->metrics.height));
   // The glyphs are drawn at the size that fits them, which may be smaller.
-  LoadedGlyphs loaded;
-  const std::optional<RowFit> rows = fit_rows(face.get(), height_px, cell_h_px, embolden, loaded);
-  if (!rows || !set_pixel_size(face.get(), rows->size_px)) return std::nullopt;
+  const std::optional<RowFit> rows = fit_rows(glyphs, height_px, cell_h_px);
+  if (!rows) return std::nullopt;
+  const int cell_w_px = glyphs.letter_width_px();
   const Box26 cell{0, cell_w_px * kPixel26_6, (rows->baseline_px - cell_h_px) * kPixel26_6,
                    rows->baseline_px * kPixel26_6};
-  const auto [filling_x, filling_y] = box_and_block_map(face.get(), embolden, cell, loaded);
+  const auto [filling_x, filling_y] = box_and_block_map(glyphs, cell);
   const GridFit line_fit = fit_to_grid(loaded, is_box_line, filling_x, filling_y, cell);
   const GridFit block_fit = fit_to_grid(loaded, is_solid_block, filling_x, filling_y, cell);
 
@@ -480,12 +656,10 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
       static_cast<std::size_t>(GlyphSet::kGlyphCount) * set.cell_width_px * set.cell_height_px, 0);
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const char32_t unicode = cp437_to_unicode(static_cast<uint8_t>(code));
-    GlyphPtr& glyph = loaded[static_cast<std::size_t>(code)];
-    if (!glyph && unicode > U' ' && load_outline(face.get(), unicode, embolden)) {
-      glyph = copy_slot(face.get());
-    }
-    if (!glyph || glyph->format != FT_GLYPH_FORMAT_OUTLINE) continue;
-    FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline;
+    LoadedGlyph& glyph = loaded[static_cast<std::size_t>(code)];
+    if (glyph.outline() == nullptr && unicode > U' ') glyphs.load(code);
+    if (glyph.outline() == nullptr) continue;
+    FT_Outline& outline = *glyph.outline();
     if (fills_cell(unicode)) move_outline(outline, filling_x, filling_y);
     if (is_box_line(unicode)) fit_outline(outline, line_fit);
     if (is_solid_block(unicode)) fit_outline(outline, block_fit);
@@ -493,38 +667,31 @@ std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, 
     // it on its own: a letter a little wider than its advance, a glyph
     // filling the cell that reaches beyond the boxes. Points are kept in
     // 1/64 pixel, so a squeezed curve may come out a hair outside: a second
-    // pass moves it back.
+    // pass moves it back. A letter's ink is known from its load.
+    Box26 ink = fills_cell(unicode) ? outline_ink(outline) : glyphs.load(code).ink;
     for (int pass = 0; pass < 2; ++pass) {
-      const Box26 ink = outline_ink(outline);
       const AxisMap x_fit = fit_span(ink.left, ink.right, cell.left, cell.right);
       const AxisMap y_fit = fit_span(ink.bottom, ink.top, cell.bottom, cell.top);
       if (!x_fit.moves() && !y_fit.moves()) break;
       move_outline(outline, x_fit, y_fit);
+      if (pass == 0) ink = outline_ink(outline);
     }
-    // Replaced by its bitmap when that is made, kept when not.
-    FT_Glyph drawn = glyph.get();
-    if (FT_Glyph_To_Bitmap(&drawn, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) != 0) continue;
-    static_cast<void>(glyph.release());
-    glyph.reset(drawn);
-    const auto* bitmap_glyph = reinterpret_cast<const FT_BitmapGlyphRec*>(drawn);
-    const FT_Bitmap& bitmap = bitmap_glyph->bitmap;
-    const int left = margin_px + bitmap_glyph->left;
-    const int top = margin_px + rows->baseline_px - bitmap_glyph->top;
-    for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-      const int y = top + row;
-      if (y < 0 || y >= set.cell_height_px) continue;
-      for (int col = 0; col < static_cast<int>(bitmap.width); ++col) {
-        const int x = left + col;
-        if (x < 0 || x >= set.cell_width_px) continue;
-        const uint8_t value = bitmap.buffer[row * bitmap.pitch + col];
-        uint8_t& cell_px = set.coverage[(static_cast<std::size_t>(code) * set.cell_height_px + y) *
-                                            set.cell_width_px +
-                                        x];
-        cell_px = std::max(cell_px, value);
-      }
-    }
+    const CellPixels cell_pixels{
+        &set.coverage[static_cast<std::size_t>(code) * set.cell_height_px * set.cell_width_px],
+        set.cell_width_px, set.cell_height_px};
+    draw_in_cell(face->glyph->library, glyph, margin_px, margin_px + rows->baseline_px,
+                 cell_pixels);
   }
   return set;
+}
+
+}  // namespace
+
+std::optional<GlyphSet> truetype_glyphs(const std::vector<uint8_t>& font_bytes, double height_px,
+                                        const std::string& options, int margin_px) {
+  const FreeTypeFace face(font_bytes);
+  const auto loaded = std::make_unique<LoadedGlyphs>();
+  return draw_glyphs(face.face(), height_px, options, margin_px, *loaded);
 }
 
 GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, Sampling sampling) {
@@ -634,11 +801,13 @@ class BitmapFont : public ScalableFont {
 
 class TrueTypeFont : public ScalableFont {
  public:
-  TrueTypeFont(std::vector<uint8_t> bytes, int height_px, std::string options, GlyphSet natural)
-      : bytes_(std::move(bytes)),
-        height_px_(height_px),
-        options_(std::move(options)),
-        natural_(std::make_shared<const GlyphSet>(std::move(natural))) {}
+  // Without natural glyphs when FreeType cannot read the data at `height_px`.
+  TrueTypeFont(std::vector<uint8_t> bytes, int height_px, std::string options)
+      : bytes_(std::move(bytes)), height_px_(height_px), options_(std::move(options)) {
+    std::optional<GlyphSet> natural =
+        draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0, *loaded_);
+    if (natural) natural_ = std::make_shared<const GlyphSet>(std::move(*natural));
+  }
 
   std::shared_ptr<const GlyphSet> natural_glyphs() const override { return natural_; }
 
@@ -654,7 +823,7 @@ class TrueTypeFont : public ScalableFont {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
       if (scale == 1.0) return *natural_;
       const double height_px = height_px_ * scale;
-      std::optional<GlyphSet> glyphs = truetype_glyphs(bytes_, height_px, options_);
+      std::optional<GlyphSet> glyphs = glyphs_at(height_px);
       if (!glyphs) break;
       if (glyphs->cell_width_px <= max_cell.width_px &&
           glyphs->cell_height_px <= max_cell.height_px) {
@@ -672,10 +841,38 @@ class TrueTypeFont : public ScalableFont {
   }
 
  private:
+  std::optional<GlyphSet> glyphs_at(double height_px) const {
+    const std::lock_guard<std::mutex> lock(face_mutex_);
+    const auto drawn = std::find_if(recent_.begin(), recent_.end(),
+                                    [&](const Drawn& d) { return d.height_px == height_px; });
+    if (drawn != recent_.end()) return drawn->glyphs;
+    if (recent_.size() == kRecentSizes) recent_.pop_back();
+    recent_.push_front(
+        {height_px, draw_glyphs(face_.face(), height_px, options_, /*margin_px=*/0, *loaded_)});
+    return recent_.front().glyphs;
+  }
+
+  // The sizes drawn last, the latest first. Resizing a window along the side
+  // that does not limit its cells asks for new cell boxes that take the
+  // glyphs of the same size.
+  static constexpr std::size_t kRecentSizes = 2;
+  struct Drawn {
+    double height_px = 0;
+    std::optional<GlyphSet> glyphs;
+  };
+
   std::vector<uint8_t> bytes_;
   int height_px_ = 0;
   std::string options_;
   std::shared_ptr<const GlyphSet> natural_;
+  // One face draws every size, each in turn, rather than a library and a
+  // face made (and the font's program run) anew for each size. What follows
+  // is used under face_mutex_ too.
+  mutable std::mutex face_mutex_;
+  const FreeTypeFace face_{bytes_};  // after bytes_, which it reads from
+  // The outlines of the size drawn last, their storage kept for the next.
+  const std::unique_ptr<LoadedGlyphs> loaded_ = std::make_unique<LoadedGlyphs>();
+  mutable std::deque<Drawn> recent_;
 };
 
 }  // namespace
@@ -686,10 +883,9 @@ std::shared_ptr<const ScalableFont> builtin_font() {
 
 std::shared_ptr<const ScalableFont> truetype_font(std::vector<uint8_t> font_bytes, int height_px,
                                                   const std::string& options) {
-  std::optional<GlyphSet> natural = truetype_glyphs(font_bytes, height_px, options);
-  if (!natural) return nullptr;
-  return std::make_shared<const TrueTypeFont>(std::move(font_bytes), height_px, options,
-                                              std::move(*natural));
+  auto font = std::make_shared<const TrueTypeFont>(std::move(font_bytes), height_px, options);
+  if (font->natural_glyphs() == nullptr) return nullptr;
+  return font;
 }
 
 }  // namespace grimewell::platform::desktop

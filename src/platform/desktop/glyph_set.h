@@ -71,8 +71,9 @@ enum class Sampling { kNearest, kMean, kStrongest };
 // `glyphs` scaled to a cell of `cell`.
 GlyphSet resample_glyphs(const GlyphSet& glyphs, CellSize cell, Sampling sampling);
 
-// A font the window can draw at any cell size. Immutable once made, so the
-// window thread may use it while the game thread loads others.
+// A font the window can draw at any cell size. Safe to share between
+// threads, so the window thread may use it while the game thread loads
+// others: its glyphs at a new size are drawn one size at a time.
 class ScalableFont {
  public:
   virtual ~ScalableFont() = default;

@@ -48,27 +48,37 @@ GlyphAtlas make_atlas(const GlyphSet& glyphs) {
   atlas.width_px = tile_w * GlyphAtlas::kTilesPerRow;
   atlas.height_px = tile_h * GlyphAtlas::kTilesPerRow;
   atlas.coverage.assign(static_cast<std::size_t>(atlas.width_px) * atlas.height_px, 0);
+  const auto cell_w = static_cast<std::size_t>(glyphs.cell_width_px);
+  // The ink of each column of one glyph, gathered row by row as the rows are
+  // copied: a window resized to a new cell size waits for this atlas.
+  std::vector<uint8_t> column_ink(cell_w, 0);
+  const uint8_t* in = glyphs.coverage.data();
   for (int code = 0; code < GlyphSet::kGlyphCount; ++code) {
     const int left = (code % GlyphAtlas::kTilesPerRow) * tile_w + GlyphAtlas::kPaddingPx;
     const int top = (code / GlyphAtlas::kTilesPerRow) * tile_h + GlyphAtlas::kPaddingPx;
-    // Bounds of the inked pixels, empty (left > right) for a blank glyph.
-    int ink_left = glyphs.cell_width_px;
+    // Rows with ink, empty (top > bottom) for a blank glyph.
     int ink_top = glyphs.cell_height_px;
-    int ink_right = -1;
     int ink_bottom = -1;
-    for (int y = 0; y < glyphs.cell_height_px; ++y) {
-      for (int x = 0; x < glyphs.cell_width_px; ++x) {
-        const uint8_t value = glyphs.at(code, x, y);
-        atlas.coverage[static_cast<std::size_t>(top + y) * atlas.width_px + left + x] = value;
-        if (value == 0) continue;
-        ink_left = std::min(ink_left, x);
-        ink_top = std::min(ink_top, y);
-        ink_right = std::max(ink_right, x);
-        ink_bottom = std::max(ink_bottom, y);
+    std::fill(column_ink.begin(), column_ink.end(), 0);
+    for (int y = 0; y < glyphs.cell_height_px; ++y, in += cell_w) {
+      uint8_t* out = &atlas.coverage[static_cast<std::size_t>(top + y) * atlas.width_px + left];
+      uint8_t row_ink = 0;
+      for (std::size_t x = 0; x < cell_w; ++x) {
+        out[x] = in[x];
+        column_ink[x] |= in[x];
+        row_ink |= in[x];
       }
+      if (row_ink == 0) continue;
+      ink_top = std::min(ink_top, y);
+      ink_bottom = y;
     }
+    const auto inked = [](uint8_t value) { return value != 0; };
+    const int ink_left = static_cast<int>(
+        std::find_if(column_ink.begin(), column_ink.end(), inked) - column_ink.begin());
+    const int ink_right = static_cast<int>(
+        column_ink.rend() - std::find_if(column_ink.rbegin(), column_ink.rend(), inked) - 1);
     const auto index = static_cast<std::size_t>(code);
-    atlas.has_ink[index] = ink_right >= 0;
+    atlas.has_ink[index] = ink_bottom >= 0;
     atlas.ink_box[index] = {std::max(0, ink_left - 1), std::max(0, ink_top - 1),
                             std::min(glyphs.cell_width_px, ink_right + 2),
                             std::min(glyphs.cell_height_px, ink_bottom + 2)};
