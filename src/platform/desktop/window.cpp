@@ -52,6 +52,9 @@ constexpr auto kFirstFrameWait = std::chrono::seconds(5);
 constexpr auto kResizeWait = std::chrono::milliseconds(500);
 // Glyph sets kept for sizes recently shown (a hand resize passes many).
 constexpr std::size_t kCachedGlyphSets = 4;
+// The shared segment is readied for larger windows this long after the map,
+// so that it takes nothing from the window's first moments on screen.
+constexpr auto kWarmDelay = std::chrono::milliseconds(500);
 // Task bars and window managers group and name windows by this class.
 constexpr const char* kClassName = "Grimewell";
 constexpr const char* kInstanceName = "grimewell";
@@ -498,9 +501,8 @@ class Window {
   bool leaving_ = false;
   bool redraw_wanted_ = false;
   bool whole_wanted_ = false;
-  // The largest picture of the grid this screen can show is yet to be
-  // worked out, for readying the shared segment (plan_warm_for_screen).
-  bool warm_plan_wanted_ = false;
+  // The shared segment is readied (FrameImage::warm_step) from then on.
+  Clock::time_point warm_not_before_;
   // The whole picture is to be put (a new window size, an exposure).
   bool put_all_wanted_ = false;
   int window_w_px_ = 0;
@@ -633,10 +635,7 @@ int Window::run() {
       update_window("draw_ms");
     } else if (frame_blinks_ && !awaited_size_ && now >= blink_flip_at_) {
       update_window("blink_ms");
-    } else if (warm_plan_wanted_ && !awaited_size_) {
-      warm_plan_wanted_ = false;
-      plan_warm_for_screen();
-    } else if (image_->warming() && !awaited_size_) {
+    } else if (image_->warming() && !awaited_size_ && now >= warm_not_before_) {
       image_->warm_step(x_window_, gc_);
       if (!image_->warming() && frame_log_) {
         *frame_log_ << "warmed_ms " << ms_between(options_.start, Clock::now()) << " bytes "
@@ -713,7 +712,8 @@ bool Window::open() {
               {0, window_h_px_, true});
   }
   glfwShowWindow(window_);
-  warm_plan_wanted_ = true;
+  plan_warm_for_screen();
+  warm_not_before_ = Clock::now() + kWarmDelay;
   if (frame_log_) {
     *frame_log_ << "first_frame_ms " << ms_between(options_.start, Clock::now()) << '\n';
     frame_log_->flush();
@@ -740,7 +740,7 @@ void Window::close() {
 }
 
 void Window::wait_for_events() {
-  const bool warm_work = warm_plan_wanted_ || (image_ != nullptr && image_->warming());
+  const bool warm_work = image_ != nullptr && image_->warming() && Clock::now() >= warm_not_before_;
   if ((redraw_wanted_ || warm_work) && !awaited_size_) {
     glfwPollEvents();
     return;
@@ -762,6 +762,9 @@ void Window::wait_for_events() {
 std::optional<Clock::time_point> Window::next_deadline() const {
   std::optional<Clock::time_point> deadline;
   if (awaited_size_) deadline = awaited_until_;
+  if (image_ != nullptr && image_->warming() && (!deadline || warm_not_before_ < *deadline)) {
+    deadline = warm_not_before_;
+  }
   if (frame_blinks_ && (!deadline || blink_flip_at_ < *deadline)) deadline = blink_flip_at_;
   return deadline;
 }
@@ -817,7 +820,7 @@ void Window::take_frame(std::shared_ptr<const PublishedFrame> frame) {
   }
   glfwSetWindowSize(window_, size.width_px, size.height_px);
   // A grid of another shape may reach larger pictures.
-  warm_plan_wanted_ = true;
+  plan_warm_for_screen();
   awaited_size_ = size;
   awaited_until_ = Clock::now() + kResizeWait;
 }
@@ -884,13 +887,19 @@ void Window::show_frame_as_background(int width_px, int height_px) {
 void Window::plan_warm_for_screen() {
   if (!frame_ || !image_->shared() || screen_w_px_ <= 0 || screen_h_px_ <= 0) return;
   // A window that fills the screen (maximised, full screen) shows the
-  // largest picture of the grid there is to be ready for.
+  // largest picture of the grid there is to be ready for. Its cells are
+  // about the font's own scaled to the screen's cell box: an estimate,
+  // which spares drawing the glyphs at that size only to learn their cell.
   const TextFrame& text = frame_->text;
-  const GlyphSet largest =
-      platform_.font(frame_->font_handle)
-          ->glyphs_fitting(cell_box(screen_w_px_, screen_h_px_, text.cols, text.rows), smooth_);
-  image_->plan_warm(static_cast<std::size_t>(text.cols) * largest.cell_width_px * text.rows *
-                    largest.cell_height_px * kBytesPerPixel);
+  const CellSize box = cell_box(screen_w_px_, screen_h_px_, text.cols, text.rows);
+  const CellSize natural = platform_.font(frame_->font_handle)->natural_glyphs()->cell();
+  const double scale = std::min(static_cast<double>(box.width_px) / natural.width_px,
+                                static_cast<double>(box.height_px) / natural.height_px);
+  const auto scaled = [scale](int natural_px, int box_px) {
+    return std::min(box_px, static_cast<int>(std::ceil(natural_px * scale)));
+  };
+  image_->plan_warm(static_cast<std::size_t>(text.cols) * scaled(natural.width_px, box.width_px) *
+                    text.rows * scaled(natural.height_px, box.height_px) * kBytesPerPixel);
 }
 
 void Window::set_window_background(const Rgb& color) {
