@@ -29,12 +29,13 @@
 // which the window changed size is dropped.
 //
 // Prints "ready" once it watches, then at the end one line for each showing
-// that is not a whole frame ("showing N at MS ms: WxH, K readings, KIND"),
+// that is not a whole frame ("showing N at MS ms: WxH, K readings over MS ms,
+// KIND": from its first reading to the first reading of something else),
 // "FAULT ..." lines, and a summary: "readings N frames N sizes N faults N
-// brief_blanks N longest_blank_readings N readings_per_s N". Each faulty frame is written to
-// ARTIFACTS-DIR as a PPM image. With FRAME_GRABBER_LIST_ALL set in the
-// environment every showing is listed ("all ..."). Exits with 0 when there is no fault, 3 when
-// there are, 1 when it could not watch.
+// brief_blanks N longest_blank_readings N longest_blank_ms MS readings_per_s
+// N". Each faulty frame is written to ARTIFACTS-DIR as a PPM image. With FRAME_GRABBER_LIST_ALL set
+// in the environment every showing is listed ("all ..."). Exits with 0 when there is no fault, 3
+// when there are, 1 when it could not watch.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <unistd.h>
@@ -333,6 +334,7 @@ int main(int argc, char** argv) {
   int faults = 0;
   int brief_blanks = 0;
   int longest_blank = 0;
+  double longest_blank_ms = 0;
   int size_changes = 0;
   std::size_t last_whole_before = frames.size();  // the settled frame of the size before
   std::size_t last_whole = frames.size();
@@ -372,8 +374,8 @@ int main(int argc, char** argv) {
       whole_at_size = true;
       continue;
     }
-    std::printf("showing %zu at %.1f ms: %dx%d, %d readings, ", i, showing.first_ms, shown.width,
-                shown.height, showing.readings);
+    std::printf("showing %zu at %.1f ms: %dx%d, %d readings over %.1f ms, ", i, showing.first_ms,
+                shown.width, shown.height, showing.readings, showing.until_ms - showing.first_ms);
     if (blank) {
       // Only a change of size made from outside, not the program's own
       // (the first), may show the background while the new size is painted.
@@ -382,6 +384,7 @@ int main(int argc, char** argv) {
       if (outside_resize) {
         ++brief_blanks;
         longest_blank = std::max(longest_blank, showing.readings);
+        longest_blank_ms = std::max(longest_blank_ms, showing.until_ms - showing.first_ms);
       } else {
         fault(i, "blank", i == 0 ? " at the map" : " not after a resize from outside");
       }
@@ -421,9 +424,10 @@ int main(int argc, char** argv) {
   const double watched_s = showings.back().until_ms / 1000;
   std::printf(
       "readings %d frames %zu sizes %d faults %d brief_blanks %d longest_blank_readings %d "
+      "longest_blank_ms %.1f "
       "readings_per_s %.0f\n",
       readings, frames.size(), size_changes + 1, faults, brief_blanks, longest_blank,
-      watched_s > 0 ? readings / watched_s : 0.0);
+      longest_blank_ms, watched_s > 0 ? readings / watched_s : 0.0);
   std::fflush(stdout);
   XCloseDisplay(display);
   return faults == 0 ? 0 : 3;
