@@ -509,10 +509,8 @@ class Window {
   int window_h_px_ = 0;
   int screen_w_px_ = 0;
   int screen_h_px_ = 0;
-  // Where the picture was last put, and the colour the window shows around
-  // it (the X server's fill at a resize, or a frame put whole).
+  // Where the picture was last put.
   GridPlacement put_placement_;
-  std::optional<Rgb> margin_color_;
   // When the window learnt of a new size it has not drawn a frame for yet.
   std::optional<Clock::time_point> resized_at_;
   bool smooth_ = false;
@@ -881,7 +879,6 @@ void Window::show_frame_as_background(int width_px, int height_px) {
   XFlush(display_);
   background_is_frame_ = true;
   window_background_.reset();
-  margin_color_ = painted_clear_;
 }
 
 void Window::plan_warm_for_screen() {
@@ -1006,13 +1003,17 @@ void Window::update_window(const char* log_key) {
   redraw_wanted_ = false;
   if (!frame_ || window_ == nullptr) return;
   const Clock::time_point started = Clock::now();
-  // The size is the one the last notice gave (framebuffer_resized): asking
-  // the X server would wait behind whatever it is busy with, and a newer
-  // size brings its own notice and another frame.
-  // The exposures that come with a new size ask for nothing more than the
-  // whole picture put again, which the new size gets anyway: the picture
-  // is repainted only when the cells change.
+  // The window's size is the one its last notice gave (framebuffer_resized):
+  // asking the X server would wait behind whatever it is busy with, and a
+  // newer size brings its own notice and another frame. The exposures that
+  // come with a new size ask for nothing more than the whole picture put
+  // again, which the new size gets anyway: the picture is repainted only
+  // when the cells change.
   const bool whole = whole_wanted_ && !resized_at_;
+  // The window shows this colour around the grid: every frame put has it
+  // there, and a resize fills new room with the window's background, which
+  // is this colour too.
+  const Rgb clear_before = painted_clear_;
   const PaintedRows painted = paint(window_w_px_, window_h_px_, whole, started);
   whole_wanted_ = false;
   if (!painted_) return;
@@ -1025,7 +1026,7 @@ void Window::update_window(const char* log_key) {
                            placement.left_px + image_->width_px() < window_w_px_ ||
                            placement.top_px + image_->height_px() < window_h_px_;
   PaintedRows put;
-  if (has_margins && margin_color_ != painted_clear_) {
+  if (has_margins && clear_before != painted_clear_) {
     // The colour around the grid changes with it: the X server makes the
     // whole frame in a pixmap, and one copy shows it.
     const Pixmap picture = frame_picture(window_w_px_, window_h_px_);
@@ -1041,10 +1042,6 @@ void Window::update_window(const char* log_key) {
   }
   put_all_wanted_ = false;
   put_placement_ = placement;
-  // From here on the window shows the clear colour around the grid: it was
-  // already there, it was just put, or there is no room around the grid
-  // (and a resize fills the new room with the window's background colour).
-  margin_color_ = painted_clear_;
   if (!put.empty()) XFlush(display_);
   if (!frame_log_) {
     resized_at_.reset();
