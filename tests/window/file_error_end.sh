@@ -10,12 +10,7 @@ start_xvfb
 no_audio_env
 mkdir "$WORK/TESTER.GRW"
 start_game
-wait_for_screen title title_screen
-keys space
-wait_for_screen sound-question sound_question
-keys n
-type_text tester
-keys Return
+enter_as_tester n
 # The error and the end message below the name.
 end_message() { has_ink "$(row_ink "$1" 8 50 "$BLUE")"; }
 wait_for_screen end-message end_message

@@ -385,13 +385,19 @@ open_sound_player() {
 
 # Plays from the title screen to the first location; SOUND_KEY answers the
 # sound question. Leaves the screenshots of every step in ARTIFACTS.
-play_to_location() { # SOUND_KEY
+# From the title screen through the sound question (answered SOUND_KEY) to
+# the name TESTER typed and entered.
+enter_as_tester() { # SOUND_KEY
   wait_for_screen 1-title title_screen
   keys space
   wait_for_screen 2-sound-question sound_question
   keys "$1"
   type_text tester
   keys Return
+}
+
+play_to_location() { # SOUND_KEY
+  enter_as_tester "$1"
   wait_for_screen 3-welcome welcome_screen
   keys space
   wait_for_screen 4-location location_screen

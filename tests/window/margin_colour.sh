@@ -23,12 +23,7 @@ grep -q '^"TESTER",[^,]*,[^,]*,[^,]*,1,' "$WORK/TESTER.GRW" ||
   fail "the saved game's rat countdown was not set: $(sed -n 2p "$WORK/TESTER.GRW")"
 
 start_game
-wait_for_screen title title_screen
-keys space
-wait_for_screen sound-question sound_question
-keys n
-type_text tester
-keys Return
+enter_as_tester n
 # The question alone on a cleared screen: rows 1 and 2, nothing below.
 restore_question() { has_ink "$(row_ink "$1" 2 50 "$BLUE")" && ! has_ink "$(row_ink "$1" 3 50 "$BLUE")"; }
 wait_for_screen restore-question restore_question
