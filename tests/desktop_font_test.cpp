@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "font_files.h"
 #include "platform/desktop/glyph_set.h"
 #include "platform/desktop/icon.h"
 #include "platform/desktop/text_geometry.h"
@@ -15,12 +16,9 @@
 namespace grimewell::platform::desktop {
 namespace {
 
-constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-
-std::vector<uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_fonts::kDejaVu;
+using test_fonts::kDejaVuBold;
+using test_fonts::read_file;
 
 // Rows of a glyph that have ink, as a mask over its height.
 std::vector<bool> inked_rows(const GlyphSet& set, int code) {
@@ -81,8 +79,7 @@ TEST(TrueTypeFontTest, RendersTheGameFontFromMemoryAt18Pixels) {
 }
 
 TEST(TrueTypeFontTest, BoldOptionThickensARegularFace) {
-  const std::vector<uint8_t> bytes =
-      read_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+  const std::vector<uint8_t> bytes = read_file(kDejaVu);
   if (bytes.empty()) GTEST_SKIP() << "regular DejaVu Sans Mono not installed";
   const std::optional<GlyphSet> plain = truetype_glyphs(bytes, 18, "monospace");
   const std::optional<GlyphSet> bold = truetype_glyphs(bytes, 18, "monospace, bold");

@@ -9,12 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "font_files.h"
 #include "platform/desktop/desktop_platform.h"
 
 namespace grimewell::platform::desktop {
 namespace {
 
-constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+using test_fonts::kDejaVuBold;
 
 class DesktopFramesTest : public testing::Test {
  protected:

@@ -22,14 +22,16 @@
 #include <thread>
 #include <vector>
 
+#include "font_files.h"
 #include "platform/desktop/glyph_set.h"
 #include "platform/desktop/text_geometry.h"
 
 namespace grimewell::platform::desktop {
 namespace {
 
-constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+using test_fonts::kDejaVu;
+using test_fonts::kDejaVuBold;
+using test_fonts::read_file;
 constexpr int kFontHeightPx = 18;
 // The boxes of the sweep: every cell box of an 80x50 grid in a window of up
 // to 2560x3000 pixels.
@@ -37,11 +39,6 @@ constexpr int kSweepWidthsPx = 32;
 constexpr int kSweepHeightsPx = 60;
 // Coprime with the number of boxes, so that stepping by it visits each once.
 constexpr int kSweepStride = 7919;
-
-std::vector<uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // 64-bit FNV-1a.
 class Digest {

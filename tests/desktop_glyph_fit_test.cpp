@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "font_files.h"
 #include "platform/cp437.h"
 #include "platform/desktop/glyph_set.h"
 #include "platform/desktop/text_geometry.h"
@@ -21,7 +22,8 @@
 namespace grimewell::platform::desktop {
 namespace {
 
-constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf";
+using test_fonts::kDejaVuBold;
+using test_fonts::read_file;
 constexpr const char* kGameFontOptions = "monospace, bold";
 constexpr int kGameFontHeightPx = 18;
 constexpr int kMaxBoxWidthPx = 32;
@@ -31,11 +33,6 @@ constexpr int kMaxBoxHeightPx = 60;
 constexpr int kMaxBuiltinMultiple = 11;
 // Failures reported per box before the rest are left out.
 constexpr int kMaxReportsPerBox = 12;
-
-std::vector<uint8_t> read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string glyph_name(int code) {
   return std::to_string(code) + " '" + cp437_to_utf8(std::string(1, static_cast<char>(code))) + "'";
